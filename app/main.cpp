@@ -1,0 +1,37 @@
+// zorvik3: the picture-reveal show in its window.
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QSettings>
+#include <QTimer>
+#include <QTranslator>
+
+#include "app/zorvik3_app.h"
+#include "platform/qt_platform.h"
+#include "settings/process_support.h"
+
+int main(int argc, char** argv) {
+  QApplication application(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("zorvik3"));
+  QApplication::setOrganizationName(QStringLiteral("zorvik3"));
+  // Qt's own dialogs speak German like the rest of the program.
+  QTranslator qtTexts;
+  if (qtTexts.load(QLocale(QLocale::German), QStringLiteral("qtbase"), QStringLiteral("_"),
+                   QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    application.installTranslator(&qtTexts);
+
+  QtPlatform platform;
+  CZorvik3App app(&platform, &theProcessSupport,
+                  std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("zorvik3"),
+                                              QStringLiteral("zorvik3")));
+  app.InitInstance();
+  app.ShowMaximized();
+  // A list named on the command line opens once the window stands.
+  if (argc > 1) {
+    const std::string list = argv[1];
+    QTimer::singleShot(0, [&app, list] { app.OpenDocumentFile(list); });
+  }
+  const int code = application.exec();
+  app.ExitInstance();
+  return code;
+}

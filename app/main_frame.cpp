@@ -1,0 +1,177 @@
+#include "app/main_frame.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QFile>
+#include <QKeySequence>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStatusBar>
+
+#include "platform/lock_keys.h"
+
+namespace {
+
+const char* const kIdleText = "Bereit";
+
+QString Text(const char* utf8) { return QString::fromUtf8(utf8); }
+
+// The menu shows the key after a tab as a hint only; it is not a shortcut.
+QString MenuText(const char* text) {
+  QString t = Text(text);
+  return t;
+}
+
+}  // namespace
+
+CMainFrame::CMainFrame(CommandRouter* router, RecentFileList* recent, QWidget* parent)
+    : QMainWindow(parent), m_router(router), m_recent(recent) {
+  BuildMenus();
+  BuildAccelerators();
+  BuildStatusBar();
+  SetDocumentTitle("Unbenannt");
+}
+
+void CMainFrame::SetView(CZorvik3View* view) {
+  setCentralWidget(view);
+  view->SetFrame(this);
+  view->setFocus();
+}
+
+QAction* CMainFrame::MakeAction(const char* text, int id) {
+  auto* action = new QAction(MenuText(text), this);
+  action->setData(id);
+  connect(action, &QAction::triggered, this, [this, id] { m_router->Run(id); });
+  connect(action, &QAction::hovered, this, [this, id] {
+    const char* prompt = CommandPrompt(id);
+    m_message->setText(prompt ? Text(prompt) : QString());
+  });
+  m_actions.push_back(action);
+  return action;
+}
+
+void CMainFrame::BuildMenus() {
+  QMenu* menu = nullptr;
+  const char* menuName = nullptr;
+  for (const MenuRow& row : kMenuRows) {
+    if (!menuName || std::string(menuName) != row.menu) {
+      menuName = row.menu;
+      menu = menuBar()->addMenu(Text(row.menu));
+      connect(menu, &QMenu::aboutToHide, this, [this] { m_message->setText(Text(kIdleText)); });
+      if (row.id == ID_PICTURES_LOAD) m_fileMenu = menu;
+    }
+    if (!row.text) {
+      QAction* sep = menu->addSeparator();
+      if (menu == m_fileMenu && !m_recentAnchor) m_recentAnchor = sep;
+      continue;
+    }
+    if (row.id == ID_FILE_MRU_FILE1) continue;  // filled by FillRecentEntries
+    menu->addAction(MakeAction(row.text, row.id));
+  }
+  FillRecentEntries();
+}
+
+void CMainFrame::BuildAccelerators() {
+  for (const AcceleratorRow& row : kAcceleratorRows) {
+    auto* action = new QAction(this);
+    action->setShortcut(QKeySequence(QString::fromLatin1(row.keys)));
+    action->setShortcutContext(Qt::WindowShortcut);
+    action->setData(row.id);
+    const int id = row.id;
+    connect(action, &QAction::triggered, this, [this, id] { m_router->Run(id); });
+    addAction(action);
+    m_actions.push_back(action);
+  }
+}
+
+void CMainFrame::BuildStatusBar() {
+  m_message = new QLabel(Text(kIdleText));
+  m_caps = new QLabel;
+  m_num = new QLabel;
+  m_scroll = new QLabel;
+  statusBar()->addWidget(m_message, 1);
+  for (QLabel* pane : {m_caps, m_num, m_scroll}) {
+    pane->setMinimumWidth(pane->fontMetrics().horizontalAdvance(QStringLiteral("NUMM")));
+    pane->setAlignment(Qt::AlignCenter);
+    pane->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    statusBar()->addPermanentWidget(pane);
+  }
+  UpdateLockPanes();
+}
+
+void CMainFrame::UpdateLockPanes() {
+  const LockKeyState locks = ReadLockKeys();
+  m_caps->setText(locks.caps ? QStringLiteral("UF") : QString());
+  m_num->setText(locks.num ? QStringLiteral("NUM") : QString());
+  m_scroll->setText(locks.scroll ? QStringLiteral("RF") : QString());
+}
+
+bool CMainFrame::event(QEvent* event) {
+  if (event->type() == QEvent::KeyRelease || event->type() == QEvent::WindowActivate) UpdateLockPanes();
+  return QMainWindow::event(event);
+}
+
+void CMainFrame::FillRecentEntries() {
+  for (QAction* a : m_recentActions) {
+    m_fileMenu->removeAction(a);
+    m_actions.erase(std::remove(m_actions.begin(), m_actions.end(), a), m_actions.end());
+    a->deleteLater();
+  }
+  m_recentActions.clear();
+  QAction* before = nullptr;
+  const QList<QAction*> items = m_fileMenu->actions();
+  const int anchor = items.indexOf(m_recentAnchor);
+  if (anchor >= 0 && anchor + 1 < items.size()) before = items[anchor + 1];
+  if (m_recent->Entries().empty()) {
+    QAction* placeholder = MakeAction("Letzte Datei", ID_FILE_MRU_FILE1);
+    placeholder->setEnabled(false);
+    m_fileMenu->insertAction(before, placeholder);
+    m_recentActions.push_back(placeholder);
+    return;
+  }
+  for (size_t i = 0; i < m_recent->Entries().size(); ++i) {
+    const std::string path = m_recent->Entries()[i];
+    const QString label = QStringLiteral("&%1 %2").arg(i + 1).arg(QFile::decodeName(path.c_str()));
+    auto* action = new QAction(label, this);
+    const int id = ID_FILE_MRU_FILE1 + static_cast<int>(i);
+    action->setData(id);
+    connect(action, &QAction::triggered, this, [this, path] {
+      if (onOpenRecent) onOpenRecent(path);
+    });
+    connect(action, &QAction::hovered, this, [this, id] { m_message->setText(Text(CommandPrompt(id))); });
+    m_fileMenu->insertAction(before, action);
+    m_recentActions.push_back(action);
+    m_actions.push_back(action);
+  }
+}
+
+void CMainFrame::RefreshMenus() {
+  for (QAction* a : m_actions) {
+    const int id = a->data().toInt();
+    if (id >= ID_FILE_MRU_FILE1 && id <= ID_FILE_MRU_LAST) continue;
+    a->setEnabled(m_router->HasHandler(id));
+  }
+  FillRecentEntries();
+}
+
+QAction* CMainFrame::Action(int id) const {
+  for (QAction* a : m_actions)
+    if (a->data().toInt() == id) return a;
+  return nullptr;
+}
+
+QString CMainFrame::MessageText() const { return m_message->text(); }
+
+void CMainFrame::SetDocumentTitle(const std::string& title) {
+  m_documentTitle = title;
+  setWindowTitle(QStringLiteral("zorvik3 - ") + QString::fromLocal8Bit(title.c_str()));
+}
+
+void CMainFrame::AddToRecentFileList(const std::string& path) {
+  m_recent->Add(path);
+  FillRecentEntries();
+  if (onRecentChanged) onRecentChanged();
+}
+
+void CMainFrame::SetMessageText(const std::string& text) { m_message->setText(QString::fromLocal8Bit(text.c_str())); }

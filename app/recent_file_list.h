@@ -1,0 +1,23 @@
+// The recent-file list: at most 16 paths, newest first, kept in the user's
+// configuration (group "Recent File List", keys File1..File16).
+#pragma once
+
+#include <QString>
+#include <string>
+#include <vector>
+
+class QSettings;
+
+class RecentFileList {
+ public:
+  static constexpr int kSize = 16;
+
+  void Load(QSettings& settings);
+  void Save(QSettings& settings) const;
+  // Moves `path` to the front (an existing entry for it moves, no duplicate).
+  void Add(const std::string& path);
+  const std::vector<std::string>& Entries() const { return m_entries; }
+
+ private:
+  std::vector<std::string> m_entries;
+};

@@ -1,0 +1,111 @@
+#include "app/zorvik3_app.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QIcon>
+
+#include "app/about_dialog.h"
+#include "platform/platform.h"
+#include "settings/program_paths.h"
+
+CZorvik3App::CZorvik3App(IPlatform* platform, CProcessSupport* store, std::unique_ptr<QSettings> settings)
+    : m_platform(platform), m_store(store), m_settings(std::move(settings)) {
+  qApp->installEventFilter(&m_keys);
+}
+
+CZorvik3App::~CZorvik3App() {
+  if (qApp) qApp->removeEventFilter(&m_keys);
+}
+
+void CZorvik3App::InitInstance() {
+  m_recent.Load(*m_settings);
+  m_frame = std::make_unique<CMainFrame>(&m_router, &m_recent);
+  m_frame->setWindowIcon(QIcon(QString::fromLocal8Bit(MakeProgramPath("%s", "zorvik3.png").c_str())));
+  m_view = new CZorvik3View(m_platform, &m_keys, m_store);
+  m_frame->SetView(m_view);
+  m_frame->onOpenRecent = [this](const std::string& path) { OpenDocumentFile(path); };
+  m_frame->onRecentChanged = [this] { m_recent.Save(*m_settings); };
+  RegisterCommands();
+  m_frame->RefreshMenus();
+  m_frame->SetDocumentTitle("Unbenannt");
+  m_view->OnInitialUpdate();
+}
+
+void CZorvik3App::ShowMaximized() {
+  m_frame->showMaximized();
+  m_view->setFocus();
+}
+
+void CZorvik3App::RegisterCommands() {
+  CZorvik3View* v = m_view;
+  m_router.SetViewHandler(ID_LIST_START, [v] { v->OnStartList(); });
+  m_router.SetViewHandler(ID_AUTO_START, [v] { v->OnAutoRun(); });
+  m_router.SetViewHandler(ID_REVEAL_ALL, [v] { v->OnRevealAll(); });
+  m_router.SetViewHandler(ID_REVEAL_NEXT, [v] { v->OnNextTile(); });
+  m_router.SetViewHandler(ID_SEQUENCE_SETTINGS, [v] { v->OnSequenceSettings(); });
+  m_router.SetViewHandler(ID_LIST_MANAGE, [v] { v->OnManageLists(); });
+  m_router.SetViewHandler(ID_PICTURES_LOAD, [v] { v->OnLoadPictures(); });
+  m_router.SetViewHandler(ID_HELP_TEXT, [this] { OnHelpText(); });
+  m_router.SetViewHandler(ID_APP_EXIT, [this] { OnExit(); });
+  m_router.SetAppHandler(ID_APP_ABOUT, [this] { OnAppAbout(); });
+  m_router.SetAppHandler(ID_FILE_NEW, [this] { OnFileNew(); });
+  m_router.SetAppHandler(ID_FILE_OPEN, [this] { OnFileOpen(); });
+  m_router.SetAppHandler(ID_FILE_SAVE, [this] { OnFileSave(); });
+}
+
+void CZorvik3App::OpenDocumentFile(const std::string& path) { m_view->Show().LoadPictureList(path); }
+
+void CZorvik3App::OnFileNew() {
+  m_documentPath.clear();
+  m_frame->SetDocumentTitle("Unbenannt");
+  m_view->OnInitialUpdate();
+}
+
+void CZorvik3App::OnFileOpen() {
+  FileDialogSpec spec;
+  spec.title = "Öffnen";
+  spec.filter = "Alle Dateien (*.*)|*.*||";
+  std::string path;
+  if (m_platform->OpenFileName(m_frame.get(), spec, &path)) OpenDocumentFile(path);
+}
+
+void CZorvik3App::OnFileSave() {
+  // The document has no content: saving creates an empty file that then
+  // names the document and stands in the recent-file list.
+  std::string path = m_documentPath;
+  if (path.empty()) {
+    FileDialogSpec spec;
+    spec.title = "Speichern unter";
+    spec.filter = "Alle Dateien (*.*)|*.*||";
+    if (!m_platform->SaveFileName(m_frame.get(), spec, &path)) return;
+  }
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NONBLOCK, 0666);
+  if (fd < 0) {
+    m_platform->MessageBox(m_frame.get(), "Datei kann nicht angelegt werden!", MsgIcon::Error, MsgButtons::Ok);
+    return;
+  }
+  ::close(fd);
+  m_documentPath = path;
+  const size_t slash = path.find_last_of('/');
+  m_frame->SetDocumentTitle(slash == std::string::npos ? path : path.substr(slash + 1));
+  m_frame->AddToRecentFileList(path);
+}
+
+void CZorvik3App::OnHelpText() { m_platform->OpenTextViewer(MakeProgramPath("%s", "hilfe.txt")); }
+
+void CZorvik3App::OnAppAbout() {
+  CAboutDlg dialog(m_frame.get());
+  dialog.setWindowIcon(m_frame->windowIcon());
+  dialog.exec();
+}
+
+void CZorvik3App::OnExit() {
+  // Ends at once: no question, no close notification; the recent-file list
+  // is written on the way out.
+  QApplication::exit(0);
+}
+
+void CZorvik3App::ExitInstance() { m_recent.Save(*m_settings); }

@@ -1,0 +1,32 @@
+// zorvik3-cli: the show's picture loading and playback without a window.
+#include <cstdio>
+#include <cstring>
+
+#include "cli/commands.h"
+
+namespace {
+
+void PrintUsage(FILE* out) {
+  std::fputs(
+      "usage: zorvik3-cli decode PICTURE OUT\n"
+      "       zorvik3-cli export LIST OUTDIR [--size WxH] [--tiles XxY] [--template FILE] [--transparency N]\n"
+      "\n"
+      "decode  loads PICTURE as the show does and writes its pixels to OUT (.ppm or .png)\n"
+      "export  plays LIST as the show does (start, then SPACE until the end) and writes\n"
+      "        every frame as OUTDIR/frame-NNNNN.png\n",
+      out);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc >= 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
+    PrintUsage(stdout);
+    return 0;
+  }
+  int status = kUsageError;
+  if (argc >= 2 && std::strcmp(argv[1], "decode") == 0) status = RunDecode(argc - 2, argv + 2);
+  if (argc >= 2 && std::strcmp(argv[1], "export") == 0) status = RunExport(argc - 2, argv + 2);
+  if (status == kUsageError) PrintUsage(stderr);
+  return status;
+}

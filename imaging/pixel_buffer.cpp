@@ -1,0 +1,17 @@
+#include "imaging/pixel_buffer.h"
+
+#include <new>
+
+size_t PixelBytes(int64_t width, int64_t height) {
+  if (width <= 0 || height <= 0) return 0;
+  const uint64_t w = static_cast<uint64_t>(width);
+  const uint64_t h = static_cast<uint64_t>(height);
+  // w * 3 cannot overflow; the division guards the product.
+  if (w * 3 > kMaxPixelBytes || h > kMaxPixelBytes / (w * 3)) return 0;
+  return static_cast<size_t>(w * 3 * h);
+}
+
+PixelBlock AllocPixels(size_t bytes) {
+  if (bytes == 0) return nullptr;
+  return PixelBlock(new (std::nothrow) uint8_t[bytes]());
+}

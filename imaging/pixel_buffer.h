@@ -1,0 +1,21 @@
+// Pixel buffers: 24-bit RGB, three bytes per pixel (red, green, blue), top row
+// first, rows packed without padding; width and height are kept by the owner.
+// A buffer is one owned block; allocation failure yields an empty block, never
+// an exception, so every caller can refuse cleanly.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+
+using PixelBlock = std::unique_ptr<uint8_t[]>;
+
+// No decoder produces a buffer larger than this.
+constexpr uint64_t kMaxPixelBytes = 2147348478u;
+
+// Bytes of a width x height 24-bit buffer, or 0 when a side is not positive or
+// the buffer would pass kMaxPixelBytes. Safe for any 64-bit input.
+size_t PixelBytes(int64_t width, int64_t height);
+
+// A zero-filled block of `bytes` bytes; empty when bytes is 0 or memory is out.
+PixelBlock AllocPixels(size_t bytes);

@@ -1,0 +1,29 @@
+// The state of ESC and PAUSE as the show polls it: fed by an application-wide
+// event filter, so it sees every key press whichever widget has the focus.
+// ESC counts as pressed while down or when pressed since the last query;
+// PAUSE flips a toggle on every press.
+#pragma once
+
+#include <QEvent>
+#include <QObject>
+
+class KeyStateTracker : public QObject {
+ public:
+  explicit KeyStateTracker(QObject* parent = nullptr) : QObject(parent) {}
+
+  bool EscapePressed();
+  bool PauseActive() const { return m_pauseDown || m_pauseToggled; }
+  // Feeds one event; returns nothing, never eats it.
+  void Observe(const QEvent* event);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  bool m_escDown = false;
+  bool m_escPressedSince = false;
+  bool m_pauseDown = false;
+  bool m_pauseToggled = false;
+  const QEvent* m_lastEvent = nullptr;
+  int m_lastType = 0;
+};

@@ -1,0 +1,95 @@
+#include "platform/qt_platform.h"
+
+#include <QCursor>
+#include <QDesktopServices>
+#include <QFile>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QUrl>
+
+#include "platform/file_filter.h"
+
+const char* const kListFilter = "Zorvik Bilderlisten (*.zvl)|*.zvl|Alle Files|*.*||";
+const char* const kPictureFilter =
+    "Alle Dateien|*.jpg;*.jpe;*.jpeg;*.tif;*.tiff;*.png;*.tga;*.pcx|JPEG Bilder (*.jpg;*.jpe;*.jpeg)|*.jpg;*.jpe;"
+    "*.jpeg|TIFF Bilder (*.tif;*.tiff)|*.tif;*.tiff|PNG Bilder (*.png)|*.png|TGA Bilder (*.tga)|*.tga|PCX Bilder "
+    "(*.pcx)|*.pcx||";
+
+namespace {
+
+QMessageBox::Icon QtIcon(MsgIcon icon) {
+  switch (icon) {
+    case MsgIcon::Error: return QMessageBox::Critical;
+    case MsgIcon::Question: return QMessageBox::Question;
+    case MsgIcon::Warning: return QMessageBox::Warning;
+    case MsgIcon::None: break;
+  }
+  return QMessageBox::NoIcon;
+}
+
+void Prepare(QFileDialog* dialog, const FileDialogSpec& spec) {
+  QStringList filters;
+  for (const std::string& f : TranslateFileFilter(spec.filter)) filters << QString::fromLocal8Bit(f.c_str());
+  dialog->setNameFilters(filters);
+  dialog->setDefaultSuffix(QString::fromLocal8Bit(spec.defaultExt.c_str()));
+  if (!spec.proposedName.empty()) dialog->selectFile(QFile::decodeName(spec.proposedName.c_str()));
+  // Qt's own dialog keeps the filters and the default extension the same on every desktop.
+  dialog->setOption(QFileDialog::DontUseNativeDialog, true);
+}
+
+std::string Encoded(const QString& path) { return QFile::encodeName(path).toStdString(); }
+
+}  // namespace
+
+MsgResult QtPlatform::MessageBox(QWidget* parent, const std::string& text, MsgIcon icon, MsgButtons buttons) {
+  QMessageBox box(QtIcon(icon), QStringLiteral("zorvik3"), QString::fromLocal8Bit(text.c_str()), QMessageBox::NoButton,
+                  parent);
+  if (buttons == MsgButtons::YesNo) {
+    QPushButton* yes = box.addButton(QStringLiteral("&Ja"), QMessageBox::YesRole);
+    box.addButton(QStringLiteral("&Nein"), QMessageBox::NoRole);
+    box.setDefaultButton(yes);
+    box.exec();
+    return box.clickedButton() == yes ? MsgResult::Yes : MsgResult::No;
+  }
+  box.setDefaultButton(box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole));
+  box.exec();
+  return MsgResult::Ok;
+}
+
+bool QtPlatform::OpenFileName(QWidget* parent, const FileDialogSpec& spec, std::string* path) {
+  QFileDialog dialog(parent, QString::fromUtf8(spec.title.empty() ? "Öffnen" : spec.title.c_str()));
+  Prepare(&dialog, spec);
+  dialog.setAcceptMode(QFileDialog::AcceptOpen);
+  dialog.setFileMode(QFileDialog::ExistingFile);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
+  *path = Encoded(dialog.selectedFiles().first());
+  return true;
+}
+
+bool QtPlatform::OpenFileNames(QWidget* parent, const FileDialogSpec& spec, std::vector<std::string>* paths) {
+  QFileDialog dialog(parent, QString::fromUtf8(spec.title.empty() ? "Öffnen" : spec.title.c_str()));
+  Prepare(&dialog, spec);
+  dialog.setAcceptMode(QFileDialog::AcceptOpen);
+  dialog.setFileMode(QFileDialog::ExistingFiles);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
+  paths->clear();
+  for (const QString& f : dialog.selectedFiles()) paths->push_back(Encoded(f));
+  return true;
+}
+
+bool QtPlatform::SaveFileName(QWidget* parent, const FileDialogSpec& spec, std::string* path) {
+  QFileDialog dialog(parent, QString::fromUtf8(spec.title.empty() ? "Speichern unter" : spec.title.c_str()));
+  Prepare(&dialog, spec);
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setFileMode(QFileDialog::AnyFile);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
+  *path = Encoded(dialog.selectedFiles().first());
+  return true;
+}
+
+void QtPlatform::OpenTextViewer(const std::string& path) {
+  QDesktopServices::openUrl(QUrl::fromLocalFile(QFile::decodeName(path.c_str())));
+}
+
+void QtPlatform::SetCursorPos(int x, int y) { QCursor::setPos(x, y); }

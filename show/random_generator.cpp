@@ -1,0 +1,12 @@
+#include "show/random_generator.h"
+
+namespace {
+uint32_t g_state = 1;
+}
+
+int ShowRandom() {
+  g_state = g_state * 214013u + 2531011u;
+  return static_cast<int>((g_state >> 16) & 32767u);
+}
+
+void SeedShowRandom(uint32_t state) { g_state = state; }

@@ -1,0 +1,41 @@
+#include "show/run_settings.h"
+
+#include <algorithm>
+
+#include "settings/process_support.h"
+
+namespace {
+
+uint32_t ReadUnsigned(CProcessSupport& store, const char* section, const char* key, uint32_t current) {
+  int value = static_cast<int>(current);
+  store.ReadInt(section, key, &value, static_cast<int>(current));
+  return static_cast<uint32_t>(value);
+}
+
+uint32_t ClampSigned(uint32_t raw, long lo, long hi) {
+  const long v = static_cast<int32_t>(raw);
+  return static_cast<uint32_t>(std::clamp(v, lo, hi));
+}
+
+}  // namespace
+
+void ReadRunSettings(CProcessSupport& store, RunSettings* s) {
+  s->m_transparency = ReadUnsigned(store, "PUZZLE", "transparenz", s->m_transparency);
+  char name[256];
+  if (store.ReadString("PUZZLE", "file", name, sizeof name, "defmaske.png") == 0) s->m_templateFile = name;
+  store.ReadInt("PUZZLE", "zufall", &s->m_randomTemplate, s->m_randomTemplate);
+  s->m_tilesX = ClampSigned(ReadUnsigned(store, "TEILE", "x", s->m_tilesX), kMinTiles, kMaxTiles);
+  s->m_tilesY = ClampSigned(ReadUnsigned(store, "TEILE", "y", s->m_tilesY), kMinTiles, kMaxTiles);
+  store.ReadInt("FENSTER", "showfile", &s->m_showFileNames, s->m_showFileNames);
+  s->m_delay = ClampSigned(ReadUnsigned(store, "AUTO", "delay", s->m_delay), 0, kMaxDelay);
+}
+
+void WriteRunSettings(CProcessSupport& store, const RunSettings& s) {
+  store.WriteInt("TEILE", "x", static_cast<int>(s.m_tilesX));
+  store.WriteInt("TEILE", "y", static_cast<int>(s.m_tilesY));
+  store.WriteInt("FENSTER", "showfile", s.m_showFileNames);
+  store.WriteString("PUZZLE", "file", s.m_templateFile.c_str());
+  store.WriteInt("PUZZLE", "transparenz", static_cast<int>(s.m_transparency));
+  store.WriteInt("PUZZLE", "zufall", s.m_randomTemplate);
+  store.WriteInt("AUTO", "delay", static_cast<int>(s.m_delay));
+}

@@ -1,0 +1,28 @@
+// The seven run settings the whole show reads in place, with their defaults,
+// and how they travel to and from the settings file.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+class CProcessSupport;
+
+struct RunSettings {
+  uint32_t m_delay = 3;         // seconds per automatic step
+  uint32_t m_transparency = 0;  // percent, 0 = opaque
+  uint32_t m_tilesX = 8;
+  uint32_t m_tilesY = 5;
+  std::string m_templateFile = "defmaske.png";
+  int m_showFileNames = 0;
+  int m_randomTemplate = 0;
+};
+
+constexpr uint32_t kMinTiles = 2, kMaxTiles = 40;
+constexpr uint32_t kMaxDelay = 10000;
+
+// Reads the seven settings in the start-up order, each with the current value
+// as default. Tile counts and delay outside the dialog's ranges are clamped:
+// the tile grid has a fixed capacity.
+void ReadRunSettings(CProcessSupport& store, RunSettings* settings);
+// Writes the seven settings in the settings dialog's order; results ignored.
+void WriteRunSettings(CProcessSupport& store, const RunSettings& settings);

@@ -1,0 +1,98 @@
+// The keys, mouse buttons, menu commands and timer ticks that drive the show.
+#include "settings/process_support.h"
+#include "show/show_core.h"
+
+bool ShowCore::s_introPending = true;
+bool ShowCore::s_inTimer = false;
+
+namespace {
+std::string g_lastStatusText;
+}
+
+void ShowCore::ResetProcessStateForTesting() {
+  s_introPending = true;
+  s_inTimer = false;
+  g_lastStatusText.clear();
+}
+
+void ShowCore::OnInitialUpdate() {
+  if (m_store) ReadRunSettings(*m_store, &m_settings);
+  m_timerId = m_host->SetTimer(1, m_settings.m_delay * 1000);
+}
+
+void ShowCore::SetShowTimer() {
+  if (m_timerId != 0) m_host->KillTimer(m_timerId);
+  m_timerId = m_host->SetTimer(1, m_settings.m_delay * 1000);
+}
+
+void ShowCore::OnStartList() {
+  std::string path;
+  if (m_host->ChooseListFile(&path)) LoadPictureList(path);
+  Repaint();
+}
+
+void ShowCore::OnAutoRun() {
+  if (!m_listLoaded) {
+    OnStartList();
+    if (!m_listLoaded) return;
+  }
+  m_autoRun = true;
+  SetShowTimer();
+}
+
+void ShowCore::OnRevealAll() {
+  UncoverAll();
+  // No repaint: the whole picture stays until the next uncover shows the new one.
+  NextPicture();
+}
+
+void ShowCore::OnNextTile() {
+  // Moves the pointer off the picture, just inside the view's bottom-right corner.
+  if (m_host->ViewHasFocus()) m_host->SetCursorPos(m_surface.Width(), m_host->ViewScreenTop() + m_surface.Height());
+  if (UncoverRandomTile()) return;
+  NextPicture();
+  Repaint();
+}
+
+void ShowCore::OnChar(int character) {
+  if (character == 27) {
+    if (m_listLoaded)
+      OnRevealAll();
+    else
+      UncoverAll();
+  } else if (character == 32) {
+    OnNextTile();
+  }
+}
+
+void ShowCore::OnLButtonDown() { OnChar(27); }
+
+void ShowCore::OnRButtonDown() { OnNextTile(); }
+
+void ShowCore::OnTimer(uint32_t) {
+  if (s_inTimer) return;
+  s_inTimer = true;
+  if (s_introPending) {
+    RunIntro();
+    s_introPending = false;
+  }
+  if (m_autoRun) {
+    SetStatusText(kStatusAutoRun);
+    if (m_host->EscapePressed() &&
+        m_host->MessageBox(kMsgAskStopAutoRun, MsgIcon::Question, MsgButtons::YesNo) == MsgResult::Yes)
+      m_autoRun = false;
+    if (m_host->PauseActive())
+      SetStatusText(kStatusPaused);
+    else
+      OnNextTile();
+  } else {
+    SetStatusText(kStatusManual);
+  }
+  s_inTimer = false;
+}
+
+void ShowCore::SetStatusText(const std::string& text) {
+  if (text == g_lastStatusText) return;
+  g_lastStatusText = text;
+  m_host->SetStatusBarText(text);
+}

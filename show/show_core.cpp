@@ -1,0 +1,98 @@
+#include "show/show_core.h"
+
+#include "lists/list_file.h"
+#include "lists/list_messages.h"
+#include "settings/directory_listing.h"
+#include "settings/program_paths.h"
+#include "show/random_generator.h"
+
+const char* const kTitleBanner = "Zorvik3 Version 3.1 \xC2\xB7 Bilder aufdecken, Teil f\xC3\xBCr Teil - ";
+const char* const kMsgEndOfList = "Alle Bilder wurden angezeigt!";
+const char* const kMsgAskStopAutoRun = "Automatischen Ablauf unterbrechen?";
+const char* const kStatusAutoRun = "Automatischen Ablauf abbrechen mit 'ESC'-Taste!";
+const char* const kStatusPaused = "Automatischer Ablauf in Pausemodus. Weiter mit 'PAUSE'-Taste!\n";
+const char* const kStatusManual = "Mit 'SPACE'-Taste n\xC3\xA4" "chstes Teilbild aufdecken. Ganz aufdecken mit 'ESC'-Taste.";
+
+namespace {
+const char* const kTempList = "~temp.zvl";
+}
+
+ShowCore::ShowCore(IShowHost* host, CProcessSupport* store) : m_host(host), m_store(store) {}
+
+bool ShowCore::LoadPictureList(const std::string& path) {
+  m_index = -1;
+  std::vector<ListEntry> entries;
+  const ListReadStatus status = ReadPictureList(path, &entries);
+  if (status == ListReadStatus::CannotOpen) {
+    m_host->MessageBox(kMsgCannotOpen, MsgIcon::Error, MsgButtons::Ok);
+    return false;
+  }
+  // Entered before the header test: a file that proves to be no list stays
+  // in the recent-file list all the same.
+  if (path != kTempList) m_host->AddToRecentFileList(path);
+  if (status == ListReadStatus::NotAList) {
+    m_host->MessageBox(kMsgNotAList, MsgIcon::Error, MsgButtons::Ok);
+    return false;
+  }
+  m_infoLines.clear();
+  m_picturePaths.clear();
+  for (ListEntry& e : entries) {
+    m_infoLines.push_back(std::move(e.infoLine) + "\n");
+    m_picturePaths.push_back(std::move(e.path));
+  }
+  m_listPath = path;
+  m_listLoaded = true;
+  // The presenter's list wins over an intro that has not run yet.
+  s_introPending = false;
+  NextPicture();
+  OnNextTile();
+  return true;
+}
+
+bool ShowCore::NextPicture() {
+  if (m_index + 1 >= static_cast<int>(m_picturePaths.size())) {
+    m_listLoaded = false;
+    m_autoRun = false;
+    ++m_endReports;
+    m_host->MessageBox(kMsgEndOfList, MsgIcon::None, MsgButtons::Ok);
+    Repaint();
+    return false;
+  }
+  ++m_index;
+  m_currentFile = m_picturePaths[m_index];
+  if (m_settings.m_randomTemplate) PickRandomTemplate();
+  m_host->SetDocumentTitle(kTitleBanner + (m_settings.m_showFileNames ? m_currentFile : m_listPath));
+  m_grid.CoverAll();
+  m_prepared = false;
+  m_templateFailReported = false;
+  return true;
+}
+
+void ShowCore::PickRandomTemplate() {
+  const std::vector<std::string> names = FindFiles(MakeProgramPath("%s", "*.png"));
+  // With no template beside the program there is nothing to pick: the
+  // setting stays.
+  if (names.empty()) return;
+  SeedShowRandom(static_cast<uint32_t>(m_host->TickCount()));
+  m_settings.m_templateFile = names[static_cast<size_t>(ShowRandom()) % names.size()];
+}
+
+bool ShowCore::UncoverRandomTile() {
+  const GridCell cell = m_grid.UncoverRandom(m_settings.m_tilesX, m_settings.m_tilesY);
+  Repaint();
+  return cell.c >= 0;
+}
+
+bool ShowCore::UncoverAll() {
+  m_grid.UncoverAll();
+  UncoverRandomTile();
+  return true;
+}
+
+void ShowCore::SettingsChanged() {
+  m_prepared = false;
+  m_templateFailReported = false;
+  SetShowTimer();
+}
+
+void ShowCore::ResizeClient(int width, int height) { m_surface.Resize(width, height, kDesktopColour); }

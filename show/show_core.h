@@ -1,0 +1,113 @@
+// The whole show without a window: the list, the current picture, the tile
+// grid, the prepared layout and the run settings, with the operations that the
+// keys, mouse buttons, menu commands and timer ticks run. The window (or a
+// test, or the command-line tool) owns one, forwards input to it and shows
+// its surface; everything the show needs from outside goes through IShowHost.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "imaging/rgb_image.h"
+#include "platform/draw_surface.h"
+#include "show/run_settings.h"
+#include "show/show_host.h"
+#include "show/tile_grid.h"
+
+class CProcessSupport;
+
+// The fixed start of every document title.
+extern const char* const kTitleBanner;
+
+// Status texts and messages of the show.
+extern const char* const kMsgEndOfList;
+extern const char* const kMsgAskStopAutoRun;
+extern const char* const kStatusAutoRun;
+extern const char* const kStatusPaused;
+extern const char* const kStatusManual;
+
+class ShowCore {
+ public:
+  ShowCore(IShowHost* host, CProcessSupport* store);
+
+  // Start and list handling.
+  void OnInitialUpdate();
+  bool LoadPictureList(const std::string& path);  // true when the list was read
+  bool NextPicture();
+
+  // Commands, keys, mouse and timer.
+  void OnStartList();
+  void OnAutoRun();
+  void OnRevealAll();
+  void OnNextTile();
+  void OnChar(int character);
+  void OnLButtonDown();
+  void OnRButtonDown();
+  void OnTimer(uint32_t timer);
+  void RunIntro();
+  void SetStatusText(const std::string& text);
+
+  // Grid.
+  bool UncoverRandomTile();
+  bool UncoverAll();
+
+  // Painting: the view's paint entry and what it runs.
+  void OnDraw() { DrawCovered(); }
+  bool DrawCovered();
+  bool PreparePicture();
+
+  // The run settings changed (settings dialog): prepare again at the next
+  // paint and set the timer anew.
+  void SettingsChanged();
+  // The client area changed size; what was painted stays at the top left.
+  void ResizeClient(int width, int height);
+
+  DrawSurface& Surface() { return m_surface; }
+  const DrawSurface& Surface() const { return m_surface; }
+  // How often the end of the list has been reported (the export stops there).
+  int EndOfListReports() const { return m_endReports; }
+
+  // Process-wide flags of the timer handler.
+  static bool s_introPending;
+  static bool s_inTimer;
+  // Back to the state of a fresh process (tests).
+  static void ResetProcessStateForTesting();
+
+  // The view's state, named as the window's members.
+  std::string m_listPath;
+  bool m_listLoaded = false;
+  bool m_autoRun = false;
+  uint32_t m_timerId = 0;
+  bool m_prepared = false;
+  uint8_t* m_pictureBits = nullptr;
+  uint8_t* m_templateBits = nullptr;
+  float m_opacity = 1.0f;
+  int m_pictureWidth = 0, m_pictureHeight = 0;
+  int m_templateWidth = 0, m_templateHeight = 0;
+  int m_marginX = 0, m_marginY = 0;
+  int m_index = -1;
+  std::vector<std::string> m_picturePaths;
+  std::vector<std::string> m_infoLines;
+  std::string m_currentFile;
+  CRgbImage m_picture;
+  CRgbImage m_template;
+  int m_offsetX = 0, m_offsetY = 0;
+  TileGrid m_grid;
+  RunSettings m_settings;
+
+ private:
+  void Repaint() { m_host->Repaint(); }
+  void SetShowTimer();
+  void PickRandomTemplate();
+  void CropToRegion();
+  void FitToClient();
+  void MarkTilesBeyondPicture();
+  void PlayIntroTiles();
+
+  IShowHost* m_host;
+  CProcessSupport* m_store;
+  DrawSurface m_surface;
+  bool m_templateFailReported = false;
+  int m_endReports = 0;
+};

@@ -1,0 +1,139 @@
+#include "show/zorvik3_view.h"
+
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QTimer>
+#include <algorithm>
+#include <chrono>
+
+#include "platform/input_hold.h"
+#include "platform/key_state.h"
+#include "platform/platform.h"
+
+CZorvik3View::CZorvik3View(IPlatform* platform, KeyStateTracker* keys, CProcessSupport* store, QWidget* parent)
+    : QWidget(parent), m_platform(platform), m_keys(keys), m_show(this, store) {
+  setFocusPolicy(Qt::StrongFocus);
+  // The surface covers every pixel: Qt need not erase anything first.
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  m_show.ResizeClient(width(), height());
+}
+
+CZorvik3View::~CZorvik3View() { delete m_hold; }
+
+void CZorvik3View::DrawNow() {
+  m_show.OnDraw();
+  const DrawSurface::Rect dirty = m_show.Surface().TakeDirty();
+  if (dirty.w > 0 && dirty.h > 0) repaint(dirty.x, dirty.y, dirty.w, dirty.h);
+}
+
+void CZorvik3View::ScheduleDraw() {
+  if (m_drawScheduled) return;
+  m_drawScheduled = true;
+  QTimer::singleShot(0, this, [this] {
+    m_drawScheduled = false;
+    DrawNow();
+  });
+}
+
+void CZorvik3View::paintEvent(QPaintEvent* event) {
+  const DrawSurface& s = m_show.Surface();
+  if (s.Width() == 0 || s.Height() == 0) return;
+  const QImage image(s.Bits(), s.Width(), s.Height(), s.Stride(), QImage::Format_RGB888);
+  QPainter painter(this);
+  const QRect r = event->rect();
+  painter.drawImage(r, image, r);
+}
+
+void CZorvik3View::resizeEvent(QResizeEvent*) {
+  m_show.ResizeClient(width(), height());
+  // The window system repaints a resized window: the show draws again,
+  // without preparing again.
+  ScheduleDraw();
+}
+
+void CZorvik3View::showEvent(QShowEvent*) { ScheduleDraw(); }
+
+void CZorvik3View::keyPressEvent(QKeyEvent* event) {
+  // ESC and SPACE arrive as typed characters; everything else is left alone.
+  if (event->key() == Qt::Key_Escape)
+    m_show.OnChar(27);
+  else if (event->key() == Qt::Key_Space && !event->text().isEmpty())
+    m_show.OnChar(32);
+  else
+    QWidget::keyPressEvent(event);
+}
+
+void CZorvik3View::mousePressEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton)
+    m_show.OnLButtonDown();
+  else if (event->button() == Qt::RightButton)
+    m_show.OnRButtonDown();
+  QWidget::mousePressEvent(event);
+}
+
+void CZorvik3View::timerEvent(QTimerEvent* event) {
+  if (event->timerId() != m_qtTimer) return;
+  ++m_tickDepth;
+  m_show.OnTimer(1);
+  // The tick that ran the intro is over: hand on the input held meanwhile.
+  if (--m_tickDepth == 0 && m_hold) {
+    delete m_hold;
+    m_hold = nullptr;
+  }
+}
+
+MsgResult CZorvik3View::MessageBox(const std::string& text, MsgIcon icon, MsgButtons buttons) {
+  return m_platform->MessageBox(window(), text, icon, buttons);
+}
+
+void CZorvik3View::SetDocumentTitle(const std::string& title) {
+  if (m_frame) m_frame->SetDocumentTitle(title);
+}
+
+void CZorvik3View::AddToRecentFileList(const std::string& path) {
+  if (m_frame) m_frame->AddToRecentFileList(path);
+}
+
+uint32_t CZorvik3View::SetTimer(uint32_t id, uint32_t periodMs) {
+  if (m_qtTimer != 0) killTimer(m_qtTimer);
+  // A period of 0 means the shortest the desktop offers; keep it from
+  // flooding the event loop.
+  m_qtTimer = startTimer(static_cast<int>(std::clamp<uint32_t>(periodMs, 10, 0x7fffffff)));
+  return m_qtTimer != 0 ? id : 0;
+}
+
+void CZorvik3View::KillTimer(uint32_t) {
+  if (m_qtTimer != 0) killTimer(m_qtTimer);
+  m_qtTimer = 0;
+}
+
+bool CZorvik3View::ChooseListFile(std::string* path) {
+  FileDialogSpec spec;
+  spec.filter = kListFilter;
+  spec.defaultExt = "zvl";
+  return m_platform->OpenFileName(window(), spec, path);
+}
+
+int CZorvik3View::ViewScreenTop() { return mapToGlobal(QPoint(0, 0)).y(); }
+
+void CZorvik3View::SetCursorPos(int x, int y) { m_platform->SetCursorPos(x, y); }
+
+bool CZorvik3View::EscapePressed() { return m_keys->EscapePressed(); }
+
+bool CZorvik3View::PauseActive() { return m_keys->PauseActive(); }
+
+void CZorvik3View::SetStatusBarText(const std::string& text) {
+  if (m_frame) m_frame->SetMessageText(text);
+}
+
+uint64_t CZorvik3View::TickCount() {
+  using namespace std::chrono;
+  return static_cast<uint64_t>(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
+}
+
+void CZorvik3View::IntroPause(uint32_t ms) {
+  // One hold for the whole intro, ended by the timer tick that runs it.
+  if (!m_hold) m_hold = new InputHold(m_keys);
+  m_hold->Pause(static_cast<int>(ms));
+}
