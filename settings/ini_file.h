@@ -1,0 +1,25 @@
+// Settings files in the Windows profile (INI) format: "[section]" lines and
+// "key=value" lines. Names are compared without regard to ASCII case, values
+// are trimmed of surrounding blanks, bytes are kept as they are. A write
+// changes only the one value (or adds the key or section) and replaces the
+// file atomically; on failure the old file stays byte for byte.
+#pragma once
+
+#include <optional>
+#include <string>
+
+// The value of `key` in the first section named `section`, or nullopt when the
+// file, the section or the key is missing (or the file cannot be read). A key
+// present with an empty value gives the empty string.
+std::optional<std::string> IniReadValue(const std::string& file, const std::string& section, const std::string& key);
+
+// Sets `key` in `section` to `value`. A missing file is created (CR LF line
+// ends), a missing section is appended at the end of the file and a missing
+// key at the end of its section; an existing value is replaced in place and
+// every other byte keeps its place, line ends included. A line end inside a
+// name or the value is refused, as it would break the file's lines.
+bool IniWriteValue(const std::string& file, const std::string& section, const std::string& key,
+                   const std::string& value);
+
+// Test hook: while set, every write fails at its last step (see atomic_file.h).
+void SetIniWriteFaultForTesting(bool fail);
