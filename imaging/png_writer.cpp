@@ -1,0 +1,77 @@
+#include "imaging/png_writer.h"
+
+#include <fcntl.h>
+#include <png.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <csetjmp>
+#include <cstdio>
+
+namespace {
+
+// Opens a fresh file beside `path` with mode 0666 less the umask.
+FILE* CreateTemporaryBeside(const std::string& path, std::string* tmpPath) {
+  static std::atomic<unsigned> counter{0};
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    *tmpPath = path + "." + std::to_string(getpid()) + "-" + std::to_string(counter++) + ".tmp";
+    const int fd = open(tmpPath->c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd >= 0) {
+      FILE* file = fdopen(fd, "wb");
+      if (!file) {
+        close(fd);
+        unlink(tmpPath->c_str());
+      }
+      return file;
+    }
+    if (errno != EEXIST) return nullptr;
+  }
+  return nullptr;
+}
+
+void ReportError(png_structp png, png_const_charp) {
+  png_longjmp(png, 1);
+}
+void IgnoreWarning(png_structp, png_const_charp) {}
+
+// No C++ object with a destructor lives in this frame: libpng leaves it with longjmp.
+bool EncodeRows(FILE* file, const uint8_t* rgb, int w, int h) {
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, ReportError, IgnoreWarning);
+  if (!png) return false;
+  png_infop info = png_create_info_struct(png);
+  if (!info) {
+    png_destroy_write_struct(&png, nullptr);
+    return false;
+  }
+  if (setjmp(png_jmpbuf(png))) {
+    png_destroy_write_struct(&png, &info);
+    return false;
+  }
+  png_init_io(png, file);
+  // The default limit of a million pixels per side is below what we can hold.
+  png_set_user_limits(png, 0x7fffffff, 0x7fffffff);
+  png_set_IHDR(png, info, static_cast<png_uint_32>(w), static_cast<png_uint_32>(h), 8, PNG_COLOR_TYPE_RGB,
+               PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_write_info(png, info);
+  const size_t stride = static_cast<size_t>(w) * 3;
+  for (int y = 0; y < h; ++y) png_write_row(png, rgb + static_cast<size_t>(y) * stride);
+  png_write_end(png, info);
+  png_destroy_write_struct(&png, &info);
+  return true;
+}
+
+}  // namespace
+
+bool WritePngRgb(const std::string& path, const uint8_t* rgb, int w, int h) {
+  if (!rgb || w <= 0 || h <= 0 || path.empty()) return false;
+  std::string tmpPath;
+  FILE* file = CreateTemporaryBeside(path, &tmpPath);
+  if (!file) return false;
+  bool ok = EncodeRows(file, rgb, w, h);
+  ok = (std::fflush(file) == 0) && ok;
+  ok = (std::fclose(file) == 0) && ok;
+  if (ok) ok = std::rename(tmpPath.c_str(), path.c_str()) == 0;
+  if (!ok) unlink(tmpPath.c_str());
+  return ok;
+}

@@ -1,0 +1,11 @@
+// Writes a 24-bit RGB pixel buffer (see pixel_buffer.h) as an 8-bit RGB PNG
+// without gamma information. The file is written beside the target under a
+// temporary name and renamed over it, so a failed write leaves no partial file.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// False when the size is not positive, a library error occurs or the file
+// cannot be written or renamed.
+bool WritePngRgb(const std::string& path, const uint8_t* rgb, int w, int h);
