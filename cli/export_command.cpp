@@ -104,7 +104,11 @@ int RunExport(int argc, char** argv) {
     show.m_settings.m_tilesX = o.tilesX;
     show.m_settings.m_tilesY = o.tilesY;
   }
-  if (o.hasTemplate) show.m_settings.m_templateFile = o.templateFile;
+  if (o.hasTemplate) {
+    // A template named on the command line is meant for every picture.
+    show.m_settings.m_templateFile = o.templateFile;
+    show.m_settings.m_randomTemplate = 0;
+  }
   if (o.hasTransparency) show.m_settings.m_transparency = o.transparency;
 
   if (!show.LoadPictureList(o.list)) return 1;

@@ -1,0 +1,122 @@
+// A scripted stand-in for the window around the show: it records every call
+// the show makes (message boxes, titles, recent files, timers, status texts,
+// pointer moves) and answers from queues the test fills. Repaint runs the
+// show's OnDraw, as the window's synchronous repaint does.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "settings/program_paths.h"
+#include "show/random_generator.h"
+#include "show/show_core.h"
+#include "show/show_host.h"
+#include "tests/core/show_fixtures.h"
+
+class FakeShowHost : public IShowHost {
+ public:
+  struct Box {
+    std::string text;
+    MsgIcon icon;
+    MsgButtons buttons;
+  };
+  struct TimerCall {
+    bool set;  // false: KillTimer
+    uint32_t id;
+    uint32_t periodMs;
+  };
+
+  void Attach(ShowCore* show) { m_show = show; }
+
+  MsgResult MessageBox(const std::string& text, MsgIcon icon, MsgButtons buttons) override {
+    boxes.push_back({text, icon, buttons});
+    if (!answers.empty()) {
+      const MsgResult r = answers.front();
+      answers.pop_front();
+      return r;
+    }
+    return buttons == MsgButtons::YesNo ? MsgResult::No : MsgResult::Ok;
+  }
+  void SetDocumentTitle(const std::string& title) override { titles.push_back(title); }
+  void AddToRecentFileList(const std::string& path) override { recent.push_back(path); }
+  void Repaint() override {
+    ++repaints;
+    if (m_show) m_show->OnDraw();
+  }
+  uint32_t SetTimer(uint32_t id, uint32_t periodMs) override {
+    timers.push_back({true, id, periodMs});
+    return timerResult ? timerResult : id;
+  }
+  void KillTimer(uint32_t id) override { timers.push_back({false, id, 0}); }
+  bool ChooseListFile(std::string* path) override {
+    ++listDialogs;
+    if (listChoices.empty()) return false;
+    const std::string choice = listChoices.front();
+    listChoices.pop_front();
+    if (choice.empty()) return false;  // the empty string stands for Cancel
+    *path = choice;
+    return true;
+  }
+  bool ViewHasFocus() override { return focus; }
+  int ViewScreenTop() override { return screenTop; }
+  void SetCursorPos(int x, int y) override { cursorMoves.emplace_back(x, y); }
+  bool EscapePressed() override { return Next(&escapeScript, escapeDefault); }
+  bool PauseActive() override { return Next(&pauseScript, pauseDefault); }
+  void SetStatusBarText(const std::string& text) override { statusTexts.push_back(text); }
+  uint64_t TickCount() override {
+    const uint64_t now = clock;
+    clock += tickStep;
+    return now;
+  }
+  void IntroPause(uint32_t ms) override {
+    ++introPauses;
+    clock += ms;
+  }
+
+  // Recorded calls.
+  std::vector<Box> boxes;
+  std::vector<std::string> titles, recent, statusTexts;
+  std::vector<TimerCall> timers;
+  std::vector<std::pair<int, int>> cursorMoves;
+  int repaints = 0, listDialogs = 0, introPauses = 0;
+
+  // Script.
+  std::deque<MsgResult> answers;        // unscripted: Ok, or No for a question
+  std::deque<std::string> listChoices;  // "" or none left: the dialog is cancelled
+  std::deque<bool> escapeScript, pauseScript;
+  bool escapeDefault = false, pauseDefault = false;
+  bool focus = false;
+  int screenTop = 0;
+  uint32_t timerResult = 0;  // 0: SetTimer returns the timer number
+  uint64_t clock = 1000, tickStep = 0;
+
+ private:
+  static bool Next(std::deque<bool>* script, bool fallback) {
+    if (script->empty()) return fallback;
+    const bool v = script->front();
+    script->pop_front();
+    return v;
+  }
+
+  ShowCore* m_show = nullptr;
+};
+
+// A show as a fresh process has it, with a fake window of the given client
+// size and an empty temporary program directory (no settings store).
+struct ShowHarness {
+  explicit ShowHarness(int width = 64, int height = 48) {
+    ShowCore::ResetProcessStateForTesting();
+    SeedShowRandom(1);
+    SetProgramDirForTesting(dir.Path());
+    host.Attach(&show);
+    show.ResizeClient(width, height);
+  }
+  ~ShowHarness() { SetProgramDirForTesting(""); }
+
+  show_test::TempDir dir;
+  FakeShowHost host;
+  ShowCore show{&host, nullptr};
+};

@@ -1,0 +1,531 @@
+// Loading a list and stepping through it; the keys, mouse buttons, commands
+// and timer ticks that drive the show, with the automatic run and the intro.
+#include <unistd.h>
+
+#include <algorithm>
+#include <climits>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "settings/directory_listing.h"
+#include "settings/process_support.h"
+#include "tests/core/fake_show_host.h"
+
+namespace {
+
+using show_test::kNoRegion;
+using show_test::ListLine;
+using show_test::PatternPicture;
+
+const char kEndOfList[] = "Alle Bilder wurden angezeigt!";
+const char kNotAList[] = "Datei ist keine Bilderliste!";
+const char kCannotOpen[] =
+    "Datei kann nicht ge\xC3\xB6"
+    "ffnet werden!";
+const char kAskStop[] = "Automatischen Ablauf unterbrechen?";
+const char kStatusAuto[] = "Automatischen Ablauf abbrechen mit 'ESC'-Taste!";
+const char kStatusPause[] = "Automatischer Ablauf in Pausemodus. Weiter mit 'PAUSE'-Taste!\n";
+const char kStatusHand[] =
+    "Mit 'SPACE'-Taste n\xC3\xA4"
+    "chstes Teilbild aufdecken. Ganz aufdecken mit 'ESC'-Taste.";
+
+// A 64 x 48 show with a 100 x 100 template "defmaske.png" in its program
+// directory, and lists of 16 x 12 TGA pictures made on demand. With this
+// geometry no cell of the drawn area lies beyond a picture.
+struct ListShow : ShowHarness {
+  ListShow() { show_test::WritePng(dir.File("defmaske.png"), PatternPicture(100, 100, 5)); }
+
+  std::string MakeList(const std::string& name, int pictures) {
+    std::vector<ListLine> lines;
+    for (int i = 0; i < pictures; ++i) {
+      const std::string pic = dir.File(name + "-" + std::to_string(i) + ".tga");
+      show_test::WriteTga(pic, PatternPicture(16, 12, i));
+      lines.push_back({kNoRegion, pic});
+    }
+    show_test::WriteList(dir.File(name), lines);
+    return dir.File(name);
+  }
+
+  int CoveredDrawnCells() const {
+    int n = 0;
+    for (int c = 0; c <= static_cast<int>(show.m_settings.m_tilesX); ++c)
+      for (int r = 0; r <= static_cast<int>(show.m_settings.m_tilesY); ++r) n += show.m_grid.Covered(c, r);
+    return n;
+  }
+  int AllDrawnCells() const {
+    return static_cast<int>((show.m_settings.m_tilesX + 1) * (show.m_settings.m_tilesY + 1));
+  }
+  size_t BoxesSaying(const std::string& text) const {
+    return static_cast<size_t>(std::count_if(host.boxes.begin(), host.boxes.end(),
+                                             [&](const FakeShowHost::Box& b) { return b.text == text; }));
+  }
+};
+
+// ---- Loading a list and stepping through it ----
+
+TEST(ShowControlsList, HeaderDecidesWhetherAFileIsAList) {
+  const struct {
+    const char* text;
+    bool isList;
+  } cases[] = {
+      {"#EXTZVL\n", true},
+      {"#extzvl\r\n", true},
+      {"#ExtZvl\n", true},
+      {"#EXTZVL", false},
+      {"#EXTZVL \n", false},
+      {"", false},
+      {"#EXTINF: [-1,-1,-1,-1, -1,-1,-1,-1]\n", false},
+  };
+  for (const auto& c : cases) {
+    ListShow s;
+    const std::string previous = s.MakeList("vorher.zvl", 2);
+    s.show.LoadPictureList(previous);
+    const std::string pic = s.dir.File("neu.tga");
+    show_test::WriteTga(pic, PatternPicture(16, 12));
+    const std::string file = s.dir.File("kandidat.zvl");
+    show_test::WriteBytes(file, std::string(c.text) + (c.isList ? std::string(kNoRegion) + "\n" + pic + "\n" : ""));
+    const int repaints = s.host.repaints;
+    s.host.boxes.clear();
+    s.show.LoadPictureList(file);
+    ASSERT_EQ(s.host.recent.size(), 2u) << c.text;
+    EXPECT_EQ(s.host.recent.back(), file) << c.text;  // entered before the header test
+    if (c.isList) {
+      EXPECT_TRUE(s.host.boxes.empty()) << c.text;
+      EXPECT_EQ(s.show.m_picturePaths, std::vector<std::string>{pic});
+      EXPECT_EQ(s.show.m_listPath, file);
+      EXPECT_EQ(s.show.m_index, 0);
+      EXPECT_TRUE(s.show.m_listLoaded);
+    } else {
+      ASSERT_EQ(s.host.boxes.size(), 1u) << c.text;
+      EXPECT_EQ(s.host.boxes[0].text, kNotAList);
+      EXPECT_EQ(s.host.boxes[0].icon, MsgIcon::Error);
+      EXPECT_EQ(s.show.m_picturePaths.size(), 2u) << c.text;
+      EXPECT_EQ(s.show.m_listPath, previous);
+      EXPECT_EQ(s.show.m_index, -1);
+      EXPECT_EQ(s.host.repaints, repaints);
+    }
+  }
+}
+
+TEST(ShowControlsList, MissingFileIsReportedAndNotEntered) {
+  ListShow s;
+  s.show.LoadPictureList(s.dir.File("fehlt.zvl"));
+  ASSERT_EQ(s.host.boxes.size(), 1u);
+  EXPECT_EQ(s.host.boxes[0].text, kCannotOpen);
+  EXPECT_EQ(s.host.boxes[0].icon, MsgIcon::Error);
+  EXPECT_TRUE(s.host.recent.empty());
+  EXPECT_EQ(s.show.m_index, -1);
+  EXPECT_FALSE(s.show.m_listLoaded);
+}
+
+TEST(ShowControlsList, TemporaryListIsNotEnteredUnderItsBareName) {
+  ListShow s;
+  const std::string file = s.MakeList("~temp.zvl", 1);
+  char cwd[PATH_MAX];
+  ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);
+  ASSERT_EQ(chdir(s.dir.Path().c_str()), 0);
+  s.show.LoadPictureList("~temp.zvl");
+  const bool loaded = s.show.m_listLoaded;
+  ASSERT_EQ(chdir(cwd), 0);
+  EXPECT_TRUE(loaded);
+  EXPECT_TRUE(s.host.recent.empty());
+  s.show.LoadPictureList(file);
+  EXPECT_EQ(s.host.recent, std::vector<std::string>{file});
+}
+
+// An empty list reports its end at once; the next-tile step that follows
+// works on the grid as it was.
+TEST(ShowControlsList, EmptyListEndsAtOnceAndStillTakesTheNextTileStep) {
+  for (bool gridAlreadyUncovered : {false, true}) {
+    ListShow s;
+    if (gridAlreadyUncovered) s.show.m_grid.UncoverAll();
+    const std::string file = s.dir.File("leer.zvl");
+    show_test::WriteList(file, {});
+    s.show.LoadPictureList(file);
+    EXPECT_FALSE(s.show.m_listLoaded);
+    EXPECT_FALSE(s.show.m_autoRun);
+    ASSERT_FALSE(s.host.boxes.empty());
+    EXPECT_EQ(s.host.boxes[0].text, kEndOfList);
+    EXPECT_EQ(s.host.boxes[0].icon, MsgIcon::None);
+    EXPECT_EQ(s.host.boxes[0].buttons, MsgButtons::Ok);
+    EXPECT_EQ(s.BoxesSaying(kEndOfList), gridAlreadyUncovered ? 2u : 1u);
+    EXPECT_EQ(s.host.boxes.size(), s.BoxesSaying(kEndOfList));
+    if (!gridAlreadyUncovered) {
+      EXPECT_EQ(s.CoveredDrawnCells(), s.AllDrawnCells() - 1);
+    }
+  }
+}
+
+TEST(ShowControlsList, TitleEndsInTheListOrThePicturePath) {
+  for (int showFileNames : {0, 1}) {
+    ListShow s;
+    s.show.m_settings.m_showFileNames = showFileNames;
+    const std::string file = s.MakeList("titel.zvl", 2);
+    s.show.LoadPictureList(file);
+    s.show.NextPicture();
+    ASSERT_EQ(s.host.titles.size(), 2u);
+    for (int i = 0; i < 2; ++i) {
+      const std::string expected = showFileNames ? s.show.m_picturePaths[i] : file;
+      EXPECT_EQ(s.host.titles[i], std::string(kTitleBanner) + expected);
+    }
+  }
+  const std::string banner = kTitleBanner;
+  EXPECT_EQ(banner.substr(banner.size() - 3), " - ");
+}
+
+// Each new picture seeds the generator with the tick count and takes name
+// number (next random number mod count) of the program directory's PNGs.
+TEST(ShowControlsList, RandomTemplateIsPickedForEveryPicture) {
+  ListShow s;
+  for (const char* name : {"b.png", "c.PNG"}) show_test::WritePng(s.dir.File(name), PatternPicture(60, 60));
+  for (const char* name : {"x.txt", "d.pngx"}) show_test::WriteBytes(s.dir.File(name), "x");
+  std::vector<std::string> names = FindFiles(s.dir.File("*.png"));
+  std::vector<std::string> sorted = names;
+  std::sort(sorted.begin(), sorted.end());
+  ASSERT_EQ(sorted, (std::vector<std::string>{"b.png", "c.PNG", "defmaske.png"}));
+
+  s.show.m_settings.m_randomTemplate = 1;
+  s.show.m_picturePaths = {"p0.tga", "p1.tga", "p2.tga", "p3.tga"};
+  s.show.m_infoLines.assign(4, kNoRegion);
+  s.host.clock = 5000;
+  s.host.tickStep = 777;
+  for (int i = 0; i < 4; ++i) {
+    show_test::ModelRandom rnd;
+    rnd.s = static_cast<uint32_t>(s.host.clock);
+    const std::string expected = names[static_cast<size_t>(rnd.Next()) % names.size()];
+    ASSERT_TRUE(s.show.NextPicture());
+    EXPECT_EQ(s.show.m_settings.m_templateFile, expected) << "picture " << i;
+  }
+}
+
+TEST(ShowControlsList, RandomTemplateWithoutPngFilesKeepsTheSetting) {
+  ShowHarness h;
+  h.show.m_settings.m_randomTemplate = 1;
+  h.show.m_settings.m_templateFile = "mein.png";
+  h.show.m_picturePaths = {"p0.tga"};
+  h.show.m_infoLines = {kNoRegion};
+  ASSERT_TRUE(h.show.NextPicture());
+  EXPECT_EQ(h.show.m_settings.m_templateFile, "mein.png");
+}
+
+// ---- Settings at start ----
+
+struct SettingsCase {
+  const char* cfg;  // nullptr: no settings file
+  uint32_t transparency;
+  const char* file;
+  int random;
+  uint32_t x, y;
+  int showFile;
+  uint32_t delay;
+};
+
+TEST(ShowControls, InitialUpdateReadsTheSettingsAndStartsTheTimer) {
+  const SettingsCase cases[] = {
+      {nullptr, 0, "defmaske.png", 0, 8, 5, 0, 3},
+      {"[PUZZLE]\ntransparenz=37\nfile=maske2.png\nzufall=1\n[TEILE]\nx=12\ny=7\n[FENSTER]\nshowfile=1\n"
+       "[AUTO]\ndelay=9\n",
+       37, "maske2.png", 1, 12, 7, 1, 9},
+      {"[TEILE]\nx=1\ny=500\n[AUTO]\ndelay=-5\n", 0, "defmaske.png", 0, 2, 40, 0, 0},
+      {"[TEILE]\nx=41\ny=-3\n[AUTO]\ndelay=20000\n", 0, "defmaske.png", 0, 40, 2, 0, 10000},
+      {"[teile]\nX=\ny=6\n[auto]\ndelay=12abc\n", 0, "defmaske.png", 0, 2, 6, 0, 12},
+  };
+  for (const SettingsCase& c : cases) {
+    ShowHarness h;
+    if (c.cfg) show_test::WriteBytes(h.dir.File("Zorvik.cfg"), c.cfg);
+    CProcessSupport store(nullptr, "Zorvik.cfg");
+    ShowCore show(&h.host, &store);
+    h.host.timerResult = 77;
+    show.OnInitialUpdate();
+    const std::string what = c.cfg ? c.cfg : "(no file)";
+    EXPECT_EQ(show.m_settings.m_transparency, c.transparency) << what;
+    EXPECT_EQ(show.m_settings.m_templateFile, c.file) << what;
+    EXPECT_EQ(show.m_settings.m_randomTemplate, c.random) << what;
+    EXPECT_EQ(show.m_settings.m_tilesX, c.x) << what;
+    EXPECT_EQ(show.m_settings.m_tilesY, c.y) << what;
+    EXPECT_EQ(show.m_settings.m_showFileNames, c.showFile) << what;
+    EXPECT_EQ(show.m_settings.m_delay, c.delay) << what;
+    ASSERT_EQ(h.host.timers.size(), 1u);
+    EXPECT_TRUE(h.host.timers[0].set);
+    EXPECT_EQ(h.host.timers[0].id, 1u);
+    EXPECT_EQ(h.host.timers[0].periodMs, c.delay * 1000);
+    EXPECT_EQ(show.m_timerId, 77u);
+  }
+}
+
+// ---- Commands, keys and buttons ----
+
+TEST(ShowControls, StartListLoadsTheChosenFileAndRepaintsEitherWay) {
+  ListShow s;
+  const std::string file = s.MakeList("start.zvl", 1);
+  s.host.listChoices = {""};
+  s.show.OnStartList();
+  EXPECT_FALSE(s.show.m_listLoaded);
+  EXPECT_EQ(s.host.repaints, 1);
+  s.host.listChoices = {file};
+  s.show.OnStartList();
+  EXPECT_TRUE(s.show.m_listLoaded);
+  EXPECT_EQ(s.show.m_listPath, file);
+  EXPECT_EQ(s.host.recent, std::vector<std::string>{file});
+}
+
+TEST(ShowControls, EscWithoutAListUncoversEverything) {
+  for (bool mouse : {false, true}) {
+    ListShow s;
+    if (mouse)
+      s.show.OnLButtonDown();
+    else
+      s.show.OnChar(27);
+    EXPECT_EQ(s.CoveredDrawnCells(), 0);
+    EXPECT_EQ(s.host.repaints, 1);
+    EXPECT_TRUE(s.host.boxes.empty());
+  }
+}
+
+TEST(ShowControls, EscShowsThePictureWholeAndMakesTheNextOneCurrentWithoutRepaint) {
+  ListShow s;
+  s.show.LoadPictureList(s.MakeList("zwei.zvl", 2));
+  const int repaints = s.host.repaints;
+  s.show.OnChar(27);
+  EXPECT_EQ(s.host.repaints, repaints + 1);  // the reveal only
+  EXPECT_EQ(s.show.m_index, 1);
+  EXPECT_FALSE(s.show.m_prepared);
+  EXPECT_EQ(s.CoveredDrawnCells(), s.AllDrawnCells());
+  s.show.OnChar(32);
+  EXPECT_TRUE(s.show.m_prepared);
+  EXPECT_EQ(s.CoveredDrawnCells(), s.AllDrawnCells() - 1);
+}
+
+TEST(ShowControls, EscOnTheLastPictureEndsTheListAtOnce) {
+  for (bool mouse : {false, true}) {
+    ListShow s;
+    s.show.LoadPictureList(s.MakeList("eins.zvl", 1));
+    s.show.m_autoRun = true;
+    if (mouse)
+      s.show.OnLButtonDown();
+    else
+      s.show.OnChar(27);
+    EXPECT_EQ(s.host.boxes.size(), 1u);
+    EXPECT_EQ(s.BoxesSaying(kEndOfList), 1u);
+    EXPECT_FALSE(s.show.m_listLoaded);
+    EXPECT_FALSE(s.show.m_autoRun);
+    EXPECT_EQ(s.show.m_index, 0);  // the last picture stays
+    EXPECT_FALSE(s.show.m_currentFile.empty());
+    s.show.OnChar(27);  // now only uncovers
+    EXPECT_EQ(s.host.boxes.size(), 1u);
+    EXPECT_EQ(s.CoveredDrawnCells(), 0);
+  }
+}
+
+TEST(ShowControls, SpaceAndRightButtonUncoverOneTileThenMoveOn) {
+  ListShow s;
+  s.show.LoadPictureList(s.MakeList("zwei.zvl", 2));
+  const int left = s.CoveredDrawnCells();
+  ASSERT_EQ(left, s.AllDrawnCells() - 1);
+  for (int press = 0; press < left; ++press) {
+    if (press % 2)
+      s.show.OnRButtonDown();
+    else
+      s.show.OnChar(32);
+    ASSERT_EQ(s.CoveredDrawnCells(), left - press - 1);
+    ASSERT_EQ(s.show.m_index, 0);
+  }
+  const int repaints = s.host.repaints;
+  s.show.OnRButtonDown();  // nothing left: the next picture, fully covered
+  EXPECT_EQ(s.show.m_index, 1);
+  EXPECT_EQ(s.CoveredDrawnCells(), s.AllDrawnCells());
+  EXPECT_TRUE(s.show.m_prepared);
+  EXPECT_EQ(s.host.repaints, repaints + 2);
+  s.show.OnChar('a');
+  EXPECT_EQ(s.CoveredDrawnCells(), s.AllDrawnCells());
+  EXPECT_EQ(s.host.repaints, repaints + 2);
+  EXPECT_TRUE(s.host.boxes.empty());
+}
+
+TEST(ShowControls, NextTileMovesThePointerOffThePictureWhenFocused) {
+  ListShow s;
+  s.host.screenTop = 100;
+  s.show.OnNextTile();
+  EXPECT_TRUE(s.host.cursorMoves.empty());
+  s.host.focus = true;
+  s.show.OnChar(32);
+  s.show.OnRButtonDown();
+  s.show.m_autoRun = true;
+  s.show.s_introPending = false;
+  s.show.OnTimer(1);
+  EXPECT_EQ(s.host.cursorMoves, (std::vector<std::pair<int, int>>(3, {64, 148})));
+}
+
+// ---- Automatic run ----
+
+TEST(ShowControls, AutoRunCommandSetsTheTimerAnew) {
+  ListShow s;
+  s.host.timerResult = 77;
+  s.show.OnInitialUpdate();
+  s.show.LoadPictureList(s.MakeList("auto.zvl", 1));
+  s.show.m_settings.m_delay = 4;
+  s.show.OnAutoRun();
+  EXPECT_TRUE(s.show.m_autoRun);
+  ASSERT_EQ(s.host.timers.size(), 3u);
+  EXPECT_FALSE(s.host.timers[1].set);
+  EXPECT_EQ(s.host.timers[1].id, 77u);
+  EXPECT_TRUE(s.host.timers[2].set);
+  EXPECT_EQ(s.host.timers[2].id, 1u);
+  EXPECT_EQ(s.host.timers[2].periodMs, 4000u);
+  EXPECT_EQ(s.host.listDialogs, 0);
+}
+
+TEST(ShowControls, AutoRunWithoutAListAsksForOne) {
+  ListShow s;
+  s.host.listChoices = {""};
+  s.show.OnAutoRun();
+  EXPECT_EQ(s.host.listDialogs, 1);
+  EXPECT_FALSE(s.show.m_autoRun);
+  EXPECT_TRUE(s.host.timers.empty());
+  s.host.listChoices = {s.MakeList("auto.zvl", 1)};
+  s.show.OnAutoRun();
+  EXPECT_EQ(s.host.listDialogs, 2);
+  EXPECT_TRUE(s.show.m_listLoaded);
+  EXPECT_TRUE(s.show.m_autoRun);
+}
+
+struct TickCase {
+  const char* what;
+  bool escape;
+  MsgResult answer;
+  bool pause;
+  bool runAfter, uncovers;
+};
+
+TEST(ShowControls, AutoRunTickUncoversAsksAfterEscAndHoldsOnPause) {
+  const TickCase cases[] = {
+      {"plain tick", false, MsgResult::No, false, true, true},
+      {"ESC, answered No", true, MsgResult::No, false, true, true},
+      {"ESC, answered Yes", true, MsgResult::Yes, false, false, true},
+      {"PAUSE", false, MsgResult::No, true, true, false},
+      {"ESC answered Yes during PAUSE", true, MsgResult::Yes, true, false, false},
+  };
+  for (const TickCase& c : cases) {
+    ListShow s;
+    s.show.LoadPictureList(s.MakeList("auto.zvl", 1));
+    s.show.m_autoRun = true;
+    s.host.escapeScript = {c.escape};
+    s.host.pauseScript = {c.pause};
+    s.host.answers = {c.answer};
+    const int covered = s.CoveredDrawnCells();
+    s.show.OnTimer(1);
+    EXPECT_EQ(s.show.m_autoRun, c.runAfter) << c.what;
+    EXPECT_EQ(s.CoveredDrawnCells(), covered - (c.uncovers ? 1 : 0)) << c.what;
+    ASSERT_EQ(s.host.boxes.size(), c.escape ? 1u : 0u) << c.what;
+    if (c.escape) {
+      EXPECT_EQ(s.host.boxes[0].text, kAskStop);
+      EXPECT_EQ(s.host.boxes[0].icon, MsgIcon::Question);
+      EXPECT_EQ(s.host.boxes[0].buttons, MsgButtons::YesNo);
+    }
+    std::vector<std::string> status = {kStatusAuto};
+    if (c.pause) status.push_back(kStatusPause);
+    EXPECT_EQ(s.host.statusTexts, status) << c.what;
+    EXPECT_FALSE(ShowCore::s_inTimer);
+  }
+}
+
+TEST(ShowControls, PauseHoldsTheRunUntilPressedAgain) {
+  ListShow s;
+  s.show.LoadPictureList(s.MakeList("auto.zvl", 1));
+  s.show.m_autoRun = true;
+  const int covered = s.CoveredDrawnCells();
+  s.host.pauseDefault = true;
+  s.show.OnTimer(1);
+  s.show.OnTimer(1);
+  EXPECT_EQ(s.CoveredDrawnCells(), covered);
+  s.host.pauseDefault = false;
+  s.show.OnTimer(1);
+  EXPECT_EQ(s.CoveredDrawnCells(), covered - 1);
+  // Every paused tick puts up the run's text and then the pause text.
+  EXPECT_EQ(s.host.statusTexts,
+            (std::vector<std::string>{kStatusAuto, kStatusPause, kStatusAuto, kStatusPause, kStatusAuto}));
+}
+
+TEST(ShowControls, SameStatusTextChangesTheBarOnce) {
+  ListShow s;
+  s.show.s_introPending = false;
+  s.show.OnTimer(1);
+  s.show.OnTimer(1);
+  EXPECT_EQ(s.host.statusTexts, std::vector<std::string>{kStatusHand});
+  s.show.SetStatusText("Bereit");
+  s.show.OnTimer(1);
+  EXPECT_EQ(s.host.statusTexts, (std::vector<std::string>{kStatusHand, "Bereit", kStatusHand}));
+}
+
+TEST(ShowControls, TickInsideATickReturnsAtOnce) {
+  ListShow s;
+  ShowCore::s_inTimer = true;
+  s.show.OnTimer(1);
+  EXPECT_TRUE(ShowCore::s_introPending);
+  EXPECT_TRUE(s.host.statusTexts.empty());
+  EXPECT_TRUE(s.show.m_picturePaths.empty());
+  ShowCore::s_inTimer = false;
+}
+
+// ---- Intro ----
+
+TEST(ShowControls, FirstTickPlaysTheIntroOnce) {
+  ListShow s;
+  show_test::WriteJpeg(s.dir.File("intro.jpg"), PatternPicture(64, 48));
+  const std::string intro = s.dir.File("intro.jpg");
+  s.show.OnTimer(1);
+  EXPECT_FALSE(ShowCore::s_introPending);
+  EXPECT_EQ(s.show.m_currentFile, intro);
+  EXPECT_EQ(s.show.m_index, 0);
+  EXPECT_EQ(s.show.m_picturePaths, std::vector<std::string>{intro});
+  ASSERT_EQ(s.show.m_infoLines.size(), 1u);
+  EXPECT_EQ(s.show.m_infoLines[0], "[-1,-1,-1,-1, -1,-1,-1,-1]");
+  EXPECT_EQ(s.host.titles, std::vector<std::string>{std::string(kTitleBanner) + intro});
+  EXPECT_TRUE(s.show.m_prepared);
+  EXPECT_EQ(s.CoveredDrawnCells(), 0);
+  EXPECT_FALSE(s.show.m_listLoaded);
+  EXPECT_EQ(s.host.statusTexts, std::vector<std::string>{kStatusHand});
+  EXPECT_TRUE(s.host.boxes.empty());
+
+  s.show.OnTimer(1);
+  EXPECT_EQ(s.show.m_picturePaths.size(), 1u);
+  s.show.OnChar(32);  // nothing left: the intro was the only entry
+  EXPECT_EQ(s.BoxesSaying(kEndOfList), 1u);
+}
+
+TEST(ShowControls, EscStopsTheIntroAfterItsFirstTile) {
+  ListShow s;
+  show_test::WriteJpeg(s.dir.File("intro.jpg"), PatternPicture(64, 48));
+  s.host.escapeScript = {true, true, true, false};
+  s.show.OnTimer(1);
+  EXPECT_TRUE(s.host.escapeScript.empty());  // asked until it is released
+  EXPECT_EQ(s.CoveredDrawnCells(), s.AllDrawnCells() - 1);
+  EXPECT_FALSE(ShowCore::s_introPending);
+}
+
+TEST(ShowControls, MissingIntroPictureIsReportedOnlyWhenDrawn) {
+  ListShow s;
+  s.show.OnTimer(1);
+  EXPECT_TRUE(s.host.boxes.empty());
+  EXPECT_TRUE(s.host.titles.empty());
+  EXPECT_EQ(s.show.m_picturePaths.size(), 1u);
+  s.show.OnChar(32);
+  ASSERT_EQ(s.host.boxes.size(), 1u);
+  EXPECT_EQ(s.host.boxes[0].text,
+            "<" + s.dir.File("intro.jpg") + ">\nBild kann nicht geladen werden!\nVielleicht falsches Format?!");
+}
+
+TEST(ShowControls, ListLoadedBeforeTheFirstTickDropsTheIntro) {
+  ListShow s;
+  show_test::WriteJpeg(s.dir.File("intro.jpg"), PatternPicture(64, 48));
+  s.show.LoadPictureList(s.MakeList("frueh.zvl", 2));
+  EXPECT_FALSE(ShowCore::s_introPending);
+  s.show.OnTimer(1);
+  EXPECT_EQ(s.show.m_picturePaths.size(), 2u);
+  EXPECT_EQ(s.show.m_index, 0);
+  EXPECT_EQ(s.CoveredDrawnCells(), s.AllDrawnCells() - 1);
+}
+
+}  // namespace

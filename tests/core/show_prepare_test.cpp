@@ -1,0 +1,252 @@
+// Preparing the current picture: fit and centring, the cover template's scale
+// and margins, the region crop, the opacity, the tiles beyond the picture and
+// the two load failures.
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "tests/core/fake_show_host.h"
+
+namespace {
+
+using show_test::kNoRegion;
+using show_test::PatternPicture;
+using show_test::Rgb24;
+
+const char kPictureFailure[] = ">\nBild kann nicht geladen werden!\nVielleicht falsches Format?!";
+const char kTemplateFailure[] = ">\nPuzzlevorlage kann nicht geladen werden!\nVielleicht falsches Format?!";
+
+// A show whose current picture is `picture` (written as a TGA) with the
+// given info line, and whose template "defmaske.png" is tw x th.
+struct PreparedShow : ShowHarness {
+  PreparedShow(int W, int H, const Rgb24& picture, const std::string& info = kNoRegion, int tw = 100, int th = 100)
+      : ShowHarness(W, H) {
+    show_test::WritePng(dir.File("defmaske.png"), PatternPicture(tw, th, 9));
+    show_test::WriteTga(dir.File("bild.tga"), picture);
+    show.m_currentFile = dir.File("bild.tga");
+    show.m_index = 0;
+    show.m_infoLines = {info + "\n"};
+  }
+};
+
+struct FitCase {
+  const char* what;
+  int W, H, pw, ph;
+  int fitW, fitH, offX, offY;
+};
+
+TEST(ShowPrepareLayout, FitsAndCentresThePicture) {
+  const FitCase cases[] = {
+      {"landscape, same aspect", 200, 150, 40, 30, 200, 150, 0, 0},
+      {"landscape, height left over", 100, 55, 40, 20, 100, 50, 0, 2},
+      {"landscape in a wider window", 200, 100, 40, 30, 133, 100, 33, 0},
+      {"square in a landscape window", 200, 100, 30, 30, 100, 100, 50, 0},
+      {"full width one pixel too high", 80, 41, 40, 21, 80, 42, 0, 0},
+      {"portrait in a higher portrait window", 50, 150, 20, 40, 50, 100, 0, 25},
+      {"portrait in a landscape window", 100, 60, 20, 40, 30, 60, 35, 0},
+      {"full height one pixel too wide", 41, 80, 21, 40, 42, 80, 0, 0},
+      {"square in a portrait window", 60, 100, 30, 30, 60, 60, 0, 20},
+  };
+  for (const FitCase& c : cases) {
+    PreparedShow p(c.W, c.H, PatternPicture(c.pw, c.ph));
+    ASSERT_TRUE(p.show.PreparePicture()) << c.what;
+    EXPECT_EQ(p.show.m_pictureWidth, c.fitW) << c.what;
+    EXPECT_EQ(p.show.m_pictureHeight, c.fitH) << c.what;
+    EXPECT_EQ(p.show.m_offsetX, c.offX) << c.what;
+    EXPECT_EQ(p.show.m_offsetY, c.offY) << c.what;
+    EXPECT_EQ(p.show.m_pictureBits, p.show.m_picture.GetPixels());
+    EXPECT_TRUE(p.host.boxes.empty()) << c.what;
+  }
+}
+
+struct TemplateCase {
+  int W, H;
+  uint32_t X, Y;
+  int tw, th;
+  int scaledW, scaledH, marginX, marginY;
+};
+
+// Tile size W / (X - 1) by H / (Y - 1), the template grown by 50 of its own
+// pixels per tile side, the margins those 50 pixels after scaling.
+TEST(ShowPrepareLayout, ScalesTheTemplateToTheTileSizeWithItsMargins) {
+  const TemplateCase cases[] = {
+      {70, 40, 8, 5, 100, 100, 15, 15, 7, 7},
+      {64, 48, 3, 5, 60, 40, 58, 27, 48, 33},
+      {1000, 10, 8, 2, 100, 100, 214, 15, 107, 7},  // tileW = 1000 / 7
+      {90, 60, 4, 3, 200, 80, 37, 48, 9, 30},
+  };
+  for (const TemplateCase& c : cases) {
+    PreparedShow p(c.W, c.H, PatternPicture(8, 4), kNoRegion, c.tw, c.th);
+    p.show.m_settings.m_tilesX = c.X;
+    p.show.m_settings.m_tilesY = c.Y;
+    ASSERT_TRUE(p.show.PreparePicture());
+    EXPECT_EQ(p.show.m_templateWidth, c.scaledW) << c.W << "x" << c.H;
+    EXPECT_EQ(p.show.m_templateHeight, c.scaledH) << c.W << "x" << c.H;
+    EXPECT_EQ(p.show.m_marginX, c.marginX) << c.W << "x" << c.H;
+    EXPECT_EQ(p.show.m_marginY, c.marginY) << c.W << "x" << c.H;
+    EXPECT_EQ(p.show.m_templateBits, p.show.m_template.GetPixels());
+  }
+}
+
+TEST(ShowPrepareLayout, OpacityFollowsTheTransparency) {
+  const struct {
+    uint32_t transparency;
+    float opacity;
+  } cases[] = {{0, 1.0f}, {50, 0.5f}, {100, 0.0f}, {150, 1.0f}};
+  for (const auto& c : cases) {
+    PreparedShow p(40, 20, PatternPicture(8, 4));
+    p.show.m_settings.m_transparency = c.transparency;
+    ASSERT_TRUE(p.show.PreparePicture());
+    EXPECT_EQ(p.show.m_opacity, c.opacity) << c.transparency;
+  }
+}
+
+struct RegionCase {
+  const char* info;
+  int cropX, cropY, cropW, cropH;  // the window is made the crop's size, so the fit keeps it 1:1
+};
+
+TEST(ShowPrepareRegion, CutsThePictureToItsRegionRecord) {
+  const Rgb24 src = PatternPicture(40, 20);
+  const RegionCase cases[] = {
+      {kNoRegion, 0, 0, 40, 20},
+      {"#EXTINF: ohne Klammern", 0, 0, 40, 20},
+      {"#EXTINF: [4,2,14,7, 0,0,40,20] Kommentar", 4, 2, 10, 5},
+      {"#EXTINF: [2,1,12,6, 0,0,20,10]", 4, 2, 20, 10},
+      {"#EXTINF: [7,3,17,8, 5,2,20,10]", 4, 2, 20, 10},
+      {"#EXTINF: [2,1,12,6,0,0,20,10]", 4, 2, 20, 10},
+      {"#EXTINF: [ 2, 1, 12, 6,   0, 0, 20, 10]", 4, 2, 20, 10},
+      {"#EXTINF: [2,1,12,6, 0,0,20,10] a]b", 4, 2, 20, 10},
+      {"#EXTINF: [4,4,19,13, 0,0,30,15]", 5, 5, 20, 12},
+      {"#EXTINF: ]x[2,1,12,6, 0,0,20,10]", 0, 0, 40, 20},
+      {"#EXTINF: [-1,1,12,6, 0,0,20,10]", 0, 0, 40, 20},
+      {"#EXTINF: [2,1,12,6, 0,0,0,10]", 0, 0, 40, 20},
+      {"#EXTINF: [2,1,12,6, 0,0,20]", 0, 0, 40, 20},
+      {"#EXTINF: [5,1,5,6, 0,0,20,10]", 0, 0, 40, 20},    // a click without a drag
+      {"#EXTINF: [2,4,12,4, 0,0,20,10]", 0, 0, 40, 20},   // no height either
+      {"#EXTINF: [0,0,10,5, 2,0,20,10]", 0, 0, 40, 20},   // starts left of the picture
+      {"#EXTINF: [12,0,22,5, 0,0,20,10]", 0, 0, 40, 20},  // ends right of it
+  };
+  for (const RegionCase& c : cases) {
+    PreparedShow p(c.cropW, c.cropH, src, c.info);
+    ASSERT_TRUE(p.show.PreparePicture()) << c.info;
+    ASSERT_EQ(p.show.m_pictureWidth, c.cropW) << c.info;
+    ASSERT_EQ(p.show.m_pictureHeight, c.cropH) << c.info;
+    int differing = 0;
+    for (int y = 0; y < c.cropH; ++y)
+      for (int x = 0; x < c.cropW; ++x)
+        for (int k = 0; k < 3; ++k)
+          differing += p.show.m_pictureBits[(y * c.cropW + x) * 3 + k] != src.At(c.cropX + x, c.cropY + y)[k];
+    EXPECT_EQ(differing, 0) << c.info;
+  }
+}
+
+// 100 x 50 preview pixels of a preview fitted to 200 x 100 pixels of a
+// 2000 x 1000 picture are 1000 x 500 picture pixels.
+TEST(ShowPrepareRegion, PreviewSelectionScalesToThePicture) {
+  const Rgb24 src = PatternPicture(2000, 1000);
+  PreparedShow p(1000, 500, src, "#EXTINF: [50,20,150,70, 0,0,200,100] Ausschnitt");
+  ASSERT_TRUE(p.show.PreparePicture());
+  ASSERT_EQ(p.show.m_pictureWidth, 1000);
+  ASSERT_EQ(p.show.m_pictureHeight, 500);
+  int differing = 0;
+  for (int y = 0; y < 500; ++y)
+    for (int x = 0; x < 1000; ++x)
+      for (int k = 0; k < 3; ++k)
+        differing += p.show.m_pictureBits[(y * 1000 + x) * 3 + k] != src.At(500 + x, 200 + y)[k];
+  EXPECT_EQ(differing, 0);
+}
+
+// A portrait picture in a landscape window: template 60 x 30 with margins
+// 30 x 15, so tile (c, r) starts at (30c - 30, 15r - 15) on a 30 x 60
+// picture. Tiles starting beyond it are uncovered; one starting exactly on
+// the edge is not.
+TEST(ShowPrepareLayout, UncoversTheTilesBeyondThePicture) {
+  PreparedShow p(120, 60, PatternPicture(30, 60));
+  p.show.m_settings.m_tilesX = 4;
+  p.show.m_settings.m_tilesY = 4;
+  p.show.m_grid.At(0, 0) = 1;  // uncovered before: stays so
+  ASSERT_TRUE(p.show.PreparePicture());
+  ASSERT_EQ(p.show.m_pictureWidth, 30);
+  ASSERT_EQ(p.show.m_pictureHeight, 60);
+  ASSERT_EQ(p.show.m_templateWidth - p.show.m_marginX, 30);
+  ASSERT_EQ(p.show.m_templateHeight - p.show.m_marginY, 15);
+  for (int c = 0; c <= 6; ++c) {
+    for (int r = 0; r <= 8; ++r) {
+      bool covered = c <= 2 && r <= 5;
+      if (c == 6 || r == 8) covered = true;  // beyond column X + 1 or row Y + 3: not touched
+      if (c == 0 && r == 0) covered = false;
+      EXPECT_EQ(p.show.m_grid.Covered(c, r), covered) << "cell " << c << "," << r;
+    }
+  }
+}
+
+TEST(ShowPrepareFailure, PictureThatDoesNotLoadIsReportedOnceAndDropped) {
+  for (const char* name : {"fehlt.tga", "bild.gif"}) {
+    PreparedShow p(64, 48, PatternPicture(8, 4));
+    show_test::WriteBytes(p.dir.File("bild.gif"), "GIF89a");
+    const std::string path = p.dir.File(name);
+    p.show.m_currentFile = path;
+    p.show.Surface().FillSolidRect(0, 0, 64, 48, MakeColorRef(255, 0, 0));
+    p.show.OnDraw();
+    p.show.OnDraw();
+    ASSERT_EQ(p.host.boxes.size(), 1u) << name;
+    EXPECT_EQ(p.host.boxes[0].text, "<" + path + kPictureFailure);
+    EXPECT_EQ(p.host.boxes[0].icon, MsgIcon::Error);
+    EXPECT_EQ(p.host.boxes[0].buttons, MsgButtons::Ok);
+    EXPECT_TRUE(p.show.m_currentFile.empty());
+    EXPECT_FALSE(p.show.m_prepared);
+    // Only the background is left.
+    for (int y = 0; y < 48; ++y)
+      for (int x = 0; x < 64; ++x) ASSERT_EQ(p.show.Surface().Pixel(x, y)[0], RedOf(kDesktopColour));
+  }
+}
+
+TEST(ShowPrepareFailure, TemplateThatDoesNotLoadIsReportedOncePerPicture) {
+  PreparedShow p(64, 48, PatternPicture(8, 4));
+  p.show.m_picturePaths = {p.show.m_currentFile, p.show.m_currentFile};
+  p.show.m_infoLines = {kNoRegion, kNoRegion};
+  p.show.m_index = -1;
+  p.show.m_settings.m_templateFile = "vorlagen/fehlt.png";
+  ASSERT_TRUE(p.show.NextPicture());
+  const std::string text = std::string("<vorlagen/fehlt.png") + kTemplateFailure;
+  p.show.OnDraw();
+  p.show.OnDraw();
+  ASSERT_EQ(p.host.boxes.size(), 1u);
+  EXPECT_EQ(p.host.boxes[0].text, text);  // the name as set, not the resolved path
+  EXPECT_EQ(p.host.boxes[0].icon, MsgIcon::Error);
+  EXPECT_FALSE(p.show.m_prepared);
+  EXPECT_FALSE(p.show.m_currentFile.empty());
+
+  ASSERT_TRUE(p.show.NextPicture());
+  p.show.OnDraw();
+  p.show.OnDraw();
+  EXPECT_EQ(p.host.boxes.size(), 2u);
+
+  p.show.SettingsChanged();
+  p.show.OnDraw();
+  EXPECT_EQ(p.host.boxes.size(), 3u);
+
+  // Once the template is there the picture is prepared and drawn.
+  show_test::WritePng(p.dir.File("gut.png"), PatternPicture(20, 20));
+  p.show.m_settings.m_templateFile = "gut.png";
+  p.show.SettingsChanged();
+  p.show.OnDraw();
+  EXPECT_TRUE(p.show.m_prepared);
+  EXPECT_EQ(p.host.boxes.size(), 3u);
+}
+
+TEST(ShowPrepareFailure, NoCurrentPictureFillsTheBackgroundOnly) {
+  ShowHarness h(20, 10);
+  h.show.Surface().FillSolidRect(0, 0, 20, 10, MakeColorRef(1, 2, 3));
+  EXPECT_FALSE(h.show.PreparePicture());
+  for (int y = 0; y < 10; ++y)
+    for (int x = 0; x < 20; ++x) {
+      const uint8_t* px = h.show.Surface().Pixel(x, y);
+      ASSERT_EQ(MakeColorRef(px[0], px[1], px[2]), kDesktopColour);
+    }
+  EXPECT_TRUE(h.host.boxes.empty());
+}
+
+}  // namespace
