@@ -1,33 +1,114 @@
 // Drawing the current picture with every covered tile painted over by the
-// cover template, on a copy so the prepared picture stays clean.
+// cover template. The composite is the prepared picture with the templates
+// of all covered cells blended on, column by column, top to bottom within a
+// column, so later templates lie on top where they overlap. It is kept
+// between paints: a reveal step rebuilds only the area of the tiles that
+// changed, from the prepared picture, with every covered template that
+// reaches into that area blended again in the same order, which gives the
+// very bytes of a full rebuild.
+#include <algorithm>
 #include <cstring>
 
 #include "imaging/pixel_ops.h"
 #include "show/show_core.h"
 
+namespace {
+// Beyond this many changed tiles one full rebuild is cheaper.
+constexpr size_t kMaxAreas = 16;
+}  // namespace
+
 bool ShowCore::DrawCovered() {
   if (!m_prepared) {
     if (!PreparePicture()) return false;
     m_prepared = true;
+    m_composed = false;
   }
-  const size_t bytes = PixelBytes(m_pictureWidth, m_pictureHeight);
   // A picture fitted to nothing (a client area of no size) has nothing to draw.
-  if (bytes == 0 || !m_pictureBits) return true;
-  PixelBlock composite = AllocPixels(bytes);
-  if (!composite) return true;
-  std::memcpy(composite.get(), m_pictureBits, bytes);
+  if (PixelBytes(m_pictureWidth, m_pictureHeight) == 0 || !m_pictureBits) return true;
+  std::vector<Area> areas;
+  if (!m_composed || !CollectChangedAreas(&areas)) {
+    ComposeAll();
+    return true;
+  }
+  for (const Area& a : areas) RecomposeArea(a);
+  std::memcpy(&m_composedGrid, &m_grid, sizeof m_grid);
+  if (m_surfaceStale) {
+    DrawComposite({0, 0, m_pictureWidth, m_pictureHeight});
+    return true;
+  }
+  for (const Area& a : areas) DrawComposite(a);
+  return true;
+}
 
+void ShowCore::ComposeAll() {
+  const size_t bytes = PixelBytes(m_pictureWidth, m_pictureHeight);
+  if (bytes == 0 || !m_pictureBits) return;
+  m_composed = false;
+  m_composite = AllocPixels(bytes);
+  if (!m_composite) return;
+  std::memcpy(m_composite.get(), m_pictureBits, bytes);
   const int X = static_cast<int>(m_settings.m_tilesX), Y = static_cast<int>(m_settings.m_tilesY);
   const int stepX = m_templateWidth - m_marginX, stepY = m_templateHeight - m_marginY;
   for (int c = 0; c <= X; ++c) {
     for (int r = 0; r <= Y; ++r) {
       if (!m_grid.Covered(c, r)) continue;
-      OverlayPixels(composite.get(), m_pictureWidth, m_pictureHeight, m_templateBits, m_templateWidth,
+      OverlayPixels(m_composite.get(), m_pictureWidth, m_pictureHeight, m_templateBits, m_templateWidth,
                     m_templateHeight, c * stepX - m_marginX, r * stepY - m_marginY, static_cast<double>(m_opacity),
                     0xFFFFFF, 0, 1);
     }
   }
-  DrawPixels(&m_surface, composite.get(), m_pictureWidth, m_pictureHeight, m_offsetX, m_offsetY, 0, 0, m_pictureWidth,
-             m_pictureHeight);
+  std::memcpy(&m_composedGrid, &m_grid, sizeof m_grid);
+  m_composed = true;
+  DrawComposite({0, 0, m_pictureWidth, m_pictureHeight});
+}
+
+// The picture areas of the drawn cells whose state differs from what the
+// composite shows; false when a full rebuild is the better way.
+bool ShowCore::CollectChangedAreas(std::vector<Area>* areas) const {
+  const int X = static_cast<int>(m_settings.m_tilesX), Y = static_cast<int>(m_settings.m_tilesY);
+  const int stepX = m_templateWidth - m_marginX, stepY = m_templateHeight - m_marginY;
+  for (int c = 0; c <= X; ++c) {
+    for (int r = 0; r <= Y; ++r) {
+      if (m_grid.Covered(c, r) == m_composedGrid.Covered(c, r)) continue;
+      const int x = c * stepX - m_marginX, y = r * stepY - m_marginY;
+      const Area a{std::max(x, 0), std::max(y, 0), std::min(x + m_templateWidth, m_pictureWidth),
+                   std::min(y + m_templateHeight, m_pictureHeight)};
+      if (a.x0 >= a.x1 || a.y0 >= a.y1) continue;  // a template that reaches no pixel
+      if (areas->size() == kMaxAreas) return false;
+      areas->push_back(a);
+    }
+  }
   return true;
+}
+
+void ShowCore::RecomposeArea(const Area& a) {
+  const int w = a.x1 - a.x0, h = a.y1 - a.y0;
+  const size_t rowBytes = static_cast<size_t>(w) * 3, stride = static_cast<size_t>(m_pictureWidth) * 3;
+  PixelBlock part = AllocPixels(rowBytes * h);
+  if (!part) return;
+  for (int y = 0; y < h; ++y)
+    std::memcpy(part.get() + y * rowBytes, m_pictureBits + (a.y0 + y) * stride + a.x0 * 3, rowBytes);
+  const int X = static_cast<int>(m_settings.m_tilesX), Y = static_cast<int>(m_settings.m_tilesY);
+  const int stepX = m_templateWidth - m_marginX, stepY = m_templateHeight - m_marginY;
+  for (int c = 0; c <= X; ++c) {
+    const int x = c * stepX - m_marginX;
+    if (x >= a.x1 || x + m_templateWidth <= a.x0) continue;
+    for (int r = 0; r <= Y; ++r) {
+      const int y = r * stepY - m_marginY;
+      if (!m_grid.Covered(c, r) || y >= a.y1 || y + m_templateHeight <= a.y0) continue;
+      // Blending onto the area alone clips each template exactly as the
+      // whole composite would.
+      OverlayPixels(part.get(), w, h, m_templateBits, m_templateWidth, m_templateHeight, x - a.x0, y - a.y0,
+                    static_cast<double>(m_opacity), 0xFFFFFF, 0, 1);
+    }
+  }
+  for (int y = 0; y < h; ++y)
+    std::memcpy(m_composite.get() + (a.y0 + y) * stride + a.x0 * 3, part.get() + y * rowBytes, rowBytes);
+}
+
+void ShowCore::DrawComposite(const Area& a) {
+  if (!m_composite) return;
+  DrawPixels(&m_surface, m_composite.get(), m_pictureWidth, m_pictureHeight, m_offsetX + a.x0, m_offsetY + a.y0, a.x0,
+             a.y0, a.x1 - a.x0, a.y1 - a.y0);
+  if (a.x0 == 0 && a.y0 == 0 && a.x1 == m_pictureWidth && a.y1 == m_pictureHeight) m_surfaceStale = false;
 }

@@ -95,4 +95,8 @@ void ShowCore::SettingsChanged() {
   SetShowTimer();
 }
 
-void ShowCore::ResizeClient(int width, int height) { m_surface.Resize(width, height, kDesktopColour); }
+void ShowCore::ResizeClient(int width, int height) {
+  if (width == m_surface.Width() && height == m_surface.Height()) return;
+  m_surface.Resize(width, height, kDesktopColour);
+  m_surfaceStale = true;
+}

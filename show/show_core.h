@@ -56,6 +56,9 @@ class ShowCore {
   void OnDraw() { DrawCovered(); }
   bool DrawCovered();
   bool PreparePicture();
+  // The whole composite built anew from the prepared picture and drawn, as
+  // the first paint after preparation does.
+  void ComposeAll();
 
   // The run settings changed (settings dialog): prepare again at the next
   // paint and set the timer anew.
@@ -103,11 +106,23 @@ class ShowCore {
   void CropToRegion();
   void FitToClient();
   void MarkTilesBeyondPicture();
+  struct Area {
+    int x0, y0, x1, y1;
+  };
+  bool CollectChangedAreas(std::vector<Area>* areas) const;
+  void RecomposeArea(const Area& a);
+  void DrawComposite(const Area& a);
   void PlayIntroTiles();
 
   IShowHost* m_host;
   CProcessSupport* m_store;
   DrawSurface m_surface;
   bool m_templateFailReported = false;
+  // The composite as last drawn and the grid it shows, so that a reveal step
+  // recomposes only the tiles that changed.
+  PixelBlock m_composite;
+  TileGrid m_composedGrid;
+  bool m_composed = false;
+  bool m_surfaceStale = false;
   int m_endReports = 0;
 };

@@ -1,0 +1,17 @@
+// Writers for the generated pictures. Each takes a 24-bit RGB buffer (see
+// imaging/pixel_buffer.h) or, for the icon, 32-bit RGBA, writes the whole
+// file and returns false when it cannot; the same pixels give the same bytes.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+bool WriteJpegRgb(const std::string& path, const uint8_t* rgb, int w, int h, int quality);
+// Baseline TIFF, RGB, deflate-compressed strips.
+bool WriteTiffRgb(const std::string& path, const uint8_t* rgb, int w, int h);
+// Truevision TGA, image type 10 (run-length encoded true colour), top row first.
+bool WriteTgaRgb(const std::string& path, const uint8_t* rgb, int w, int h);
+// ZSoft PCX version 5, three 8-bit planes, run-length encoded.
+bool WritePcxRgb(const std::string& path, const uint8_t* rgb, int w, int h);
+// PNG with an alpha channel, for the window icon.
+bool WritePngRgba(const std::string& path, const uint8_t* rgba, int w, int h);
