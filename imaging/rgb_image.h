@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "imaging/colorref.h"
 #include "imaging/pixel_buffer.h"
@@ -31,6 +32,13 @@ class CRgbImage {
   int Load(const std::string& path);
   // This image becomes a copy of `other` (without pixels when it has none).
   void CopyFrom(const CRgbImage& other);
+  // Exchanges pixels and size with `other`, copying nothing.
+  void Swap(CRgbImage& other) noexcept {
+    std::swap(m_pBits, other.m_pBits);
+    std::swap(m_nWidth, other.m_nWidth);
+    std::swap(m_nHeight, other.m_nHeight);
+    std::swap(m_nBitCount, other.m_nBitCount);
+  }
   // Cuts to [left, right) x [top, bottom); a refused rectangle keeps the image.
   int Crop(int left, int top, int right, int bottom);
   // Bilinear scaling; a size of 0 is refused and leaves the image empty.

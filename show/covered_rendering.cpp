@@ -22,6 +22,7 @@ bool ShowCore::DrawCovered() {
     if (!PreparePicture()) return false;
     m_prepared = true;
     m_composed = false;
+    PrefetchNext();
   }
   // A picture fitted to nothing (a client area of no size) has nothing to draw.
   if (PixelBytes(m_pictureWidth, m_pictureHeight) == 0 || !m_pictureBits) return true;

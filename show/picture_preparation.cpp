@@ -1,35 +1,30 @@
 // Preparing the current picture: load, cut to its region, fit and centre in
 // the client area, scale the cover template, fix the opacity and uncover the
 // tiles beyond the picture. Runs once per picture or settings change.
-#include <climits>
-#include <cmath>
-
-#include "lists/list_file.h"
 #include "settings/program_paths.h"
 #include "show/show_core.h"
-
-namespace {
-
-// Truncation toward zero into an int; false when the value does not fit.
-bool TruncToInt(double v, int* out) {
-  if (!(v > static_cast<double>(INT_MIN) - 1.0 && v < static_cast<double>(INT_MAX) + 1.0)) return false;
-  *out = static_cast<int>(v);
-  return true;
-}
-
-}  // namespace
 
 bool ShowCore::PreparePicture() {
   const int W = m_surface.Width(), H = m_surface.Height();
   m_surface.FillSolidRect(0, 0, W, H, kDesktopColour);
   if (m_currentFile.empty()) return false;
 
-  if (m_picture.Load(m_currentFile) != 0) {
+  // The picture half may already have been made by the worker.
+  const PrefetchKey key = PrefetchKeyFor(m_index);
+  PictureLayout layout;
+  bool loaded = false;
+  if (!m_prefetch.Take(key, &m_picture, &layout, &loaded))
+    loaded = LoadAndLayOutPicture(m_currentFile, key.hasInfo ? &key.infoLine : nullptr, W, H, &m_picture, &layout);
+  if (!loaded) {
     m_host->MessageBox("<" + m_currentFile + ">\nBild kann nicht geladen werden!\nVielleicht falsches Format?!",
                        MsgIcon::Error, MsgButtons::Ok);
     m_currentFile.clear();
     return false;
   }
+  m_offsetX = layout.offsetX;
+  m_offsetY = layout.offsetY;
+  m_pictureBits = m_picture.GetPixels(&m_pictureWidth, &m_pictureHeight);
+
   if (m_template.Load(MakeProgramPath("%s", m_settings.m_templateFile.c_str())) != 0) {
     // Said once per picture or settings change, not at every paint.
     if (!m_templateFailReported) {
@@ -40,7 +35,6 @@ bool ShowCore::PreparePicture() {
     }
     return false;
   }
-
   int tw = 0, th = 0;
   m_template.GetPixels(&tw, &th);
   const double tileW = static_cast<double>(W) / (m_settings.m_tilesX - 1);
@@ -50,9 +44,6 @@ bool ShowCore::PreparePicture() {
   m_marginX = static_cast<int>(static_cast<double>(m_templateWidth) / tw * 50);
   m_marginY = static_cast<int>(static_cast<double>(m_templateHeight) / th * 50);
 
-  CropToRegion();
-  FitToClient();
-
   float opacity = static_cast<float>(100u - m_settings.m_transparency) * 0.01f;
   if (opacity > 1.0f) opacity = 1.0f;
   m_opacity = opacity;
@@ -61,61 +52,19 @@ bool ShowCore::PreparePicture() {
   return true;
 }
 
-void ShowCore::CropToRegion() {
-  if (m_index < 0 || m_index >= static_cast<int>(m_infoLines.size())) return;
-  RegionRecord r;
-  if (!ParseViewRegion(m_infoLines[m_index], &r)) return;
-  // A selection without width or height (a click without a drag) shows the
-  // whole picture rather than nothing.
-  if (r.selRight == r.selLeft || r.selBottom == r.selTop) return;
-  int pw = 0, ph = 0;
-  m_picture.GetPixels(&pw, &ph);
-  const double sx = static_cast<double>(pw) / r.fitWidth;
-  const double sy = static_cast<double>(ph) / r.fitHeight;
-  int x1, y1, x2, y2;
-  const long long l = r.selLeft, t = r.selTop, rt = r.selRight, b = r.selBottom, ox = r.offsetX, oy = r.offsetY;
-  if (!TruncToInt(static_cast<double>(l - ox) * sx, &x1) || !TruncToInt(static_cast<double>(t - oy) * sy, &y1) ||
-      !TruncToInt(static_cast<double>(rt - ox) * sx, &x2) || !TruncToInt(static_cast<double>(b - oy) * sy, &y2))
-    return;
-  if (x2 <= x1 || y2 <= y1) return;
-  // A rectangle outside the picture is refused by Crop and the picture stays whole.
-  m_picture.Crop(x1, y1, x2, y2);
+PrefetchKey ShowCore::PrefetchKeyFor(int index) const {
+  PrefetchKey key;
+  key.path = index >= 0 && index < static_cast<int>(m_picturePaths.size()) ? m_picturePaths[index] : std::string();
+  if (index == m_index) key.path = m_currentFile;
+  key.hasInfo = index >= 0 && index < static_cast<int>(m_infoLines.size());
+  if (key.hasInfo) key.infoLine = m_infoLines[index];
+  key.width = m_surface.Width();
+  key.height = m_surface.Height();
+  return key;
 }
 
-void ShowCore::FitToClient() {
-  const int W = m_surface.Width(), H = m_surface.Height();
-  int pw = 0, ph = 0;
-  m_picture.GetPixels(&pw, &ph);
-  m_offsetX = 0;
-  m_offsetY = 0;
-  int newW = 0, newH = 0;
-  if (pw > ph) {
-    const int h = static_cast<int>(static_cast<double>(ph) / pw * W);
-    m_offsetY = (H - h) / 2;
-    if (m_offsetY >= 0) {
-      newW = W;
-      newH = h;
-    } else {
-      newW = static_cast<int>(static_cast<double>(pw) / ph * H);
-      newH = H;
-      m_offsetX = (W - newW) / 2;
-      m_offsetY = 0;
-    }
-  } else {
-    const int w = static_cast<int>(static_cast<double>(pw) / ph * H);
-    m_offsetX = (W - w) / 2;
-    if (m_offsetX >= 0) {
-      newW = w;
-      newH = H;
-    } else {
-      newW = W;
-      newH = static_cast<int>(static_cast<double>(ph) / pw * W);
-      m_offsetY = (H - newH) / 2;
-      m_offsetX = 0;
-    }
-  }
-  m_picture.Resize(newW, newH);
-  m_pictureBits = m_picture.GetPixels(&m_pictureWidth, &m_pictureHeight);
+void ShowCore::PrefetchNext() {
+  if (m_index + 1 < static_cast<int>(m_picturePaths.size())) m_prefetch.Request(PrefetchKeyFor(m_index + 1));
 }
 
 void ShowCore::MarkTilesBeyondPicture() {

@@ -11,6 +11,7 @@
 
 #include "imaging/rgb_image.h"
 #include "platform/draw_surface.h"
+#include "show/picture_prefetch.h"
 #include "show/run_settings.h"
 #include "show/show_host.h"
 #include "show/tile_grid.h"
@@ -103,8 +104,9 @@ class ShowCore {
   void Repaint() { m_host->Repaint(); }
   void SetShowTimer();
   void PickRandomTemplate();
-  void CropToRegion();
-  void FitToClient();
+  PrefetchKey PrefetchKeyFor(int index) const;
+  // Has the worker make the next entry ready while this one is shown.
+  void PrefetchNext();
   void MarkTilesBeyondPicture();
   struct Area {
     int x0, y0, x1, y1;
@@ -124,5 +126,6 @@ class ShowCore {
   TileGrid m_composedGrid;
   bool m_composed = false;
   bool m_surfaceStale = false;
+  PicturePrefetcher m_prefetch;
   int m_endReports = 0;
 };
