@@ -2,9 +2,10 @@
 # make test  - install what is missing, build, run every test
 # make build - install what is missing and build
 BUILD ?= build
+ASAN_BUILD ?= build-asan
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps configure build run test bench clean screenshots
+.PHONY: all deps configure build run test test-main test-sanitize bench clean
 
 all: build
 
@@ -20,11 +21,22 @@ build: configure
 run: build
 	@scripts/run.sh $(BUILD)
 
-test: build
+test: test-main test-sanitize
+
+test-main: build
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+# The whole suite without the window, once more under AddressSanitizer and
+# UndefinedBehaviorSanitizer: any report or leak fails it.
+test-sanitize: deps
+	@cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZORVIK_SANITIZE=ON \
+	  -DZORVIK_WITH_QT=OFF -DZORVIK_WITH_BENCH=OFF >/dev/null
+	@cmake --build $(ASAN_BUILD) -j $(JOBS)
+	@cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
+	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest --output-on-failure -j $(JOBS)
 
 bench: build
 	@$(BUILD)/bin/zorvik3-bench
 
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD)
