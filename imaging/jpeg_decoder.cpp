@@ -1,0 +1,126 @@
+// JPEG through libjpeg. libjpeg reports errors by calling error_exit, which
+// must not return: ours jumps back to the guarded function that started the
+// work. Everything the library touches lives in a JpegSession owned by the
+// caller of that function, so no object with a destructor is jumped over.
+#include <csetjmp>
+#include <cstdio>
+
+#include <jpeglib.h>
+
+#include "imaging/decoders.h"
+
+namespace {
+
+struct JpegErrors {
+  jpeg_error_mgr manager;  // first, so libjpeg's pointer to it is ours too
+  jmp_buf escape;
+};
+
+[[noreturn]] void LeaveOnError(j_common_ptr info) {
+  longjmp(reinterpret_cast<JpegErrors*>(info->err)->escape, 1);
+}
+
+void IgnoreMessage(j_common_ptr) {}
+
+struct JpegSession {
+  jpeg_decompress_struct info{};
+  JpegErrors errors{};
+  PixelBlock pixels;
+  // Safe on a zeroed or half-created decompressor too.
+  ~JpegSession() { jpeg_destroy_decompress(&info); }
+};
+
+void InstallErrors(JpegSession* s) {
+  s->info.err = jpeg_std_error(&s->errors.manager);
+  s->errors.manager.error_exit = LeaveOnError;
+  s->errors.manager.output_message = IgnoreMessage;
+}
+
+// Creates the decompressor and reads the header up to the output size; runs
+// under the caller's setjmp.
+void OpenJpeg(JpegSession* s, FILE* file) {
+  jpeg_create_decompress(&s->info);
+  jpeg_stdio_src(&s->info, file);
+  jpeg_read_header(&s->info, TRUE);
+  jpeg_calc_output_dimensions(&s->info);
+}
+
+bool ReadHeaderGuarded(JpegSession* s, FILE* file) {
+  InstallErrors(s);
+  if (setjmp(s->errors.escape)) return false;
+  OpenJpeg(s, file);
+  return true;
+}
+
+bool IsCmykLike(const jpeg_decompress_struct& info) {
+  return info.output_components == 4 && (info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK);
+}
+
+void ConvertRow(const JSAMPLE* in, uint8_t* out, JDIMENSION width, int components) {
+  for (JDIMENSION x = 0; x < width; ++x, out += 3) {
+    if (components == 3) {
+      out[0] = in[0], out[1] = in[1], out[2] = in[2];
+      in += 3;
+    } else if (components == 1) {
+      out[0] = out[1] = out[2] = *in++;
+    } else {
+      const unsigned k = in[3];
+      out[0] = static_cast<uint8_t>(in[0] * k / 255);
+      out[1] = static_cast<uint8_t>(in[1] * k / 255);
+      out[2] = static_cast<uint8_t>(in[2] * k / 255);
+      in += 4;
+    }
+  }
+}
+
+// Rows in any other layout cannot be delivered: the decode ends with the
+// buffer as it is.
+void ReadRows(JpegSession* s) {
+  jpeg_decompress_struct& info = s->info;
+  const int components = info.output_components;
+  if (components != 1 && components != 3 && !IsCmykLike(info)) return;
+  JSAMPARRAY row = (*info.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&info), JPOOL_IMAGE,
+                                             info.output_width * static_cast<JDIMENSION>(components), 1);
+  const size_t stride = static_cast<size_t>(info.output_width) * 3;
+  while (info.output_scanline < info.output_height) {
+    uint8_t* out = s->pixels.get() + info.output_scanline * stride;
+    if (jpeg_read_scanlines(&info, row, 1) != 1) return;
+    ConvertRow(row[0], out, info.output_width, components);
+  }
+}
+
+// Once the buffer exists a library error only ends the decode: the rows read
+// so far stay, the rest stays black.
+void DecodeGuarded(JpegSession* s, FILE* file) {
+  InstallErrors(s);
+  if (setjmp(s->errors.escape)) return;
+  OpenJpeg(s, file);
+  const size_t bytes = PixelBytes(s->info.output_width, s->info.output_height);
+  if (bytes == 0) return;
+  s->pixels = AllocPixels(bytes);
+  if (!s->pixels) return;
+  jpeg_start_decompress(&s->info);
+  ReadRows(s);
+}
+
+}  // namespace
+
+bool ReadJpegHeader(PictureSource* source, int* width, int* height, int* bitsPerPixel) {
+  if (!source || !source->file) return false;
+  JpegSession session;
+  if (!ReadHeaderGuarded(&session, source->file)) return false;
+  *width = static_cast<int>(session.info.output_width);
+  *height = static_cast<int>(session.info.output_height);
+  *bitsPerPixel = 8 * session.info.output_components;
+  return true;
+}
+
+PixelBlock DecodeJpeg(PictureSource* source, int* width, int* height) {
+  if (!source || !source->file) return nullptr;
+  JpegSession session;
+  DecodeGuarded(&session, source->file);
+  if (!session.pixels) return nullptr;
+  *width = static_cast<int>(session.info.output_width);
+  *height = static_cast<int>(session.info.output_height);
+  return std::move(session.pixels);
+}
