@@ -1,18 +1,31 @@
 // Dialog units: layouts are given in units of the dialog font, a quarter of
-// its average character width across and an eighth of its height down.
+// its average character width across and an eighth of its height down. The
+// base is that of the 8-point dialog font the layouts were made for (6 x 13
+// pixels at 96 dpi), scaled with the screen's resolution.
 #pragma once
 
 #include <QFontMetrics>
 #include <QRect>
 #include <QWidget>
 
+// The dialogs' font: the layouts were made for a small 8-point dialog font;
+// a narrow sans serif at that size keeps every text inside its control.
+inline QFont DialogFont() {
+  QFont font(QStringLiteral("Liberation Sans Narrow"));
+  font.setStyleHint(QFont::SansSerif);
+  font.setPixelSize(11);
+  return font;
+}
+
 class DialogUnits {
  public:
   explicit DialogUnits(const QFont& font) {
+    // Scale the base with the font's pixel size against the 11 pixels of
+    // 8 points at 96 dpi.
     const QFontMetrics fm(font);
-    static const QString sample = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
-    m_baseX = (fm.horizontalAdvance(sample) / 26 + 1) / 2;
-    m_baseY = fm.height();
+    const int px = font.pixelSize() > 0 ? font.pixelSize() : fm.height() * 11 / 13;
+    m_baseX = (6 * px + 5) / 11;
+    m_baseY = (13 * px + 5) / 11;
   }
   int X(int dlu) const { return dlu * m_baseX / 4; }
   int Y(int dlu) const { return dlu * m_baseY / 8; }

@@ -9,7 +9,7 @@ packages=(
   libjpeg62-turbo-dev libpng-dev libtiff-dev zlib1g-dev
   googletest libgtest-dev libbenchmark-dev
   libjpeg-turbo-progs libtiff-tools
-  xvfb xauth xdotool imagemagick
+  xvfb xauth xdotool imagemagick fonts-liberation
 )
 if [ "${ZORVIK_FUZZ:-0}" = 1 ]; then packages+=(clang libclang-rt-14-dev); fi
 

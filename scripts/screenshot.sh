@@ -4,7 +4,8 @@
 # usage: scripts/screenshot.sh BUILD_DIR OUT.png [KEY ...]
 #   Starts BUILD_DIR/bin/zorvik3 under Xvfb, waits for its window, sends the
 #   KEYs (xdotool key names such as space, Escape, Pause, ctrl+o) one after
-#   another, waits a moment and saves the whole screen as OUT.png.
+#   another, waits a moment and saves the whole screen as OUT.png. A KEY
+#   "type:TEXT" types TEXT, "wait:N" waits N seconds.
 #
 # environment:
 #   ZORVIK_ARGS       the program's arguments, split at blanks; default: the
@@ -38,6 +39,10 @@ if [ "${1:-}" = "--inside-xvfb" ]; then
   xdotool windowfocus --sync "$wid" 2>/dev/null || true
   for key in "$@"; do
     sleep "${ZORVIK_KEY_DELAY:-0.3}"
+    case $key in
+      type:*) xdotool type --delay 20 "${key#type:}"; continue ;;
+      wait:*) sleep "${key#wait:}"; continue ;;
+    esac
     if ! xdotool key --clearmodifiers "$key"; then
       xdotool key --window "$wid" "$key"
     fi
@@ -52,7 +57,7 @@ if [ "${1:-}" = "--inside-xvfb" ]; then
 fi
 
 if [ $# -lt 2 ]; then
-  sed -n '4,17p' "$0" | sed 's/^# \{0,1\}//' >&2
+  sed -n '4,19p' "$0" | sed 's/^# \{0,1\}//' >&2
   exit 2
 fi
 build=$1 out=$2

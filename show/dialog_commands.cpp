@@ -1,6 +1,21 @@
 // The view's commands that open the settings and list-manager dialogs.
+#include "lists/picture_list_dlg.h"
+#include "settings/sequence_settings_dlg.h"
+#include "show/run_settings.h"
 #include "show/zorvik3_view.h"
 
-void CZorvik3View::OnSequenceSettings() {}
+void CZorvik3View::OnSequenceSettings() {
+  CSequenceSettingsDlg dialog(&m_show.m_settings, m_platform, window());
+  if (dialog.exec() != QDialog::Accepted) return;
+  if (m_store) WriteRunSettings(*m_store, m_show.m_settings);
+  m_show.SettingsChanged();
+  // No paint comes from the area the closed dialog uncovers here: draw
+  // once the dialog is gone.
+  ScheduleDraw();
+}
 
-void CZorvik3View::OnManageLists() {}
+void CZorvik3View::OnManageLists() {
+  // The manager works on files only; the running show stays as it is.
+  CPictureListDlg dialog(m_platform, window());
+  dialog.exec();
+}

@@ -12,7 +12,7 @@
 #include "platform/platform.h"
 
 CZorvik3View::CZorvik3View(IPlatform* platform, KeyStateTracker* keys, CProcessSupport* store, QWidget* parent)
-    : QWidget(parent), m_platform(platform), m_keys(keys), m_show(this, store) {
+    : QWidget(parent), m_platform(platform), m_keys(keys), m_store(store), m_show(this, store) {
   setFocusPolicy(Qt::StrongFocus);
   // The surface covers every pixel: Qt need not erase anything first.
   setAttribute(Qt::WA_OpaquePaintEvent);

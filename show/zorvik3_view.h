@@ -73,6 +73,7 @@ class CZorvik3View : public QWidget, public IShowHost {
 
   IPlatform* m_platform;
   KeyStateTracker* m_keys;
+  CProcessSupport* m_store;  // where the settings dialog's values go
   IViewFrame* m_frame = nullptr;
   ShowCore m_show;
   int m_qtTimer = 0;

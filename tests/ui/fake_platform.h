@@ -3,6 +3,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -29,9 +30,12 @@ class FakePlatform : public IPlatform {
   std::vector<RecordedDialog> dialogs;
   std::vector<std::string> viewerOpened;
   std::vector<std::pair<int, int>> cursorMoves;
+  // Called as each box is shown, to look at the state at that moment.
+  std::function<void(const RecordedBox&)> onBox;
 
   MsgResult MessageBox(QWidget*, const std::string& text, MsgIcon icon, MsgButtons buttons) override {
     boxes.push_back({text, icon, buttons});
+    if (onBox) onBox(boxes.back());
     if (buttons == MsgButtons::Ok) return MsgResult::Ok;
     if (answers.empty()) return MsgResult::No;
     const MsgResult r = answers.front();

@@ -1,0 +1,108 @@
+// The list manager "Bilderlisten verwalten": builds and edits picture-list
+// files. The entries are the strings of two list boxes kept in step (paths
+// and comments, same count, order and selection); every distinct path has
+// one region record, whose placement the preview writes and whose selection
+// the mouse draws in it. The dialog reads and writes files only; it never
+// touches the running show. File errors are shown as message boxes.
+#pragma once
+
+#include <QDialog>
+#include <QPoint>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "lists/list_file.h"
+
+class CRgbImage;
+class IPlatform;
+class PreviewBox;
+class QCheckBox;
+class QLineEdit;
+class QListWidget;
+
+class CPictureListDlg : public QDialog {
+  Q_OBJECT
+
+ public:
+  // `platform` must outlive the dialog; `parent` only places it.
+  explicit CPictureListDlg(IPlatform* platform, QWidget* parent = nullptr);
+  ~CPictureListDlg() override;
+
+  // Entry operations, as the buttons and lists run them.
+  void SelectEntry(int index);
+  void ApplyEdits();
+  void OnAddPictures();
+  void OnMoveUp();
+  void OnMoveDown();
+  void OnRemovePicture();
+  void OnLoadList();
+  void OnSaveList();
+  void OnNewList();
+
+  // Preview and selection; positions are in the dialog's coordinates.
+  void DrawPreview(const std::string& path);
+  void UpdateSelection(const QPoint& position);
+
+  // What the entries hold.
+  int EntryCount() const;
+  int SelectedIndex() const;  // -1 when no entry is selected
+  std::string EntryPath(int index) const;
+  std::string EntryComment(int index) const;
+  RegionRecord Record(const std::string& path) const;  // all -1 for a path never listed
+
+  // Proposed name in the list-file dialogs; the last list loaded or saved.
+  std::string m_strListPath = "Bilder";
+  // The list has changes that were not saved.
+  bool m_bModified = false;
+
+  // The preview: the box pictures are fitted into, the fitted picture of the
+  // last previewed path and its placement, and the drag state.
+  int m_nPreviewWidth = 0, m_nPreviewHeight = 0;
+  std::unique_ptr<CRgbImage> m_pPreviewImage;
+  std::string m_strLastPreview;
+  int m_nFitWidth = 0, m_nFitHeight = 0, m_nOffsetX = 0, m_nOffsetY = 0;
+  bool m_bDragging = false;
+  QPoint m_ptAnchor;
+
+ protected:
+  // "Fertig" and Enter: the save prompt, then close. Escape closes at once.
+  void accept() override;
+  // The close box asks the save prompt first.
+  void closeEvent(QCloseEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+
+ private:
+  void CreateControls();
+  void OnInitDialog();
+  void SavePrompt();
+  void OnListSelectionChanged(QListWidget* list);
+  void SetSelection(int index);
+  void AppendEntry(const std::string& path, const std::string& comment);
+  void MoveEntry(int from, int to);
+  void ClearLists();
+  std::string CommentEditBytes() const;
+  // Whether the dialog itself would receive a mouse event at this point, as
+  // opposed to a list box, edit or button there (or nothing, outside).
+  bool ReceivedByDialog(const QPoint& position) const;
+  bool OverPreview(const QPoint& position, QPoint* inPreview) const;
+  void OnLButtonDown(const QPoint& position);
+
+  IPlatform* m_platform;
+  QListWidget* m_listComments = nullptr;
+  QListWidget* m_listPaths = nullptr;
+  QLineEdit* m_editPath = nullptr;
+  QLineEdit* m_editComment = nullptr;
+  QCheckBox* m_checkPreview = nullptr;
+  PreviewBox* m_preview = nullptr;
+  // Bytes behind the two edits' texts, so that paths and comments that are
+  // not in the locale's encoding survive a round through the edits.
+  std::string m_pathEditBytes;
+  std::string m_commentEditBytes;
+  // One record per path, compared byte for byte; never cleared.
+  std::map<std::string, RegionRecord> m_records;
+  // Set while the dialog itself changes the lists or the comment edit.
+  int m_syncing = 0;
+};

@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Makes the README's pictures from the real program under Xvfb:
+# docs/show.png, docs/settings.png, docs/manager.png.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${1:-build}
+demo="$(cd "$build/bin/demo" && pwd)/demo.zvl"
+export ZORVIK_FILL=1 ZORVIK_SETTLE=2
+mkdir -p docs
+# The show: a few tiles of the first demo picture uncovered.
+scripts/screenshot.sh "$build" docs/show.png wait:1 space space space space space space space space
+# The run settings: menu "Einstellungen", item "Ablauf ...".
+ZORVIK_ARGS="" scripts/screenshot.sh "$build" docs/settings.png wait:4 alt+e a
+# The list manager with the demo list loaded and its first picture previewed.
+ZORVIK_ARGS="" scripts/screenshot.sh "$build" docs/manager.png wait:4 alt+b v wait:1 alt+l wait:1 \
+  ctrl+a "type:$demo" Return

@@ -1,0 +1,58 @@
+// The run-settings dialog "Ablauf ...": tile grid, cover template with its
+// preview, random template per picture, transparency, automatic-run delay
+// and the title mode. It edits the RunSettings it is given, and only when OK
+// finds every field valid; a refused field shows its warning and keeps the
+// dialog open with the settings untouched.
+#pragma once
+
+#include <QDialog>
+#include <cstdint>
+#include <memory>
+
+#include "show/run_settings.h"
+
+class CRgbImage;
+class IPlatform;
+class PreviewBox;
+class QCheckBox;
+class QLineEdit;
+class QListWidget;
+
+class CSequenceSettingsDlg : public QDialog {
+  Q_OBJECT
+
+ public:
+  // `settings` and `platform` must outlive the dialog; `parent` only places it.
+  CSequenceSettingsDlg(RunSettings* settings, IPlatform* platform, QWidget* parent = nullptr);
+  ~CSequenceSettingsDlg() override;
+
+  // Settings to controls (false), or controls to settings with validation
+  // (true); false when a field was refused.
+  bool DoDataExchange(bool saveAndValidate);
+  // Draws the selected template into the preview; nothing when none is selected.
+  void OnSelchangeTemplateList();
+
+ protected:
+  // OK: the exchange with validation, then close.
+  void accept() override;
+  // Every paint of the dialog draws the template preview again.
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  void CreateControls();
+  void OnInitDialog();
+  void FillTemplateList();
+  bool ReadNumber(QLineEdit* edit, uint32_t lo, uint32_t hi, uint32_t* value);
+
+  RunSettings* m_settings;
+  IPlatform* m_platform;
+  std::unique_ptr<CRgbImage> m_pPreviewImage;
+  QListWidget* m_listTemplates = nullptr;
+  QLineEdit* m_editTilesX = nullptr;
+  QLineEdit* m_editTilesY = nullptr;
+  QLineEdit* m_editTransparency = nullptr;
+  QLineEdit* m_editDelay = nullptr;
+  QCheckBox* m_checkShowFileNames = nullptr;
+  QCheckBox* m_checkRandomTemplate = nullptr;
+  PreviewBox* m_preview = nullptr;
+};

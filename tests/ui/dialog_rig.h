@@ -1,0 +1,159 @@
+// What the dialog tests build for themselves: a temporary directory that
+// serves as the program directory, small pictures written by hand, and a bare
+// show window on the scripted platform with its settings file in that
+// directory.
+#pragma once
+
+#include <stdlib.h>
+
+#include <QTest>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "fake_platform.h"
+#include "imaging/png_writer.h"
+#include "platform/draw_surface.h"
+#include "platform/key_state.h"
+#include "settings/process_support.h"
+#include "settings/program_paths.h"
+#include "show/show_core.h"
+#include "show/zorvik3_view.h"
+
+namespace dialog_test {
+
+struct Rgb {
+  uint8_t r, g, b;
+  bool operator==(const Rgb& o) const { return r == o.r && g == o.g && b == o.b; }
+};
+
+constexpr Rgb kDesktop{58, 110, 165};
+constexpr Rgb kYellow{255, 255, 0};
+
+inline char* toString(const Rgb& c) {
+  return QTest::toString(QStringLiteral("rgb(%1,%2,%3)").arg(c.r).arg(c.g).arg(c.b));
+}
+
+// A fresh directory under /tmp, removed with everything in it.
+class TempDir {
+ public:
+  TempDir() {
+    char pattern[] = "/tmp/zorvik-dlg-XXXXXX";
+    const char* made = mkdtemp(pattern);
+    m_path = made ? made : "";
+  }
+  ~TempDir() {
+    std::error_code ec;
+    if (!m_path.empty()) std::filesystem::remove_all(m_path, ec);
+  }
+  TempDir(const TempDir&) = delete;
+  TempDir& operator=(const TempDir&) = delete;
+  const std::string& Path() const { return m_path; }
+  std::string File(const std::string& name) const { return m_path + "/" + name; }
+
+ private:
+  std::string m_path;
+};
+
+inline bool WriteBytes(const std::string& path, const std::string& bytes) {
+  std::ofstream f(path, std::ios::binary | std::ios::trunc);
+  f.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  return static_cast<bool>(f);
+}
+
+inline std::string ReadBytes(const std::string& path) {
+  std::ifstream f(path, std::ios::binary);
+  std::ostringstream s;
+  s << f.rdbuf();
+  return s.str();
+}
+
+inline bool Exists(const std::string& path) {
+  return std::filesystem::exists(path);
+}
+
+// Uncompressed true-colour TGA (type 2, 24 bits, top row first) with the
+// colour pixel(x, y) at every pixel.
+template <class PixelFn>
+bool WriteTga(const std::string& path, int w, int h, PixelFn pixel) {
+  std::string b(18, '\0');
+  b[2] = 2;
+  b[12] = static_cast<char>(w & 0xFF);
+  b[13] = static_cast<char>(w >> 8);
+  b[14] = static_cast<char>(h & 0xFF);
+  b[15] = static_cast<char>(h >> 8);
+  b[16] = 24;
+  b[17] = 0x20;
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) {
+      const Rgb c = pixel(x, y);
+      b += static_cast<char>(c.b);
+      b += static_cast<char>(c.g);
+      b += static_cast<char>(c.r);
+    }
+  }
+  return WriteBytes(path, b);
+}
+
+inline bool WriteSolidTga(const std::string& path, int w, int h, Rgb c) {
+  return WriteTga(path, w, h, [c](int, int) { return c; });
+}
+
+inline bool WriteSolidPng(const std::string& path, int w, int h, Rgb c) {
+  std::vector<uint8_t> px(static_cast<size_t>(w) * h * 3);
+  for (size_t i = 0; i < px.size(); i += 3) {
+    px[i] = c.r;
+    px[i + 1] = c.g;
+    px[i + 2] = c.b;
+  }
+  return WritePngRgb(path, px.data(), w, h);
+}
+
+inline Rgb At(const DrawSurface& s, int x, int y) {
+  const uint8_t* p = s.Pixel(x, y);
+  return Rgb{p[0], p[1], p[2]};
+}
+
+// The frame around the view: records the title and the recent-file list.
+class RecordingFrame : public IViewFrame {
+ public:
+  void SetDocumentTitle(const std::string& title) override { titles.push_back(title); }
+  void AddToRecentFileList(const std::string& path) override { recent.push_back(path); }
+  void SetMessageText(const std::string&) override {}
+  std::vector<std::string> titles;
+  std::vector<std::string> recent;
+};
+
+// A bare show window of 160 x 120 pixels, shown offscreen, with the program
+// directory and settings file in `dir`.
+class ViewRig {
+ public:
+  explicit ViewRig(const TempDir& dir)
+      : store(nullptr, dir.File("Zorvik.cfg").c_str()), view(&platform, &keys, &store) {
+    view.SetFrame(&frame);
+    view.resize(160, 120);
+    view.show();
+    if (!QTest::qWaitForWindowExposed(&view)) qWarning("view not exposed");
+    QCoreApplication::processEvents();
+  }
+  ShowCore& Show() { return view.Show(); }
+
+  FakePlatform platform;
+  KeyStateTracker keys;
+  CProcessSupport store;
+  RecordingFrame frame;
+  CZorvik3View view;
+};
+
+// Puts the program directory and the show's process state back for each test.
+inline void FreshProcess(const TempDir& dir) {
+  SetProgramDirForTesting(dir.Path());
+  ShowCore::ResetProcessStateForTesting();
+  // No intro: a stray timer tick must not start it in the middle of a test.
+  ShowCore::s_introPending = false;
+}
+
+}  // namespace dialog_test

@@ -1,0 +1,830 @@
+// The list manager: its layout, the entries in two lists kept in step, the
+// record per path, the list operations with their save prompt, the preview
+// with the mouse selection of a region, and a region's way from the manager
+// into the show and the command-line export.
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProcess>
+#include <QPushButton>
+#include <QtTest>
+#include <cmath>
+
+#include "dialog_rig.h"
+#include "imaging/rgb_image.h"
+#include "lists/list_file.h"
+#include "lists/picture_list_dlg.h"
+#include "platform/dialog_units.h"
+#include "platform/preview_box.h"
+
+using namespace dialog_test;
+
+// Readable failures for records; found by argument-dependent lookup.
+static char* toString(const RegionRecord& r) {
+  return QTest::toString(QStringLiteral("[%1,%2,%3,%4, %5,%6,%7,%8]")
+                             .arg(r.selLeft)
+                             .arg(r.selTop)
+                             .arg(r.selRight)
+                             .arg(r.selBottom)
+                             .arg(r.offsetX)
+                             .arg(r.offsetY)
+                             .arg(r.fitWidth)
+                             .arg(r.fitHeight));
+}
+
+namespace {
+
+constexpr Rgb kWideColour{220, 120, 30};
+constexpr Rgb kTallColour{40, 90, 200};
+const RegionRecord kNoRegion{};
+
+QString U(const char* utf8) {
+  return QString::fromUtf8(utf8);
+}
+
+RegionRecord Rec(int l, int t, int r, int b, int ox, int oy, int fw, int fh) {
+  return {l, t, r, b, ox, oy, fw, fh};
+}
+
+// The manager, shown, on the scripted platform.
+struct ManagerRig {
+  ManagerRig() : dialog(&platform) {
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    if (!QTest::qWaitForWindowExposed(&dialog)) qWarning("manager not exposed");
+  }
+
+  QListWidget* List(const char* name) { return dialog.findChild<QListWidget*>(QString::fromLatin1(name)); }
+  QListWidget* PathList() { return List("IDC_PATH_LIST"); }
+  QListWidget* CommentList() { return List("IDC_COMMENT_LIST"); }
+  QLineEdit* Edit(const char* name) { return dialog.findChild<QLineEdit*>(QString::fromLatin1(name)); }
+  QPushButton* Button(const char* name) { return dialog.findChild<QPushButton*>(QString::fromLatin1(name)); }
+  QCheckBox* PreviewCheck() { return dialog.findChild<QCheckBox*>(QStringLiteral("IDC_SHOW_PREVIEW")); }
+  PreviewBox* Preview() { return dialog.findChild<PreviewBox*>(QStringLiteral("IDC_PICTURE_PREVIEW")); }
+  const DrawSurface& Surface() { return *Preview()->Surface(); }
+
+  void Click(const char* button) { QTest::mouseClick(Button(button), Qt::LeftButton); }
+  void Add(const std::vector<std::string>& files) {
+    platform.files.push_back(files);
+    Click("IDC_ADD_PICTURES");
+  }
+  void ClickEntry(QListWidget* list, int row) {
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
+  }
+
+  // Mouse input through the window, so Qt decides which widget gets it.
+  QPoint InPreview(int x, int y) { return Preview()->pos() + QPoint(x, y); }
+  QPoint OwnSurface() { return DialogUnits(dialog.font()).Rect(497, 100, 1, 1).topLeft(); }
+  QPoint OverPathList() { return PathList()->geometry().center(); }
+  void Press(QPoint p) { QTest::mousePress(dialog.windowHandle(), Qt::LeftButton, {}, p); }
+  void Move(QPoint p) { QTest::mouseMove(dialog.windowHandle(), p); }
+  void Release(QPoint p) { QTest::mouseRelease(dialog.windowHandle(), Qt::LeftButton, {}, p); }
+  void Drag(QPoint from, QPoint to) {
+    Press(from);
+    Move(to);
+    Release(to);
+  }
+
+  std::vector<std::string> Paths() {
+    std::vector<std::string> v;
+    for (int i = 0; i < dialog.EntryCount(); ++i) v.push_back(dialog.EntryPath(i));
+    return v;
+  }
+  std::vector<std::string> Comments() {
+    std::vector<std::string> v;
+    for (int i = 0; i < dialog.EntryCount(); ++i) v.push_back(dialog.EntryComment(i));
+    return v;
+  }
+  // Both lists agree in count and selection, and show the entries' bytes.
+  bool InStep() {
+    QListWidget* p = PathList();
+    QListWidget* c = CommentList();
+    if (p->count() != c->count() || p->selectedItems().size() > 1 || c->selectedItems().size() > 1) return false;
+    const int sp = p->selectedItems().isEmpty() ? -1 : p->row(p->selectedItems().front());
+    const int sc = c->selectedItems().isEmpty() ? -1 : c->row(c->selectedItems().front());
+    return sp == sc && sp == dialog.SelectedIndex();
+  }
+
+  FakePlatform platform;
+  CPictureListDlg dialog;
+};
+
+// Where a 2:1 picture lies when fitted into the preview box.
+RegionRecord WideFit(const CPictureListDlg& d) {
+  const int w = d.m_nPreviewWidth, h = static_cast<int>(0.5 * d.m_nPreviewWidth);
+  return Rec(-1, -1, -1, -1, 0, (d.m_nPreviewHeight - h) / 2, w, h);
+}
+
+}  // namespace
+
+class ListManagerTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<TempDir> m_dir;
+  std::string Wide() { return m_dir->File("wide.tga"); }
+  std::string Tall() { return m_dir->File("tall.tga"); }
+  std::string Broken() { return m_dir->File("broken.tga"); }
+
+ private slots:
+  void init() {
+    m_dir = std::make_unique<TempDir>();
+    FreshProcess(*m_dir);
+    WriteSolidTga(Wide(), 40, 20, kWideColour);
+    WriteSolidTga(Tall(), 20, 40, kTallColour);
+    WriteBytes(Broken(), "no picture");
+  }
+  void cleanup() {
+    SetListWriteFaultForTesting(false);
+    SetProgramDirForTesting("");
+    m_dir.reset();
+  }
+
+  // ---- Layout and start ----
+
+  void layoutInDialogUnits() {
+    ManagerRig rig;
+    const DialogUnits du(rig.dialog.font());
+    QCOMPARE(rig.dialog.windowTitle(), U("Bilderlisten verwalten"));
+    QCOMPARE(rig.dialog.size(), QSize(du.X(501), du.Y(231)));
+    struct Control {
+      const char* name;
+      const char* text;
+      int x, y, w, h;
+    } const controls[] = {
+        {"IDOK", "Fertig", 272, 210, 62, 14},
+        {"IDC_COMMENT_LIST", nullptr, 192, 38, 208, 166},
+        {"IDC_PATH_LIST", nullptr, 7, 38, 184, 166},
+        {"IDC_MOVE_UP", "Bild &hochschieben", 403, 78, 91, 14},
+        {"IDC_MOVE_DOWN", "Bild &runterschieben", 403, 94, 91, 14},
+        {"IDC_PATH_EDIT", nullptr, 7, 16, 183, 14},
+        {"IDC_ADD_PICTURES", "&Bilder hinzufügen", 403, 62, 91, 14},
+        {"IDC_COMMENT_EDIT", nullptr, 192, 16, 208, 14},
+        {"IDC_APPLY", "Über&nehmen", 427, 42, 50, 14},
+        {"IDC_LOAD_LIST", "Liste &laden", 7, 210, 62, 14},
+        {"IDC_SAVE_LIST", "Liste &speichern", 73, 210, 62, 14},
+        {"IDC_REMOVE_PICTURE", "Bild ent&fernen", 403, 110, 91, 14},
+        {"IDC_PICTURE_PREVIEW", nullptr, 405, 144, 89, 60},
+        {"IDC_SHOW_PREVIEW", "Vorschau &anzeigen", 405, 131, 89, 10},
+        {"IDC_NEW_LIST", "Neue Liste", 139, 210, 50, 14},
+    };
+    for (const Control& c : controls) {
+      QWidget* w = rig.dialog.findChild<QWidget*>(QString::fromLatin1(c.name));
+      QVERIFY2(w, c.name);
+      QCOMPARE(w->geometry(), du.Rect(c.x, c.y, c.w, c.h));
+      if (c.text) QCOMPARE(w->property("text").toString(), U(c.text));
+    }
+    struct Label {
+      const char* text;
+      int x, y, w, h;
+    } const labels[] = {
+        {"Datei", 7, 7, 18, 8},
+        {"Kommentar (hier editieren)", 193, 7, 82, 8},
+        {"(Bildbereich mit Maustasten auswählen)", 369, 212, 125, 8},
+    };
+    for (const Label& l : labels) {
+      QLabel* found = nullptr;
+      for (QLabel* label : rig.dialog.findChildren<QLabel*>())
+        if (label->text() == U(l.text)) found = label;
+      QVERIFY2(found, l.text);
+      QCOMPARE(found->geometry(), du.Rect(l.x, l.y, l.w, l.h));
+    }
+    QVERIFY(rig.Button("IDC_APPLY")->isHidden());
+    QVERIFY(!rig.Edit("IDC_PATH_EDIT")->isEnabled());
+    QVERIFY(rig.Button("IDOK")->isDefault());
+    QCOMPARE(rig.dialog.focusWidget(), rig.Button("IDOK"));
+    QStringList order;
+    QWidget* w = rig.Button("IDOK");
+    do {
+      if ((w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && !w->isHidden()) order << w->objectName();
+      w = w->nextInFocusChain();
+    } while (w != rig.Button("IDOK"));
+    const QStringList expected = {"IDOK",          "IDC_COMMENT_LIST",   "IDC_PATH_LIST",    "IDC_MOVE_UP",
+                                  "IDC_MOVE_DOWN", "IDC_ADD_PICTURES",   "IDC_COMMENT_EDIT", "IDC_LOAD_LIST",
+                                  "IDC_SAVE_LIST", "IDC_REMOVE_PICTURE", "IDC_SHOW_PREVIEW", "IDC_NEW_LIST"};
+    QCOMPARE(order, expected);
+  }
+
+  void startState() {
+    ManagerRig rig;
+    QCOMPARE(rig.dialog.m_strListPath, std::string("Bilder"));
+    QVERIFY(!rig.dialog.m_bModified);
+    QVERIFY(rig.PreviewCheck()->isChecked());
+    QCOMPARE(rig.dialog.EntryCount(), 0);
+    QCOMPARE(rig.dialog.SelectedIndex(), -1);
+    QCOMPARE(rig.dialog.m_nPreviewWidth, rig.Preview()->width());
+    QCOMPARE(rig.dialog.m_nPreviewHeight, rig.Preview()->height());
+    QVERIFY(!rig.Preview()->HasBeenDrawn());
+  }
+
+  // ---- Entries ----
+
+  void addPicturesSelectsTheFirstEntry() {
+    ManagerRig rig;
+    rig.Add({Wide(), Tall()});
+    QCOMPARE(rig.platform.dialogs.back().kind, std::string("openMany"));
+    QCOMPARE(rig.platform.dialogs.back().spec.filter, std::string(kPictureFilter));
+    QCOMPARE(rig.Paths(), std::vector<std::string>({Wide(), Tall()}));
+    QCOMPARE(rig.Comments(), std::vector<std::string>({"", ""}));
+    QCOMPARE(rig.dialog.SelectedIndex(), 0);
+    QVERIFY(rig.InStep());
+    QCOMPARE(rig.Edit("IDC_PATH_EDIT")->text(), QString::fromStdString(Wide()));
+    QVERIFY(rig.dialog.m_bModified);
+
+    // Not the first one added: the first of the list. A cancel too.
+    rig.ClickEntry(rig.PathList(), 1);
+    QCOMPARE(rig.dialog.SelectedIndex(), 1);
+    rig.Add({Broken()});
+    QCOMPARE(rig.dialog.EntryCount(), 3);
+    QCOMPARE(rig.dialog.SelectedIndex(), 0);
+    rig.ClickEntry(rig.CommentList(), 2);
+    QCOMPARE(rig.dialog.SelectedIndex(), 2);
+    QVERIFY(rig.InStep());
+    rig.Add({});
+    QCOMPARE(rig.dialog.EntryCount(), 3);
+    QCOMPARE(rig.dialog.SelectedIndex(), 0);
+  }
+
+  void addingAListedPathResetsItsRecord() {
+    ManagerRig rig;
+    rig.Add({Wide(), Tall()});
+    rig.Drag(rig.InPreview(2, 3), rig.InPreview(20, 15));
+    QCOMPARE(rig.dialog.Record(Wide()).selRight, 20);
+    rig.Add({Wide()});
+    // Entry 0 has the same path: it is not fitted again, so all eight stay -1.
+    QCOMPARE(rig.dialog.Record(Wide()), kNoRegion);
+    QCOMPARE(rig.Paths(), std::vector<std::string>({Wide(), Tall(), Wide()}));
+  }
+
+  void everyKeystrokeInTheCommentIsStored() {
+    ManagerRig rig;
+    rig.Add({Wide(), Tall()});
+    rig.ClickEntry(rig.PathList(), 1);
+    QLineEdit* comment = rig.Edit("IDC_COMMENT_EDIT");
+    QTest::keyClick(comment, Qt::Key_H);
+    QCOMPARE(rig.dialog.EntryComment(1), std::string("h"));
+    QTest::keyClicks(comment, QStringLiteral("aus"));
+    QCOMPARE(rig.dialog.EntryComment(1), std::string("haus"));
+    QCOMPARE(rig.CommentList()->item(1)->text(), QStringLiteral("haus"));
+    QTest::keyClick(comment, Qt::Key_Backspace);
+    QCOMPARE(rig.dialog.EntryComment(1), std::string("hau"));
+    QCOMPARE(rig.dialog.EntryComment(0), std::string());
+    QCOMPARE(rig.dialog.EntryPath(1), Tall());
+    QVERIFY(rig.InStep());
+  }
+
+  void selectingAnEntrySetsModified() {
+    ManagerRig rig;
+    rig.Add({Wide(), Tall()});
+    rig.dialog.m_bModified = false;
+    rig.ClickEntry(rig.CommentList(), 1);
+    QVERIFY(rig.dialog.m_bModified);
+    QCOMPARE(rig.Edit("IDC_PATH_EDIT")->text(), QString::fromStdString(Tall()));
+    rig.dialog.m_bModified = false;
+    // By the keyboard as well.
+    rig.PathList()->setFocus();
+    QTest::keyClick(rig.PathList(), Qt::Key_Up);
+    QCOMPARE(rig.dialog.SelectedIndex(), 0);
+    QVERIFY(rig.InStep());
+    QVERIFY(rig.dialog.m_bModified);
+  }
+
+  void moveUpAndDown() {
+    ManagerRig rig;
+    rig.Add({Wide(), Tall(), Broken()});
+    rig.ClickEntry(rig.PathList(), 1);
+    QTest::keyClicks(rig.Edit("IDC_COMMENT_EDIT"), QStringLiteral("hoch"));
+    rig.dialog.m_bModified = false;
+    rig.Click("IDC_MOVE_UP");
+    QCOMPARE(rig.Paths(), std::vector<std::string>({Tall(), Wide(), Broken()}));
+    QCOMPARE(rig.Comments(), std::vector<std::string>({"hoch", "", ""}));
+    QCOMPARE(rig.dialog.SelectedIndex(), 0);
+    QVERIFY(rig.InStep());
+    QVERIFY(rig.dialog.m_bModified);
+    // The edits keep showing the moved entry.
+    QCOMPARE(rig.Edit("IDC_COMMENT_EDIT")->text(), QStringLiteral("hoch"));
+
+    // Up on the first and down on the last change nothing, not even the flag.
+    rig.dialog.m_bModified = false;
+    rig.Click("IDC_MOVE_UP");
+    QCOMPARE(rig.Paths(), std::vector<std::string>({Tall(), Wide(), Broken()}));
+    QVERIFY(!rig.dialog.m_bModified);
+    rig.Click("IDC_MOVE_DOWN");
+    rig.Click("IDC_MOVE_DOWN");
+    QCOMPARE(rig.Paths(), std::vector<std::string>({Wide(), Broken(), Tall()}));
+    QCOMPARE(rig.dialog.SelectedIndex(), 2);
+    rig.dialog.m_bModified = false;
+    rig.Click("IDC_MOVE_DOWN");
+    QCOMPARE(rig.Paths(), std::vector<std::string>({Wide(), Broken(), Tall()}));
+    QVERIFY(!rig.dialog.m_bModified);
+  }
+
+  void removeEntries() {
+    ManagerRig rig;
+    rig.Add({Wide(), Tall(), Broken()});
+    rig.ClickEntry(rig.PathList(), 2);
+    rig.Click("IDC_REMOVE_PICTURE");
+    QCOMPARE(rig.Paths(), std::vector<std::string>({Wide(), Tall()}));
+    QCOMPARE(rig.dialog.SelectedIndex(), 1);
+    QVERIFY(rig.InStep());
+    rig.ClickEntry(rig.PathList(), 0);
+    rig.Click("IDC_REMOVE_PICTURE");
+    QCOMPARE(rig.Paths(), std::vector<std::string>({Tall()}));
+    QCOMPARE(rig.dialog.SelectedIndex(), 0);
+    QTest::keyClicks(rig.Edit("IDC_COMMENT_EDIT"), QStringLiteral("weg"));
+    rig.dialog.m_bModified = false;
+    rig.Click("IDC_REMOVE_PICTURE");
+    QCOMPARE(rig.dialog.EntryCount(), 0);
+    QCOMPARE(rig.CommentList()->count(), 0);
+    QVERIFY(rig.dialog.m_bModified);
+    // The edits still show the removed entry; typing there changes nothing.
+    QCOMPARE(rig.Edit("IDC_PATH_EDIT")->text(), QString::fromStdString(Tall()));
+    QCOMPARE(rig.Edit("IDC_COMMENT_EDIT")->text(), QStringLiteral("weg"));
+    QTest::keyClicks(rig.Edit("IDC_COMMENT_EDIT"), QStringLiteral("x"));
+    QCOMPARE(rig.dialog.EntryCount(), 0);
+    // Nothing selected: nothing to remove.
+    rig.Click("IDC_REMOVE_PICTURE");
+    QCOMPARE(rig.dialog.EntryCount(), 0);
+  }
+
+  // ---- Files and the save prompt ----
+
+  void loadReadsEntriesAndRecordsPerPath() {
+    const std::string list = m_dir->File("liste.zvl");
+    WriteBytes(list,
+               "#EXTZVL\r\n"
+               "#EXTINF: [1,2,30,40, 0,5,89,45] erster [Kommentar]\r\n" +
+                   Wide() +
+                   "\r\n"
+                   "#EXTINF: [-1,-1,-1,-1, -1,-1,-1,-1] \r\n" +
+                   Tall() +
+                   "\r\n"
+                   "#EXTINF: ohne Record\n/nirgends/bild.tga\n"
+                   "#EXTINF: [3,4,10,12, 0,5,89,45] zweiter\r\n" +
+                   Wide() + "\r\n");
+    ManagerRig rig;
+    rig.dialog.m_bModified = true;
+    rig.platform.files.push_back({list});
+    rig.Click("IDC_LOAD_LIST");
+    // The prompt came first; "No" is the scripted default.
+    QCOMPARE(rig.platform.BoxTexts(), std::vector<std::string>({"Änderungen speichern?"}));
+    const RecordedDialog& open = rig.platform.dialogs.back();
+    QCOMPARE(open.kind, std::string("open"));
+    QCOMPARE(open.spec.filter, std::string(kListFilter));
+    QCOMPARE(open.spec.defaultExt, std::string("zvl"));
+    QCOMPARE(open.spec.proposedName, std::string("Bilder"));
+
+    QCOMPARE(rig.Paths(), std::vector<std::string>({Wide(), Tall(), "/nirgends/bild.tga", Wide()}));
+    QCOMPARE(rig.Comments(), std::vector<std::string>({"erster [Kommentar]", "", "", "zweiter"}));
+    QCOMPARE(rig.dialog.m_strListPath, list);
+    QVERIFY(!rig.dialog.m_bModified);
+    QCOMPARE(rig.dialog.SelectedIndex(), 0);
+    QVERIFY(rig.InStep());
+    // The later entry's selection; the placement from the preview of entry 0.
+    RegionRecord wide = WideFit(rig.dialog);
+    wide.selLeft = 3;
+    wide.selTop = 4;
+    wide.selRight = 10;
+    wide.selBottom = 12;
+    QCOMPARE(rig.dialog.Record(Wide()), wide);
+    QCOMPARE(rig.dialog.Record(Tall()), kNoRegion);
+    QCOMPARE(rig.dialog.Record("/nirgends/bild.tga"),
+             Rec(0, 0, rig.dialog.m_nPreviewWidth, rig.dialog.m_nPreviewHeight, -1, -1, -1, -1));
+
+    // Saved again, both entries of the same picture carry its one record.
+    const std::string saved = m_dir->File("neu.zvl");
+    rig.platform.files.push_back({saved});
+    rig.Click("IDC_SAVE_LIST");
+    const RecordedDialog& save = rig.platform.dialogs.back();
+    QCOMPARE(save.kind, std::string("save"));
+    QCOMPARE(save.spec.filter, std::string(kListFilter));
+    QCOMPARE(save.spec.defaultExt, std::string("zvl"));
+    QCOMPARE(save.spec.proposedName, list);
+    const std::string wideInfo = FormatManagerInfo(wide, "erster [Kommentar]");
+    QCOMPARE(ReadBytes(saved),
+             "#EXTZVL\r\n" + wideInfo + "\r\n" + Wide() + "\r\n" + FormatManagerInfo(kNoRegion, "") + "\r\n" + Tall() +
+                 "\r\n" + FormatManagerInfo(rig.dialog.Record("/nirgends/bild.tga"), "") +
+                 "\r\n/nirgends/bild.tga\r\n" + FormatManagerInfo(wide, "zweiter") + "\r\n" + Wide() + "\r\n");
+    QCOMPARE(rig.dialog.m_strListPath, saved);
+    QVERIFY(!rig.dialog.m_bModified);
+  }
+
+  void loadOfAFileThatIsNoList() {
+    const std::string bad = m_dir->File("keine.zvl");
+    WriteBytes(bad, "#EXTZVL \r\n");
+    ManagerRig rig;
+    rig.Add({Wide(), Tall()});
+    rig.dialog.m_bModified = false;
+    int entriesAtMessage = -1;
+    rig.platform.onBox = [&](const RecordedBox&) { entriesAtMessage = rig.dialog.EntryCount(); };
+    rig.platform.files.push_back({bad});
+    rig.Click("IDC_LOAD_LIST");
+    QCOMPARE(rig.platform.BoxTexts(), std::vector<std::string>({"Datei ist keine Bilderliste!"}));
+    QCOMPARE(rig.platform.boxes.back().icon, MsgIcon::Error);
+    // Emptied before the message; name and flag as they were.
+    QCOMPARE(entriesAtMessage, 0);
+    QCOMPARE(rig.dialog.EntryCount(), 0);
+    QCOMPARE(rig.CommentList()->count(), 0);
+    QCOMPARE(rig.dialog.m_strListPath, std::string("Bilder"));
+    QVERIFY(!rig.dialog.m_bModified);
+  }
+
+  void loadOfAMissingFileKeepsTheLists() {
+    ManagerRig rig;
+    rig.Add({Wide()});
+    rig.dialog.m_bModified = false;
+    rig.platform.files.push_back({m_dir->File("fehlt.zvl")});
+    rig.Click("IDC_LOAD_LIST");
+    QCOMPARE(rig.platform.BoxTexts(), std::vector<std::string>({"Datei kann nicht geöffnet werden!"}));
+    QCOMPARE(rig.Paths(), std::vector<std::string>({Wide()}));
+    QCOMPARE(rig.dialog.m_strListPath, std::string("Bilder"));
+    // A cancelled open dialog changes nothing either.
+    rig.Click("IDC_LOAD_LIST");
+    QCOMPARE(rig.Paths(), std::vector<std::string>({Wide()}));
+  }
+
+  void saveThatCannotCreate() {
+    ManagerRig rig;
+    rig.Add({Wide()});
+    SetListWriteFaultForTesting(true);
+    rig.platform.files.push_back({m_dir->File("x.zvl")});
+    rig.Click("IDC_SAVE_LIST");
+    QCOMPARE(rig.platform.BoxTexts(), std::vector<std::string>({"Datei kann nicht angelegt werden!"}));
+    QCOMPARE(rig.platform.boxes.back().icon, MsgIcon::Error);
+    QVERIFY(rig.dialog.m_bModified);
+    QCOMPARE(rig.dialog.m_strListPath, std::string("Bilder"));
+    QVERIFY(!Exists(m_dir->File("x.zvl")));
+  }
+
+  void newListAsksAndEmpties() {
+    ManagerRig rig;
+    rig.Add({Wide(), Tall()});
+    rig.Click("IDC_NEW_LIST");
+    QCOMPARE(rig.platform.BoxTexts(), std::vector<std::string>({"Änderungen speichern?"}));
+    QCOMPARE(rig.platform.boxes.back().icon, MsgIcon::Question);
+    QCOMPARE(rig.platform.boxes.back().buttons, MsgButtons::YesNo);
+    QCOMPARE(rig.dialog.EntryCount(), 0);
+    QCOMPARE(rig.CommentList()->count(), 0);
+    // Name, flag and edits stay.
+    QCOMPARE(rig.dialog.m_strListPath, std::string("Bilder"));
+    QVERIFY(rig.dialog.m_bModified);
+    QCOMPARE(rig.Edit("IDC_PATH_EDIT")->text(), QString::fromStdString(Wide()));
+    // Unmodified: no prompt.
+    rig.dialog.m_bModified = false;
+    rig.Click("IDC_NEW_LIST");
+    QCOMPARE(rig.platform.boxes.size(), size_t(1));
+  }
+
+  void savePromptYesSavesThenGoesOn() {
+    ManagerRig rig;
+    rig.Add({Wide()});
+    const std::string saved = m_dir->File("gesichert.zvl");
+    rig.platform.answers.push_back(MsgResult::Yes);
+    rig.platform.files.push_back({saved});
+    rig.Click("IDC_NEW_LIST");
+    QVERIFY(Exists(saved));
+    QCOMPARE(rig.dialog.m_strListPath, saved);
+    QVERIFY(!rig.dialog.m_bModified);
+    QCOMPARE(rig.dialog.EntryCount(), 0);
+  }
+
+  void leaving_data() {
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<bool>("prompt");
+    QTest::addColumn<int>("result");
+    QTest::newRow("Fertig") << "done" << true << int(QDialog::Accepted);
+    QTest::newRow("Enter") << "enter" << true << int(QDialog::Accepted);
+    QTest::newRow("close box") << "close" << true << int(QDialog::Rejected);
+    QTest::newRow("Escape") << "escape" << false << int(QDialog::Rejected);
+  }
+  void leaving() {
+    QFETCH(QString, how);
+    QFETCH(bool, prompt);
+    QFETCH(int, result);
+    ManagerRig rig;
+    rig.Add({Wide()});
+    QVERIFY(rig.dialog.m_bModified);
+    // Yes, then a cancelled save dialog: the dialog closes all the same.
+    rig.platform.answers.push_back(MsgResult::Yes);
+    if (how == "done") rig.Click("IDOK");
+    // From the comment edit: a focused push button would take Enter itself.
+    if (how == "enter") {
+      rig.Edit("IDC_COMMENT_EDIT")->setFocus();
+      QTest::keyClick(rig.Edit("IDC_COMMENT_EDIT"), Qt::Key_Return);
+    }
+    if (how == "close") rig.dialog.close();
+    if (how == "escape") QTest::keyClick(&rig.dialog, Qt::Key_Escape);
+    QVERIFY(!rig.dialog.isVisible());
+    QCOMPARE(rig.dialog.result(), result);
+    QCOMPARE(rig.platform.boxes.size(), size_t(prompt ? 1 : 0));
+    if (prompt) QCOMPARE(rig.platform.dialogs.back().kind, std::string("save"));
+  }
+
+  // ---- Preview and selection ----
+
+  void previewFitsAndWritesThePlacement() {
+    ManagerRig rig;
+    rig.Add({Wide(), Tall()});
+    const RegionRecord fit = WideFit(rig.dialog);
+    QVERIFY(fit.fitHeight <= rig.dialog.m_nPreviewHeight);
+    QCOMPARE(rig.dialog.Record(Wide()), fit);
+    QCOMPARE(rig.dialog.m_strLastPreview, Wide());
+    const DrawSurface& s = rig.Surface();
+    QCOMPARE(At(s, fit.offsetX, fit.offsetY), kWideColour);
+    QCOMPARE(At(s, fit.fitWidth - 1, fit.offsetY + fit.fitHeight - 1), kWideColour);
+    QCOMPARE(At(s, 0, fit.offsetY - 1), kDesktop);
+    QCOMPARE(At(s, 0, fit.offsetY + fit.fitHeight), kDesktop);
+    // The tall picture stands centred at full height.
+    rig.ClickEntry(rig.PathList(), 1);
+    const RegionRecord tall = rig.dialog.Record(Tall());
+    QCOMPARE(tall.offsetY, 0);
+    QCOMPARE(tall.fitHeight, rig.dialog.m_nPreviewHeight);
+    QCOMPARE(tall.offsetX, (rig.dialog.m_nPreviewWidth - tall.fitWidth) / 2);
+    QCOMPARE(At(s, s.Width() / 2, s.Height() / 2), kTallColour);
+    QCOMPARE(At(s, 0, 0), kDesktop);
+  }
+
+  void brokenPictureShowsOnlyTheBackground() {
+    ManagerRig rig;
+    rig.Add({Broken()});
+    QVERIFY(rig.platform.boxes.empty());
+    const DrawSurface& s = rig.Surface();
+    for (int y = 0; y < s.Height(); y += 7)
+      for (int x = 0; x < s.Width(); x += 7) QCOMPARE(At(s, x, y), kDesktop);
+    QCOMPARE(rig.dialog.Record(Broken()), kNoRegion);
+  }
+
+  void dragGivesANormalisedRectangle_data() {
+    QTest::addColumn<QPoint>("from");
+    QTest::addColumn<QPoint>("to");
+    QTest::newRow("down right") << QPoint(5, 6) << QPoint(30, 20);
+    QTest::newRow("up left") << QPoint(30, 20) << QPoint(5, 6);
+    QTest::newRow("up right") << QPoint(5, 20) << QPoint(30, 6);
+    QTest::newRow("down left") << QPoint(30, 6) << QPoint(5, 20);
+  }
+  void dragGivesANormalisedRectangle() {
+    QFETCH(QPoint, from);
+    QFETCH(QPoint, to);
+    ManagerRig rig;
+    rig.Add({Wide()});
+    rig.dialog.m_bModified = false;
+    rig.Press(rig.InPreview(from.x(), from.y()));
+    QVERIFY(rig.dialog.m_bDragging);
+    QCOMPARE(rig.dialog.m_ptAnchor, from);
+    rig.Move(rig.InPreview(17, 13));
+    rig.Move(rig.InPreview(to.x(), to.y()));
+    rig.Release(rig.InPreview(to.x(), to.y()));
+    QVERIFY(!rig.dialog.m_bDragging);
+    RegionRecord expected = WideFit(rig.dialog);
+    expected.selLeft = 5;
+    expected.selTop = 6;
+    expected.selRight = 30;
+    expected.selBottom = 20;
+    QCOMPARE(rig.dialog.Record(Wide()), expected);
+    QVERIFY(rig.dialog.m_bModified);
+  }
+
+  void clickStoresAnEmptyRectangle() {
+    ManagerRig rig;
+    rig.Add({Wide()});
+    rig.Press(rig.InPreview(12, 9));
+    rig.Release(rig.InPreview(12, 9));
+    const RegionRecord r = rig.dialog.Record(Wide());
+    QCOMPARE(Rec(r.selLeft, r.selTop, r.selRight, r.selBottom, 0, 0, 0, 0), Rec(12, 9, 12, 9, 0, 0, 0, 0));
+  }
+
+  void frameIsClippedToThePicture() {
+    ManagerRig rig;
+    rig.Add({Wide()});
+    const int w = rig.dialog.m_nPreviewWidth, h = rig.dialog.m_nPreviewHeight;
+    rig.Drag(rig.InPreview(0, 0), rig.InPreview(w - 1, h - 1));
+    const RegionRecord r = rig.dialog.Record(Wide());
+    // Stored unclipped: the whole preview area.
+    QCOMPARE(Rec(r.selLeft, r.selTop, r.selRight, r.selBottom, 0, 0, 0, 0), Rec(0, 0, w - 1, h - 1, 0, 0, 0, 0));
+    // Drawn along the inside of the picture's part of it.
+    const int left = std::max(0, r.offsetX), top = std::max(0, r.offsetY);
+    const int right = std::min(w - 1, r.offsetX + r.fitWidth), bottom = std::min(h - 1, r.offsetY + r.fitHeight);
+    const DrawSurface& s = rig.Surface();
+    QCOMPARE(At(s, left, top), kYellow);
+    QCOMPARE(At(s, right - 1, bottom - 1), kYellow);
+    QCOMPARE(At(s, (left + right) / 2, top), kYellow);
+    QCOMPARE(At(s, left, (top + bottom) / 2), kYellow);
+    QCOMPARE(At(s, left + 1, top + 1), kWideColour);
+    QCOMPARE(At(s, left, top - 1), kDesktop);
+    QCOMPARE(At(s, left, bottom), kDesktop);
+  }
+
+  void leavingThePreviewFreezesTheRectangle() {
+    ManagerRig rig;
+    rig.Add({Wide()});
+    rig.Press(rig.InPreview(10, 10));
+    rig.Move(rig.InPreview(20, 15));
+    const RegionRecord inside = rig.dialog.Record(Wide());
+    QCOMPARE(inside.selRight, 20);
+    // Over the dialog beside the preview, then over a list: nothing changes.
+    rig.Move(rig.Preview()->pos() + QPoint(-4, 15));
+    rig.Move(rig.OverPathList());
+    QCOMPARE(rig.dialog.Record(Wide()), inside);
+    QVERIFY(rig.dialog.m_bDragging);
+    // Back over the preview the drag goes on from its anchor.
+    rig.Move(rig.InPreview(4, 2));
+    const RegionRecord back = rig.dialog.Record(Wide());
+    QCOMPARE(Rec(back.selLeft, back.selTop, back.selRight, back.selBottom, 0, 0, 0, 0), Rec(4, 2, 10, 10, 0, 0, 0, 0));
+    rig.Release(rig.InPreview(4, 2));
+    QVERIFY(!rig.dialog.m_bDragging);
+  }
+
+  void releaseTheDialogDoesNotReceiveLeavesTheDragRunning_data() {
+    QTest::addColumn<QString>("where");
+    QTest::newRow("list box") << "list";
+    QTest::newRow("button") << "button";
+    QTest::newRow("comment edit") << "edit";
+    QTest::newRow("outside") << "outside";
+  }
+  void releaseTheDialogDoesNotReceiveLeavesTheDragRunning() {
+    QFETCH(QString, where);
+    ManagerRig rig;
+    rig.Add({Wide()});
+    QPoint elsewhere = rig.OverPathList();
+    if (where == "button") elsewhere = rig.Button("IDC_MOVE_UP")->geometry().center();
+    if (where == "edit") elsewhere = rig.Edit("IDC_COMMENT_EDIT")->geometry().center();
+    if (where == "outside") {
+      elsewhere = QPoint(rig.dialog.width() + 20, 10);
+      for (int i = 0; i < 2; ++i)
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("outside target window")));
+    }
+    rig.Press(rig.InPreview(10, 10));
+    rig.Move(elsewhere);
+    rig.Release(elsewhere);
+    QVERIFY(rig.dialog.m_bDragging);
+    // Moves over the preview with the button up still change the rectangle.
+    rig.Move(rig.InPreview(25, 18));
+    RegionRecord r = rig.dialog.Record(Wide());
+    QCOMPARE(Rec(r.selLeft, r.selTop, r.selRight, r.selBottom, 0, 0, 0, 0), Rec(10, 10, 25, 18, 0, 0, 0, 0));
+    // A release over the dialog's own surface ends the drag.
+    rig.Press(rig.OwnSurface());
+    rig.Release(rig.OwnSurface());
+    QVERIFY(!rig.dialog.m_bDragging);
+    rig.Move(rig.InPreview(30, 20));
+    r = rig.dialog.Record(Wide());
+    QCOMPARE(r.selRight, 25);
+  }
+
+  void releaseWithoutPressChangesNothing() {
+    ManagerRig rig;
+    rig.Add({Wide()});
+    rig.dialog.m_bModified = false;
+    const RegionRecord before = rig.dialog.Record(Wide());
+    rig.Release(rig.InPreview(10, 10));
+    rig.Move(rig.InPreview(20, 20));
+    QCOMPARE(rig.dialog.Record(Wide()), before);
+    QVERIFY(!rig.dialog.m_bModified);
+  }
+
+  void pressWithoutEntryOrOutsideThePreviewDoesNothing() {
+    ManagerRig rig;
+    rig.Press(rig.InPreview(10, 10));
+    rig.Release(rig.InPreview(10, 10));
+    QVERIFY(!rig.dialog.m_bDragging);
+    QVERIFY(!rig.dialog.m_bModified);
+    rig.Add({Wide()});
+    rig.Press(rig.OwnSurface());
+    QVERIFY(!rig.dialog.m_bDragging);
+    rig.Release(rig.OwnSurface());
+    QCOMPARE(rig.dialog.Record(Wide()), WideFit(rig.dialog));
+  }
+
+  void previewSwitchedOff() {
+    ManagerRig rig;
+    rig.PreviewCheck()->setChecked(false);
+    rig.Add({Wide()});
+    const DrawSurface& s = rig.Surface();
+    QVERIFY(rig.Preview()->HasBeenDrawn());
+    QCOMPARE(At(s, s.Width() / 2, s.Height() / 2), kDesktop);
+    rig.Drag(rig.InPreview(3, 4), rig.InPreview(20, 14));
+    // A selection without a placement.
+    QCOMPARE(rig.dialog.Record(Wide()), Rec(3, 4, 20, 14, -1, -1, -1, -1));
+    QCOMPARE(At(s, 3, 4), kDesktop);
+    // Switched on again, the next drawing previews and places the picture.
+    rig.PreviewCheck()->setChecked(true);
+    rig.Add({Tall()});
+    QCOMPARE(rig.dialog.SelectedIndex(), 0);
+    RegionRecord expected = WideFit(rig.dialog);
+    expected.selLeft = 3;
+    expected.selTop = 4;
+    expected.selRight = 20;
+    expected.selBottom = 14;
+    QCOMPARE(rig.dialog.Record(Wide()), expected);
+  }
+
+  void entriesOfOnePathShareTheSelection() {
+    ManagerRig rig;
+    rig.Add({Wide(), Tall(), Wide()});
+    rig.Drag(rig.InPreview(6, 8), rig.InPreview(26, 19));
+    const std::vector<uint8_t> first(rig.Surface().Bits(),
+                                     rig.Surface().Bits() + rig.Surface().Stride() * rig.Surface().Height());
+    rig.ClickEntry(rig.PathList(), 1);
+    rig.ClickEntry(rig.PathList(), 2);
+    const std::vector<uint8_t> third(rig.Surface().Bits(),
+                                     rig.Surface().Bits() + rig.Surface().Stride() * rig.Surface().Height());
+    QVERIFY(first == third);
+    const int ox = rig.dialog.Record(Wide()).offsetX, oy = rig.dialog.Record(Wide()).offsetY;
+    rig.Drag(rig.InPreview(ox + 2, oy + 2), rig.InPreview(ox + 9, oy + 9));
+    rig.ClickEntry(rig.PathList(), 0);
+    QCOMPARE(rig.dialog.Record(Wide()).selRight, ox + 9);
+    QCOMPARE(At(rig.Surface(), ox + 8, oy + 2), kYellow);
+    QCOMPARE(At(rig.Surface(), ox + 9, oy + 2), kWideColour);
+  }
+
+  // ---- From the manager into the show ----
+
+  void regionDrawnInTheManagerIsWhatTheShowShows() {
+    // A picture whose every pixel tells where it came from.
+    const int W = 64, H = 32;
+    auto pixel = [](int x, int y) {
+      return Rgb{static_cast<uint8_t>(x * 4), static_cast<uint8_t>(y * 8), static_cast<uint8_t>(255 - x * 2)};
+    };
+    const std::string picture = m_dir->File("muster.tga");
+    WriteTga(picture, W, H, pixel);
+    // White covers nothing: the show's first frame is the prepared picture.
+    WriteSolidPng(m_dir->File("defmaske.png"), 100, 100, Rgb{255, 255, 255});
+
+    const std::string list = m_dir->File("ausschnitt.zvl");
+    RegionRecord r;
+    {
+      ManagerRig rig;
+      rig.Add({picture});
+      const RegionRecord fit = rig.dialog.Record(picture);
+      rig.Drag(rig.InPreview(fit.offsetX + fit.fitWidth / 4, fit.offsetY + fit.fitHeight / 5),
+               rig.InPreview(fit.offsetX + fit.fitWidth * 3 / 4, fit.offsetY + fit.fitHeight * 4 / 5));
+      rig.platform.files.push_back({list});
+      rig.Click("IDC_SAVE_LIST");
+      r = rig.dialog.Record(picture);
+    }
+    QVERIFY(r.fitWidth > 0 && r.selRight > r.selLeft && r.selBottom > r.selTop);
+
+    // The crop by the list format's rule, and the picture cut to it.
+    const double sx = static_cast<double>(W) / r.fitWidth, sy = static_cast<double>(H) / r.fitHeight;
+    const int x1 = static_cast<int>((r.selLeft - r.offsetX) * sx), y1 = static_cast<int>((r.selTop - r.offsetY) * sy);
+    const int x2 = static_cast<int>((r.selRight - r.offsetX) * sx),
+              y2 = static_cast<int>((r.selBottom - r.offsetY) * sy);
+    QVERIFY(x1 >= 0 && y1 >= 0 && x2 <= W && y2 <= H);
+    const std::string cropFile = m_dir->File("crop.tga");
+    WriteTga(cropFile, x2 - x1, y2 - y1, [&](int x, int y) { return pixel(x1 + x, y1 + y); });
+    // ... fitted into the 160 x 120 view: wider than high, so full width first.
+    CRgbImage expected;
+    QCOMPARE(expected.Load(cropFile), kImageOk);
+    const int cw = x2 - x1, ch = y2 - y1;
+    QVERIFY(cw > ch);
+    int fw = 160, fh = static_cast<int>(static_cast<double>(ch) / cw * 160), ox = 0, oy = (120 - fh) / 2;
+    if (oy < 0) {
+      fw = static_cast<int>(static_cast<double>(cw) / ch * 120);
+      fh = 120;
+      ox = (160 - fw) / 2;
+      oy = 0;
+    }
+    QCOMPARE(expected.Resize(fw, fh), kImageOk);
+
+    ViewRig view(*m_dir);
+    QVERIFY(view.Show().LoadPictureList(list));
+    QCoreApplication::processEvents();
+    const DrawSurface& s = view.Show().Surface();
+    QCOMPARE(s.Width(), 160);
+    QCOMPARE(s.Height(), 120);
+    const uint8_t* e = expected.GetPixels();
+    for (int y = 0; y < 120; ++y) {
+      for (int x = 0; x < 160; ++x) {
+        const bool inside = x >= ox && x < ox + fw && y >= oy && y < oy + fh;
+        const Rgb want = inside ? Rgb{e[((y - oy) * fw + (x - ox)) * 3], e[((y - oy) * fw + (x - ox)) * 3 + 1],
+                                      e[((y - oy) * fw + (x - ox)) * 3 + 2]}
+                                : kDesktop;
+        if (!(At(s, x, y) == want)) QFAIL(qPrintable(QStringLiteral("pixel %1,%2 differs").arg(x).arg(y)));
+      }
+    }
+
+    // The command-line export plays the same list to the same first frame.
+    QString bin = qEnvironmentVariable("ZORVIK_BIN_DIR");
+    if (bin.isEmpty()) bin = QCoreApplication::applicationDirPath() + QStringLiteral("/../bin");
+    const QString out = QString::fromStdString(m_dir->File("frames"));
+    QProcess cli;
+    cli.start(
+        bin + QStringLiteral("/zorvik3-cli"),
+        {QStringLiteral("export"), QString::fromStdString(list), out, QStringLiteral("--size"),
+         QStringLiteral("160x120"), QStringLiteral("--tiles"), QStringLiteral("8x5"), QStringLiteral("--template"),
+         QString::fromStdString(m_dir->File("defmaske.png")), QStringLiteral("--transparency"), QStringLiteral("0")});
+    QVERIFY2(cli.waitForFinished(60000), "zorvik3-cli did not finish");
+    QCOMPARE(cli.exitCode(), 0);
+    CRgbImage frame;
+    QCOMPARE(frame.Load((out + QStringLiteral("/frame-00000.png")).toStdString()), kImageOk);
+    QCOMPARE(frame.Width(), 160);
+    QCOMPARE(frame.Height(), 120);
+    const uint8_t* f = frame.GetPixels();
+    for (int y = 0; y < 120; ++y)
+      QVERIFY2(std::equal(f + y * 160 * 3, f + (y + 1) * 160 * 3, s.Pixel(0, y)),
+               qPrintable(QStringLiteral("row %1 differs").arg(y)));
+  }
+};
+
+QTEST_MAIN(ListManagerTest)
+#include "list_manager_test.moc"

@@ -1,0 +1,214 @@
+// "Bilder laden": a selection of pictures becomes a list, saved under a
+// chosen name or as "~temp.zvl" beside the pictures, and starts at once;
+// every cancel leaves the running show as it was.
+#include <unistd.h>
+
+#include <QtTest>
+#include <climits>
+
+#include "dialog_rig.h"
+#include "lists/list_file.h"
+
+using namespace dialog_test;
+
+namespace {
+
+constexpr Rgb kFirstColour{220, 120, 30};
+constexpr Rgb kSecondColour{40, 90, 200};
+constexpr Rgb kRunningColour{90, 200, 90};
+
+const char* const kNoRegionLine = "#EXTINF: [-1,-1,-1,-1, -1,-1,-1,-1]\r\n";
+
+std::string CurrentDir() {
+  char buffer[PATH_MAX];
+  return getcwd(buffer, sizeof buffer) ? std::string(buffer) : std::string();
+}
+
+// What the running show is: list, pictures, place in the list, and pixels.
+struct ShowState {
+  std::string list;
+  std::vector<std::string> pictures;
+  int index;
+  std::vector<uint8_t> pixels;
+  size_t recent;
+  bool operator==(const ShowState& o) const {
+    return list == o.list && pictures == o.pictures && index == o.index && pixels == o.pixels && recent == o.recent;
+  }
+};
+
+ShowState StateOf(ViewRig& rig) {
+  const DrawSurface& s = rig.Show().Surface();
+  return {rig.Show().m_listPath, rig.Show().m_picturePaths, rig.Show().m_index,
+          std::vector<uint8_t>(s.Bits(), s.Bits() + static_cast<size_t>(s.Stride()) * s.Height()),
+          rig.frame.recent.size()};
+}
+
+}  // namespace
+
+class QuickImportTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<TempDir> m_dir;
+  std::string m_startDir;
+  std::string Folder() { return m_dir->File("bilder"); }
+  std::string First() { return Folder() + "/erstes.tga"; }
+  std::string Second() { return Folder() + "/zweites.tga"; }
+
+  // A list of its own running in the show before the import.
+  void StartRunningList(ViewRig& rig) {
+    const std::string picture = m_dir->File("laufend.tga");
+    WriteSolidTga(picture, 16, 12, kRunningColour);
+    const std::string list = m_dir->File("laufend.zvl");
+    WriteBytes(list, std::string("#EXTZVL\r\n") + kNoRegionLine + picture + "\r\n");
+    QVERIFY(rig.Show().LoadPictureList(list));
+    QCOMPARE(At(rig.Show().Surface(), 80, 60), kRunningColour);
+  }
+
+ private slots:
+  void init() {
+    m_startDir = CurrentDir();
+    m_dir = std::make_unique<TempDir>();
+    FreshProcess(*m_dir);
+    // White covers nothing: what the show draws is the picture itself.
+    WriteSolidPng(m_dir->File("defmaske.png"), 100, 100, Rgb{255, 255, 255});
+    QVERIFY(std::filesystem::create_directory(Folder()));
+    WriteSolidTga(First(), 16, 12, kFirstColour);
+    WriteSolidTga(Second(), 16, 12, kSecondColour);
+    // The temporary list of a pure working directory must not be taken for ours.
+    QCOMPARE(chdir(m_dir->Path().c_str()), 0);
+  }
+  void cleanup() {
+    QCOMPARE(chdir(m_startDir.c_str()), 0);
+    SetListWriteFaultForTesting(false);
+    SetProgramDirForTesting("");
+    m_dir.reset();
+  }
+
+  void noWritesTheTemporaryListBesideThePictures_data() {
+    QTest::addColumn<int>("count");
+    QTest::newRow("one picture") << 1;
+    QTest::newRow("two pictures") << 2;
+  }
+  void noWritesTheTemporaryListBesideThePictures() {
+    QFETCH(int, count);
+    ViewRig rig(*m_dir);
+    std::vector<std::string> chosen = {First(), Second()};
+    chosen.resize(count);
+    rig.platform.files.push_back(chosen);
+    rig.view.OnLoadPictures();
+
+    QCOMPARE(rig.platform.dialogs.size(), size_t(1));
+    QCOMPARE(rig.platform.dialogs[0].kind, std::string("openMany"));
+    QCOMPARE(rig.platform.dialogs[0].spec.filter, std::string(kPictureFilter));
+    QCOMPARE(rig.platform.boxes.size(), size_t(1));
+    QCOMPARE(rig.platform.boxes[0].text, std::string("Bilder in Bilderliste speichern?"));
+    QCOMPARE(rig.platform.boxes[0].icon, MsgIcon::Question);
+    QCOMPARE(rig.platform.boxes[0].buttons, MsgButtons::YesNo);
+
+    std::string expected = "#EXTZVL\r\n";
+    for (const std::string& p : chosen) expected += kNoRegionLine + p + "\r\n";
+    QCOMPARE(ReadBytes(Folder() + "/~temp.zvl"), expected);
+    QVERIFY(!Exists(m_dir->File("~temp.zvl")));
+    // Shown at once, and never entered into the recent-file list.
+    QCOMPARE(rig.Show().m_listPath, std::string("~temp.zvl"));
+    QCOMPARE(rig.Show().m_picturePaths, chosen);
+    QCOMPARE(rig.Show().m_index, 0);
+    QCOMPARE(At(rig.Show().Surface(), 80, 60), kFirstColour);
+    QVERIFY(rig.frame.recent.empty());
+
+    // It reads back with empty comments and no regions.
+    std::vector<ListEntry> entries;
+    QCOMPARE(ReadPictureList(Folder() + "/~temp.zvl", &entries), ListReadStatus::Ok);
+    QCOMPARE(entries.size(), size_t(count));
+    for (const ListEntry& e : entries) {
+      RegionRecord record;
+      std::string comment = "x";
+      ParseManagerInfo(e.infoLine, 89, 60, &record, &comment);
+      QCOMPARE(comment, std::string());
+      QVERIFY(!ParseViewRegion(e.infoLine, &record));
+    }
+  }
+
+  void noAgainReplacesTheTemporaryList() {
+    ViewRig rig(*m_dir);
+    rig.platform.files.push_back({First(), Second()});
+    rig.view.OnLoadPictures();
+    rig.platform.files.push_back({Second()});
+    rig.view.OnLoadPictures();
+    QCOMPARE(ReadBytes(Folder() + "/~temp.zvl"), std::string("#EXTZVL\r\n") + kNoRegionLine + Second() + "\r\n");
+    QCOMPARE(rig.Show().m_picturePaths, std::vector<std::string>({Second()}));
+    QCOMPARE(At(rig.Show().Surface(), 80, 60), kSecondColour);
+  }
+
+  void yesSavesUnderTheChosenName() {
+    ViewRig rig(*m_dir);
+    const std::string target = m_dir->File("Bilder.zvl");
+    rig.platform.files.push_back({First(), Second()});
+    rig.platform.answers.push_back(MsgResult::Yes);
+    rig.platform.files.push_back({target});
+    rig.view.OnLoadPictures();
+
+    QCOMPARE(rig.platform.dialogs.size(), size_t(2));
+    const RecordedDialog& save = rig.platform.dialogs[1];
+    QCOMPARE(save.kind, std::string("save"));
+    QCOMPARE(save.spec.proposedName, std::string("Bilder.zvl"));
+    QCOMPARE(save.spec.defaultExt, std::string("zvl"));
+    QCOMPARE(save.spec.filter, std::string(kListFilter));
+    QCOMPARE(ReadBytes(target),
+             std::string("#EXTZVL\r\n") + kNoRegionLine + First() + "\r\n" + kNoRegionLine + Second() + "\r\n");
+    QVERIFY(!Exists(Folder() + "/~temp.zvl"));
+    QVERIFY(!Exists(m_dir->File("~temp.zvl")));
+    QCOMPARE(rig.Show().m_listPath, target);
+    QCOMPARE(rig.frame.recent, std::vector<std::string>({target}));
+    QCOMPARE(At(rig.Show().Surface(), 80, 60), kFirstColour);
+  }
+
+  void cancelLeavesTheShowAsItWas_data() {
+    QTest::addColumn<bool>("cancelPictures");
+    QTest::newRow("picture dialog") << true;
+    QTest::newRow("save dialog") << false;
+  }
+  void cancelLeavesTheShowAsItWas() {
+    QFETCH(bool, cancelPictures);
+    ViewRig rig(*m_dir);
+    StartRunningList(rig);
+    const ShowState before = StateOf(rig);
+    rig.platform.files.push_back(cancelPictures ? std::vector<std::string>() : std::vector<std::string>{First()});
+    rig.platform.answers.push_back(MsgResult::Yes);
+    rig.platform.files.push_back({});
+    rig.view.OnLoadPictures();
+    QCoreApplication::processEvents();
+    QCOMPARE(rig.platform.boxes.size(), size_t(cancelPictures ? 0 : 1));
+    QVERIFY(StateOf(rig) == before);
+    QVERIFY(!Exists(Folder() + "/~temp.zvl"));
+    QVERIFY(!Exists(m_dir->File("~temp.zvl")));
+    QVERIFY(!Exists(m_dir->File("Bilder.zvl")));
+  }
+
+  void aListThatCannotBeCreated() {
+    ViewRig rig(*m_dir);
+    StartRunningList(rig);
+    const ShowState before = StateOf(rig);
+    SetListWriteFaultForTesting(true);
+    rig.platform.files.push_back({First()});
+    rig.view.OnLoadPictures();
+    QCOMPARE(rig.platform.BoxTexts(),
+             std::vector<std::string>({"Bilder in Bilderliste speichern?", "Datei kann nicht angelegt werden!"}));
+    QCOMPARE(rig.platform.boxes.back().icon, MsgIcon::Error);
+    QVERIFY(StateOf(rig) == before);
+  }
+
+  void aPercentSignInAPathIsWrittenAsItIs() {
+    const std::string odd = Folder() + "/100%s %d.tga";
+    WriteSolidTga(odd, 16, 12, kSecondColour);
+    ViewRig rig(*m_dir);
+    rig.platform.files.push_back({odd});
+    rig.view.OnLoadPictures();
+    QCOMPARE(ReadBytes(Folder() + "/~temp.zvl"), std::string("#EXTZVL\r\n") + kNoRegionLine + odd + "\r\n");
+    QCOMPARE(At(rig.Show().Surface(), 80, 60), kSecondColour);
+  }
+};
+
+QTEST_MAIN(QuickImportTest)
+#include "quick_import_test.moc"
