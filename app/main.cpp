@@ -22,7 +22,7 @@ int main(int argc, char** argv) {
 
   QtPlatform platform;
   CZorvik3App app(&platform, &theProcessSupport,
-                  std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("zorvik3"),
+                  std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("zorvik3"),
                                               QStringLiteral("zorvik3")));
   app.InitInstance();
   app.ShowMaximized();

@@ -174,4 +174,9 @@ void CMainFrame::AddToRecentFileList(const std::string& path) {
   if (onRecentChanged) onRecentChanged();
 }
 
-void CMainFrame::SetMessageText(const std::string& text) { m_message->setText(QString::fromLocal8Bit(text.c_str())); }
+void CMainFrame::SetMessageText(const std::string& text) {
+  // The pane shows one line, whatever line breaks the text holds (the pause
+  // text ends in one): a second line would make the bar taller and the view
+  // smaller.
+  m_message->setText(QString::fromLocal8Bit(text.c_str()).replace(QLatin1Char('\n'), QLatin1Char(' ')));
+}

@@ -8,8 +8,10 @@ void RecentFileList::Load(QSettings& settings) {
   m_entries.clear();
   settings.beginGroup(QStringLiteral("Recent File List"));
   for (int i = 1; i <= kSize; ++i) {
-    const QString value = settings.value(QStringLiteral("File%1").arg(i)).toString();
-    if (!value.isEmpty()) m_entries.push_back(QFile::encodeName(value).toStdString());
+    const QVariant value = settings.value(QStringLiteral("File%1").arg(i));
+    const QByteArray path =
+        value.typeId() == QMetaType::QByteArray ? value.toByteArray() : QFile::encodeName(value.toString());
+    if (!path.isEmpty()) m_entries.push_back(path.toStdString());
   }
   settings.endGroup();
 }
@@ -17,8 +19,14 @@ void RecentFileList::Load(QSettings& settings) {
 void RecentFileList::Save(QSettings& settings) const {
   settings.beginGroup(QStringLiteral("Recent File List"));
   settings.remove(QString());
-  for (size_t i = 0; i < m_entries.size(); ++i)
-    settings.setValue(QStringLiteral("File%1").arg(i + 1), QFile::decodeName(m_entries[i].c_str()));
+  for (size_t i = 0; i < m_entries.size(); ++i) {
+    // A name that is no text in the locale's encoding is kept as its bytes,
+    // so that it still opens after a restart.
+    const QByteArray path = QByteArray::fromStdString(m_entries[i]);
+    const QString text = QFile::decodeName(path);
+    settings.setValue(QStringLiteral("File%1").arg(i + 1),
+                      QFile::encodeName(text) == path ? QVariant(text) : QVariant(path));
+  }
   settings.endGroup();
   settings.sync();
 }

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QIcon>
+#include <QScreen>
 
 #include "app/about_dialog.h"
 #include "platform/platform.h"
@@ -23,7 +24,7 @@ CZorvik3App::~CZorvik3App() {
 void CZorvik3App::InitInstance() {
   m_recent.Load(*m_settings);
   m_frame = std::make_unique<CMainFrame>(&m_router, &m_recent);
-  m_frame->setWindowIcon(QIcon(QString::fromLocal8Bit(MakeProgramPath("%s", "zorvik3.png").c_str())));
+  m_frame->setWindowIcon(QIcon(QString::fromLocal8Bit(MakeProgramPath("%s", "icons/zorvik3.png").c_str())));
   m_view = new CZorvik3View(m_platform, &m_keys, m_store);
   m_frame->SetView(m_view);
   m_frame->onOpenRecent = [this](const std::string& path) { OpenDocumentFile(path); };
@@ -35,6 +36,9 @@ void CZorvik3App::InitInstance() {
 }
 
 void CZorvik3App::ShowMaximized() {
+  // Without a window manager (a bare X session) nobody honours the maximised
+  // state: the window then fills the screen by its own size.
+  if (QScreen* screen = m_frame->screen()) m_frame->setGeometry(screen->availableGeometry());
   m_frame->showMaximized();
   m_view->setFocus();
 }

@@ -1,7 +1,5 @@
 #include "platform/file_filter.h"
 
-#include <algorithm>
-
 namespace {
 
 std::vector<std::string> Split(const std::string& text, char sep) {
@@ -24,8 +22,12 @@ std::vector<std::string> TranslateFileFilter(const std::string& filter) {
   for (size_t i = 0; i + 1 < fields.size(); i += 2) {
     const std::string& description = fields[i];
     if (description.empty()) break;  // the closing "||"
-    std::string patterns = fields[i + 1];
-    std::replace(patterns.begin(), patterns.end(), ';', ' ');
+    std::string patterns;
+    for (const std::string& p : Split(fields[i + 1], ';')) {
+      // On Windows "*.*" is every file, one without an extension too; Qt's
+      // wildcard wants a dot there, so it becomes "*".
+      patterns += (patterns.empty() ? "" : " ") + (p == "*.*" ? std::string("*") : p);
+    }
     // Qt reads the patterns from the last parentheses of the name.
     result.push_back(description + " (" + patterns + ")");
   }

@@ -24,7 +24,10 @@ void KeyStateTracker::Observe(const QEvent* event) {
 bool KeyStateTracker::eventFilter(QObject* watched, QEvent* event) {
   // A key event travels from the focus widget up through its parents and
   // passes this filter at every step: count each event once.
-  if (watched->isWidgetType() && (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)) {
+  // Only keys from the keyboard count: input that was held back and handed
+  // on later (see input_hold.h) was seen when it was typed.
+  if (watched->isWidgetType() && event->spontaneous() &&
+      (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)) {
     if (event != m_lastEvent || event->type() != m_lastType) {
       m_lastEvent = event;
       m_lastType = event->type();

@@ -1,0 +1,387 @@
+// The application shell: the menu and the accelerators as tables, the
+// prompts of highlighted items, the command routing, new, open and save, the
+// help text, the about box and the exit.
+#include <sys/stat.h>
+#include <QAction>
+#include <QDialog>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+
+#include "window_rig.h"
+
+using namespace ui_test;
+
+namespace {
+
+QString U(const char* utf8) {
+  return QString::fromUtf8(utf8);
+}
+
+// Every item of the menu bar as "Menu|Item" ("-" for a separator), with
+// whether it is enabled.
+struct MenuItem {
+  QString menu, item;
+  bool enabled;
+  bool operator==(const MenuItem& o) const { return menu == o.menu && item == o.item && enabled == o.enabled; }
+};
+
+std::vector<MenuItem> MenuItems(CMainFrame* frame) {
+  std::vector<MenuItem> items;
+  for (QAction* top : frame->menuBar()->actions()) {
+    QMenu* menu = top->menu();
+    if (!menu) continue;
+    for (QAction* a : menu->actions())
+      items.push_back({top->text(), a->isSeparator() ? QStringLiteral("-") : a->text(), a->isEnabled()});
+  }
+  return items;
+}
+
+QAction* MenuAction(CMainFrame* frame, int id) {
+  for (QAction* top : frame->menuBar()->actions())
+    if (QMenu* menu = top->menu())
+      for (QAction* a : menu->actions())
+        if (!a->isSeparator() && a->data().toInt() == id) return a;
+  return nullptr;
+}
+
+// Everything a command could change, to show that a key changed nothing.
+struct Snapshot {
+  std::string title, status, list;
+  std::vector<uint8_t> grid, surface;
+  size_t boxes, dialogs, viewer;
+  std::vector<std::string> recent;
+  int index;
+  bool operator==(const Snapshot& o) const {
+    return title == o.title && status == o.status && list == o.list && grid == o.grid && surface == o.surface &&
+           boxes == o.boxes && dialogs == o.dialogs && viewer == o.viewer && recent == o.recent && index == o.index;
+  }
+};
+
+Snapshot Take(AppRig& rig) {
+  const DrawSurface& s = rig.Show().Surface();
+  return {rig.Title(),
+          rig.Status(),
+          rig.Show().m_listPath,
+          std::vector<uint8_t>(rig.Show().m_grid.Bytes(), rig.Show().m_grid.Bytes() + kGridSide * kGridSide),
+          std::vector<uint8_t>(s.Bits(), s.Bits() + static_cast<size_t>(s.Stride()) * s.Height()),
+          rig.platform.boxes.size(),
+          rig.platform.dialogs.size(),
+          rig.platform.viewerOpened.size(),
+          rig.app->Recent().Entries(),
+          rig.Show().m_index};
+}
+
+}  // namespace
+
+class MenuTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void menuBarHoldsEveryItemInOrder() {
+    AppRig rig;
+    rig.Start();
+    const std::vector<MenuItem> expected = {
+        {U("&Datei"), U("Bilder &laden"), true},
+        {U("&Datei"), U("-"), true},
+        {U("&Datei"), U("Letzte Datei"), false},
+        {U("&Datei"), U("-"), true},
+        {U("&Datei"), U("&Beenden"), true},
+        {U("&Bilderlisten"), U("Bilderlisten &verwalten ..."), true},
+        {U("&Bilderlisten"), U("Bilderliste &starten"), true},
+        {U("&Ablauf"), U("Bilderliste &starten"), true},
+        {U("&Ablauf"), U("&Automatischen Ablauf starten"), true},
+        {U("&Ablauf"), U("Bild &komplett aufdecken\tESC"), true},
+        {U("&Ablauf"), U("&Nächstes Teilbild aufdecken\tSPACE"), true},
+        {U("&Einstellungen"), U("&Ablauf ..."), true},
+        {U("&?"), U("&Hilfe"), true},
+        {U("&?"), U("Inf&o über zorvik3..."), true},
+    };
+    const std::vector<MenuItem> actual = MenuItems(rig.Frame());
+    QCOMPARE(actual.size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i) {
+      QCOMPARE(actual[i].menu, expected[i].menu);
+      QCOMPARE(actual[i].item, expected[i].item);
+      QCOMPARE(actual[i].enabled, expected[i].enabled);
+    }
+    // ESC and SPACE in the texts are hints, not shortcuts of the items.
+    for (QAction* top : rig.Frame()->menuBar()->actions())
+      for (QAction* a : top->menu()->actions()) QVERIFY(a->shortcut().isEmpty());
+  }
+
+  void highlightedItemShowsItsPrompt_data() {
+    QTest::addColumn<int>("id");
+    QTest::addColumn<QString>("prompt");
+    QTest::newRow("start list") << int(ID_LIST_START) << U("Bilderliste starten");
+    QTest::newRow("auto run") << int(ID_AUTO_START) << U("Bilderliste automatisch starten und aufdecken");
+    QTest::newRow("reveal all") << int(ID_REVEAL_ALL) << U("Bild komplett aufdecken");
+    QTest::newRow("next tile") << int(ID_REVEAL_NEXT) << U("Nächstes Teilbild aufdecken");
+    QTest::newRow("settings") << int(ID_SEQUENCE_SETTINGS) << U("Einstellungen für den Ablauf");
+    QTest::newRow("help") << int(ID_HELP_TEXT) << U("Hilfestellungen zum Programm");
+    QTest::newRow("manage lists") << int(ID_LIST_MANAGE) << QString();
+    QTest::newRow("load pictures") << int(ID_PICTURES_LOAD) << QString();
+    QTest::newRow("recent placeholder") << int(ID_FILE_MRU_FILE1) << U("Öffnet dieses Dokument.");
+    QTest::newRow("about") << int(ID_APP_ABOUT) << U("Zeigt Programm-Informationen, Versionsnummer und Copyright an.");
+    QTest::newRow("exit") << int(ID_APP_EXIT) << U("Verläßt die Anwendung ");
+  }
+  void highlightedItemShowsItsPrompt() {
+    QFETCH(int, id);
+    QFETCH(QString, prompt);
+    AppRig rig;
+    rig.Start();
+    QAction* action = MenuAction(rig.Frame(), id);
+    QVERIFY(action);
+    QMenu* menu = nullptr;
+    for (QAction* top : rig.Frame()->menuBar()->actions())
+      if (top->menu() && top->menu()->actions().contains(action)) menu = top->menu();
+    menu->popup(QPoint(20, 20));
+    action->hover();
+    QCOMPARE(rig.Frame()->MessageText(), prompt);
+    // The closed menu leaves the idle text.
+    menu->hide();
+    QCOMPARE(rig.Frame()->MessageText(), U("Bereit"));
+  }
+
+  void recentEntriesShowTheirPrompt() {
+    AppRig rig;
+    rig.Start();
+    rig.app->OpenDocumentFile(rig.MakeList("a.zvl", 1));
+    rig.app->OpenDocumentFile(rig.MakeList("b.zvl", 1));
+    for (int id : {int(ID_FILE_MRU_FILE1), ID_FILE_MRU_FILE1 + 1}) {
+      QAction* entry = MenuAction(rig.Frame(), id);
+      QVERIFY(entry);
+      QVERIFY(entry->isEnabled());
+      entry->hover();
+      QCOMPARE(rig.Frame()->MessageText(), U("Öffnet dieses Dokument."));
+    }
+  }
+
+  void acceleratorTable_data() {
+    QTest::addColumn<QKeySequence>("keys");
+    QTest::addColumn<int>("id");
+    QTest::addColumn<bool>("handled");
+    QTest::newRow("Ctrl+N") << QKeySequence(Qt::CTRL | Qt::Key_N) << int(ID_FILE_NEW) << true;
+    QTest::newRow("Ctrl+O") << QKeySequence(Qt::CTRL | Qt::Key_O) << int(ID_FILE_OPEN) << true;
+    QTest::newRow("Ctrl+S") << QKeySequence(Qt::CTRL | Qt::Key_S) << int(ID_FILE_SAVE) << true;
+    QTest::newRow("Ctrl+Z") << QKeySequence(Qt::CTRL | Qt::Key_Z) << int(ID_EDIT_UNDO) << false;
+    QTest::newRow("Ctrl+X") << QKeySequence(Qt::CTRL | Qt::Key_X) << int(ID_EDIT_CUT) << false;
+    QTest::newRow("Ctrl+C") << QKeySequence(Qt::CTRL | Qt::Key_C) << int(ID_EDIT_COPY) << false;
+    QTest::newRow("Ctrl+V") << QKeySequence(Qt::CTRL | Qt::Key_V) << int(ID_EDIT_PASTE) << false;
+    QTest::newRow("Alt+Backspace") << QKeySequence(Qt::ALT | Qt::Key_Backspace) << int(ID_EDIT_UNDO) << false;
+    QTest::newRow("Shift+Delete") << QKeySequence(Qt::SHIFT | Qt::Key_Delete) << int(ID_EDIT_CUT) << false;
+    QTest::newRow("Ctrl+Insert") << QKeySequence(Qt::CTRL | Qt::Key_Insert) << int(ID_EDIT_COPY) << false;
+    QTest::newRow("Shift+Insert") << QKeySequence(Qt::SHIFT | Qt::Key_Insert) << int(ID_EDIT_PASTE) << false;
+    QTest::newRow("F6") << QKeySequence(Qt::Key_F6) << int(ID_NEXT_PANE) << false;
+    QTest::newRow("Shift+F6") << QKeySequence(Qt::SHIFT | Qt::Key_F6) << int(ID_PREV_PANE) << false;
+  }
+  void acceleratorTable() {
+    QFETCH(QKeySequence, keys);
+    QFETCH(int, id);
+    QFETCH(bool, handled);
+    AppRig rig;
+    rig.Start();
+    QAction* bound = nullptr;
+    for (QAction* a : rig.Frame()->actions())
+      if (a->shortcut() == keys) {
+        QVERIFY2(!bound, "one action per key");
+        bound = a;
+      }
+    QVERIFY(bound);
+    QCOMPARE(bound->data().toInt(), id);
+    QCOMPARE(bound->isEnabled(), handled);
+    QCOMPARE(rig.app->Router().HasHandler(id), handled);
+  }
+
+  void keysWithoutHandlerDoNothing_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("Ctrl+Z") << int(Qt::Key_Z) << int(Qt::ControlModifier);
+    QTest::newRow("Ctrl+X") << int(Qt::Key_X) << int(Qt::ControlModifier);
+    QTest::newRow("Ctrl+C") << int(Qt::Key_C) << int(Qt::ControlModifier);
+    QTest::newRow("Ctrl+V") << int(Qt::Key_V) << int(Qt::ControlModifier);
+    QTest::newRow("Alt+Backspace") << int(Qt::Key_Backspace) << int(Qt::AltModifier);
+    QTest::newRow("Shift+Delete") << int(Qt::Key_Delete) << int(Qt::ShiftModifier);
+    QTest::newRow("Ctrl+Insert") << int(Qt::Key_Insert) << int(Qt::ControlModifier);
+    QTest::newRow("Shift+Insert") << int(Qt::Key_Insert) << int(Qt::ShiftModifier);
+    QTest::newRow("F6") << int(Qt::Key_F6) << int(Qt::NoModifier);
+    QTest::newRow("Shift+F6") << int(Qt::Key_F6) << int(Qt::ShiftModifier);
+  }
+  void keysWithoutHandlerDoNothing() {
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    AppRig rig;
+    rig.Start();
+    rig.app->OpenDocumentFile(rig.MakeList("zwei.zvl", 2));
+    QTest::keyClick(rig.View(), Qt::Key_Space);
+    const Snapshot before = Take(rig);
+    QTest::keyClick(rig.View(), static_cast<Qt::Key>(key), Qt::KeyboardModifiers(modifiers));
+    QCoreApplication::processEvents();
+    QVERIFY(Take(rig) == before);
+  }
+
+  void ctrlNewReinitialisesDocumentAndSettings() {
+    AppRig rig;
+    rig.Start();
+    const std::string list = rig.MakeList("zwei.zvl", 2);
+    rig.app->OpenDocumentFile(list);
+    QTest::keyClick(rig.View(), Qt::Key_Space);
+    const std::vector<uint8_t> grid(rig.Show().m_grid.Bytes(), rig.Show().m_grid.Bytes() + kGridSide * kGridSide);
+    QVERIFY(rig.Title() != "zorvik3 - Unbenannt");
+
+    rig.WriteConfig(5, 4, 42);
+    QTest::keyClick(rig.View(), Qt::Key_N, Qt::ControlModifier);
+    QCOMPARE(rig.Title(), std::string("zorvik3 - Unbenannt"));
+    QCOMPARE(rig.Show().m_settings.m_tilesX, 5u);
+    QCOMPARE(rig.Show().m_settings.m_tilesY, 4u);
+    QCOMPARE(rig.Show().m_settings.m_delay, 42u);
+    QCOMPARE(rig.Timers().size(), 1);
+    QCOMPARE(rig.Timers().front().interval, 42000);
+    // The list, the current picture and its grid stay.
+    QCOMPARE(rig.Show().m_listPath, list);
+    QCOMPARE(rig.Show().m_index, 0);
+    QVERIFY(rig.Show().m_listLoaded);
+    QVERIFY(std::equal(grid.begin(), grid.end(), rig.Show().m_grid.Bytes()));
+    QVERIFY(rig.platform.boxes.empty());
+  }
+
+  void ctrlOpenLoadsTheChosenList() {
+    AppRig rig;
+    rig.Start();
+    const std::string list = rig.MakeList("zwei.zvl", 2);
+    rig.platform.files.push_back({list});
+    QTest::keyClick(rig.View(), Qt::Key_O, Qt::ControlModifier);
+    QCOMPARE(rig.platform.dialogs.size(), size_t(1));
+    QCOMPARE(rig.platform.dialogs[0].kind, std::string("open"));
+    QCOMPARE(rig.platform.dialogs[0].spec.title, std::string("\xC3\x96"
+                                                             "ffnen"));
+    QCOMPARE(rig.platform.dialogs[0].spec.filter, std::string("Alle Dateien (*.*)|*.*||"));
+    QVERIFY(rig.Show().m_listLoaded);
+    QCOMPARE(rig.Title(), "zorvik3 - " + std::string(kTitleBanner) + list);
+    QCOMPARE(rig.app->Recent().Entries(), std::vector<std::string>{list});
+
+    // Cancelled: nothing changes.
+    const Snapshot before = Take(rig);
+    QTest::keyClick(rig.View(), Qt::Key_O, Qt::ControlModifier);
+    Snapshot after = Take(rig);
+    QCOMPARE(after.dialogs, before.dialogs + 1);
+    after.dialogs = before.dialogs;
+    QVERIFY(after == before);
+  }
+
+  void ctrlSaveWritesEmptyFileIntoRecentList() {
+    AppRig rig;
+    rig.Start();
+    const std::string path = rig.dir.File("leer.zvl");
+    rig.platform.files.push_back({path});
+    QTest::keyClick(rig.View(), Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(rig.platform.dialogs.size(), size_t(1));
+    QCOMPARE(rig.platform.dialogs[0].kind, std::string("save"));
+    QCOMPARE(rig.platform.dialogs[0].spec.title, std::string("Speichern unter"));
+    struct stat st {};
+    QCOMPARE(::stat(path.c_str(), &st), 0);
+    QCOMPARE(st.st_size, off_t(0));
+    QCOMPARE(rig.app->Recent().Entries(), std::vector<std::string>{path});
+    QCOMPARE(rig.Title(), std::string("zorvik3 - leer.zvl"));
+    QVERIFY(rig.platform.boxes.empty());
+
+    // The document now has its path: saving again asks nothing.
+    QTest::keyClick(rig.View(), Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(rig.platform.dialogs.size(), size_t(1));
+    QCOMPARE(::stat(path.c_str(), &st), 0);
+    QCOMPARE(st.st_size, off_t(0));
+
+    // After Ctrl+N it asks again. Cancelled: no file, no entry.
+    rig.Frame()->Action(ID_FILE_NEW)->trigger();
+    rig.platform.files.push_back({});
+    QTest::keyClick(rig.View(), Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(rig.platform.dialogs.size(), size_t(2));
+    QCOMPARE(rig.app->Recent().Entries().size(), size_t(1));
+
+    // A place that cannot be written is reported and enters nothing.
+    rig.platform.files.push_back({rig.dir.File("fehlt/leer.zvl")});
+    QTest::keyClick(rig.View(), Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(rig.platform.boxes.size(), size_t(1));
+    QCOMPARE(rig.platform.boxes[0].icon, MsgIcon::Error);
+    QCOMPARE(rig.app->Recent().Entries().size(), size_t(1));
+    QCOMPARE(rig.Title(), std::string("zorvik3 - Unbenannt"));
+  }
+
+  void commandsRouteViewFirstAndWithoutHandlerAreDisabled() {
+    std::vector<std::string> ran;
+    CommandRouter router;
+    router.SetAppHandler(ID_APP_ABOUT, [&] { ran.push_back("app about"); });
+    router.SetViewHandler(ID_APP_EXIT, [&] { ran.push_back("view exit"); });
+    router.SetAppHandler(ID_APP_EXIT, [&] { ran.push_back("app exit"); });
+    QVERIFY(router.Run(ID_APP_EXIT));
+    QVERIFY(router.Run(ID_APP_ABOUT));
+    QVERIFY(!router.Run(ID_EDIT_COPY));
+    QVERIFY(!router.HasHandler(ID_EDIT_COPY));
+    QCOMPARE(ran, (std::vector<std::string>{"view exit", "app about"}));
+
+    // In the window, every command of the program's own is enabled.
+    AppRig rig;
+    rig.Start();
+    for (int id : {ID_LIST_START, ID_AUTO_START, ID_REVEAL_ALL, ID_REVEAL_NEXT, ID_SEQUENCE_SETTINGS, ID_HELP_TEXT,
+                   ID_LIST_MANAGE, ID_PICTURES_LOAD, ID_APP_ABOUT, ID_APP_EXIT})
+      QVERIFY2(MenuAction(rig.Frame(), id) && MenuAction(rig.Frame(), id)->isEnabled(),
+               qPrintable(QString::number(id)));
+  }
+
+  void helpOpensTheTextBesideTheProgram() {
+    AppRig rig;
+    rig.Start();
+    // Absent or not, the viewer gets the path.
+    MenuAction(rig.Frame(), ID_HELP_TEXT)->trigger();
+    QCOMPARE(rig.platform.viewerOpened, std::vector<std::string>{rig.dir.File("hilfe.txt")});
+    QVERIFY(rig.platform.boxes.empty());
+  }
+
+  void aboutBoxShowsVersionAndClosesWithOk() {
+    AppRig rig;
+    rig.Start();
+    QString title, version;
+    bool okIsDefault = false;
+    QTimer::singleShot(0, [&] {
+      auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+      if (!box) return;
+      title = box->windowTitle();
+      for (QLabel* label : box->findChildren<QLabel*>())
+        if (label->text().startsWith(U("Zorvik3"))) version = label->text();
+      for (QPushButton* button : box->findChildren<QPushButton*>())
+        if (button->text() == U("OK")) {
+          okIsDefault = button->isDefault();
+          button->click();
+        }
+    });
+    MenuAction(rig.Frame(), ID_APP_ABOUT)->trigger();
+    QCOMPARE(title, U("Info über zorvik3"));
+    QCOMPARE(version, U("Zorvik3 Version 1.1"));
+    QVERIFY(okIsDefault);
+    QVERIFY(!QApplication::activeModalWidget());
+  }
+
+  // Runs the application's own event loop: keep it the last test.
+  void exitEndsAtOnceDuringAutomaticRun() {
+    AppRig rig;
+    rig.Start();
+    const std::string list = rig.MakeList("zwei.zvl", 2);
+    rig.platform.files.push_back({list});
+    MenuAction(rig.Frame(), ID_AUTO_START)->trigger();
+    QVERIFY(rig.Show().m_autoRun);
+    QTimer::singleShot(0, [&] { MenuAction(rig.Frame(), ID_APP_EXIT)->trigger(); });
+    const int code = QApplication::exec();
+    QCOMPARE(code, 0);
+    // No question, and the window was not closed on the way.
+    QVERIFY(rig.platform.boxes.empty());
+    QVERIFY(rig.Frame()->isVisible());
+    rig.app->ExitInstance();
+    QSettings stored(QString::fromStdString(rig.dir.File("recent.ini")), QSettings::IniFormat);
+    QCOMPARE(stored.value("Recent File List/File1").toString(), QString::fromStdString(list));
+  }
+};
+
+QTEST_MAIN(MenuTest)
+#include "menu_test.moc"

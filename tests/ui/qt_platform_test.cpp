@@ -1,0 +1,168 @@
+// The real message boxes and file dialogs of the platform layer: captions,
+// texts, icons, buttons, filters and default extension as the user sees
+// them. Each modal window is read and closed from a queued call.
+#include <QDir>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTimer>
+#include <QtTest>
+#include <functional>
+
+#include "platform/qt_platform.h"
+#include "window_rig.h"
+
+using namespace ui_test;
+
+namespace {
+
+QString U(const char* utf8) {
+  return QString::fromUtf8(utf8);
+}
+
+// Runs `look` on the next modal window once the event loop is back.
+void OnModal(std::function<void(QWidget*)> look) {
+  QTimer::singleShot(0, [look] {
+    if (QWidget* w = QApplication::activeModalWidget()) look(w);
+  });
+}
+
+// The patterns Qt takes from a name filter: those in its last parentheses.
+QStringList Patterns(const QString& nameFilter) {
+  const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("\\(([^()]*)\\)$")).match(nameFilter);
+  return m.captured(1).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+}
+
+}  // namespace
+
+class QtPlatformTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void messageBoxAnswers_data() {
+    QTest::addColumn<int>("buttons");
+    QTest::addColumn<QString>("click");
+    QTest::addColumn<int>("result");
+    QTest::newRow("Yes") << int(MsgButtons::YesNo) << U("&Ja") << int(MsgResult::Yes);
+    QTest::newRow("No") << int(MsgButtons::YesNo) << U("&Nein") << int(MsgResult::No);
+    QTest::newRow("OK") << int(MsgButtons::Ok) << U("OK") << int(MsgResult::Ok);
+  }
+  void messageBoxAnswers() {
+    QFETCH(int, buttons);
+    QFETCH(QString, click);
+    QFETCH(int, result);
+    QtPlatform platform;
+    QString caption, text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QStringList labels;
+    OnModal([&](QWidget* w) {
+      auto* box = qobject_cast<QMessageBox*>(w);
+      if (!box) return;
+      caption = box->windowTitle();
+      text = box->text();
+      icon = box->icon();
+      for (QAbstractButton* b : box->buttons()) labels << b->text();
+      for (QAbstractButton* b : box->buttons())
+        if (b->text() == click) b->click();
+    });
+    const MsgResult answer = platform.MessageBox(nullptr,
+                                                 "Datei kann nicht ge\xC3\xB6"
+                                                 "ffnet werden!",
+                                                 MsgIcon::Question, static_cast<MsgButtons>(buttons));
+    QCOMPARE(int(answer), result);
+    QCOMPARE(caption, U("zorvik3"));
+    QCOMPARE(text, U("Datei kann nicht geöffnet werden!"));
+    QCOMPARE(icon, QMessageBox::Question);
+    QCOMPARE(labels.size(), buttons == int(MsgButtons::YesNo) ? 2 : 1);
+  }
+
+  void listDialogOffersListsAndEveryFile() {
+    TempDir dir;
+    WriteBytes(dir.File("liste.zvl"), "#EXTZVL\n");
+    QtPlatform platform;
+    FileDialogSpec spec;
+    spec.filter = kListFilter;
+    spec.defaultExt = "zvl";
+    QString title, suffix;
+    QStringList filters;
+    bool existingOnly = false;
+    OnModal([&](QWidget* w) {
+      auto* dialog = qobject_cast<QFileDialog*>(w);
+      if (!dialog) return;
+      title = dialog->windowTitle();
+      filters = dialog->nameFilters();
+      suffix = dialog->defaultSuffix();
+      existingOnly = dialog->fileMode() == QFileDialog::ExistingFile;
+      dialog->selectFile(QString::fromStdString(dir.File("liste.zvl")));
+      static_cast<QDialog*>(dialog)->accept();
+    });
+    std::string chosen;
+    QVERIFY(platform.OpenFileName(nullptr, spec, &chosen));
+    QCOMPARE(chosen, dir.File("liste.zvl"));
+    QCOMPARE(title, U("Öffnen"));
+    QCOMPARE(suffix, U("zvl"));
+    QVERIFY(existingOnly);
+    QCOMPARE(filters.size(), 2);
+    QVERIFY(filters[0].startsWith(U("Zorvik Bilderlisten (*.zvl)")));
+    QCOMPARE(Patterns(filters[0]), QStringList{U("*.zvl")});
+    QVERIFY(filters[1].startsWith(U("Alle Files")));
+    // "Alle Files" shows every file, as it does on Windows: a name without
+    // an extension too.
+    QVERIFY(QDir::match(Patterns(filters[1]), U("LIESMICH")));
+    QVERIFY(QDir::match(Patterns(filters[1]), U("bild.jpg")));
+  }
+
+  void openAndSaveOfferEveryFile() {
+    QtPlatform platform;
+    FileDialogSpec spec;
+    spec.filter = "Alle Dateien (*.*)|*.*||";
+    QStringList filters;
+    OnModal([&](QWidget* w) {
+      if (auto* dialog = qobject_cast<QFileDialog*>(w)) {
+        filters = dialog->nameFilters();
+        dialog->reject();
+      }
+    });
+    std::string chosen;
+    QVERIFY(!platform.OpenFileName(nullptr, spec, &chosen));
+    QCOMPARE(filters.size(), 1);
+    QVERIFY(filters[0].startsWith(U("Alle Dateien (*.*)")));
+    QVERIFY(QDir::match(Patterns(filters[0]), U("LIESMICH")));
+  }
+
+  void saveDialogAppendsDefaultExtension() {
+    TempDir dir;
+    QtPlatform platform;
+    FileDialogSpec spec;
+    spec.filter = kListFilter;
+    spec.defaultExt = "zvl";
+    QString title;
+    bool saving = false;
+    OnModal([&](QWidget* w) {
+      auto* dialog = qobject_cast<QFileDialog*>(w);
+      if (!dialog) return;
+      title = dialog->windowTitle();
+      saving = dialog->acceptMode() == QFileDialog::AcceptSave;
+      dialog->selectFile(QString::fromStdString(dir.File("neu")));
+      static_cast<QDialog*>(dialog)->accept();
+    });
+    std::string chosen;
+    QVERIFY(platform.SaveFileName(nullptr, spec, &chosen));
+    QCOMPARE(title, U("Speichern unter"));
+    QVERIFY(saving);
+    QCOMPARE(chosen, dir.File("neu.zvl"));
+  }
+};
+
+// Qt's file dialog keeps its history in the user's configuration: give it a
+// temporary one.
+int main(int argc, char** argv) {
+  TempDir config;
+  qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(config.Path()));
+  QApplication application(argc, argv);
+  QtPlatformTest test;
+  return QTest::qExec(&test, argc, argv);
+}
+
+#include "qt_platform_test.moc"

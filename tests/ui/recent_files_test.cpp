@@ -1,0 +1,175 @@
+// The recent-file list: its place in the "&Datei" menu, its order and size,
+// its store across restarts, and the entries that stay when their file fails.
+#include <QAction>
+#include <QDir>
+#include <QMenu>
+#include <QMenuBar>
+#include <QtTest>
+
+#include "window_rig.h"
+
+using namespace ui_test;
+
+namespace {
+
+// The "&Datei" menu's items between its two separators.
+QList<QAction*> RecentBlock(CMainFrame* frame) {
+  QMenu* file = frame->menuBar()->actions().front()->menu();
+  QList<QAction*> block;
+  int separators = 0;
+  for (QAction* a : file->actions()) {
+    if (a->isSeparator())
+      ++separators;
+    else if (separators == 1)
+      block.push_back(a);
+  }
+  return block;
+}
+
+// The menu entries' paths, newest first; the label is a mnemonic number and
+// the path.
+std::vector<std::string> MenuPaths(CMainFrame* frame) {
+  std::vector<std::string> paths;
+  const QList<QAction*> block = RecentBlock(frame);
+  for (int i = 0; i < block.size(); ++i) {
+    const QString prefix = QStringLiteral("&%1 ").arg(i + 1);
+    if (!block[i]->text().startsWith(prefix) || !block[i]->isEnabled())
+      return {"bad entry: " + block[i]->text().toStdString()};
+    paths.push_back(block[i]->text().mid(prefix.size()).toStdString());
+  }
+  return paths;
+}
+
+std::vector<std::string> StoredPaths(const std::string& ini) {
+  QSettings stored(QString::fromStdString(ini), QSettings::IniFormat);
+  std::vector<std::string> paths;
+  for (int i = 1; i <= 20; ++i) {
+    const QString v = stored.value(QStringLiteral("Recent File List/File%1").arg(i)).toString();
+    if (!v.isEmpty()) paths.push_back(v.toStdString());
+  }
+  return paths;
+}
+
+}  // namespace
+
+class RecentFilesTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void placeholderUntilFirstListThenKeptAcrossRestart() {
+    AppRig rig;
+    rig.Start();
+    QList<QAction*> block = RecentBlock(rig.Frame());
+    QCOMPARE(block.size(), 1);
+    QCOMPARE(block[0]->text(), QStringLiteral("Letzte Datei"));
+    QVERIFY(!block[0]->isEnabled());
+
+    const std::string list = rig.MakeList("zwei.zvl", 2);
+    rig.platform.files.push_back({list});
+    rig.Frame()->Action(ID_LIST_START)->trigger();
+    QCOMPARE(MenuPaths(rig.Frame()), std::vector<std::string>{list});
+
+    rig.Restart();
+    QCOMPARE(MenuPaths(rig.Frame()), std::vector<std::string>{list});
+    QCOMPARE(rig.app->Recent().Entries(), std::vector<std::string>{list});
+  }
+
+  void keepsSixteenNewestFirst() {
+    AppRig rig;
+    rig.Start();
+    std::vector<std::string> lists;
+    for (int i = 1; i <= 17; ++i) lists.push_back(rig.MakeList("liste" + std::to_string(i) + ".zvl", 1));
+    for (const std::string& l : lists) rig.app->OpenDocumentFile(l);
+    const std::vector<std::string> newest(lists.rbegin(), lists.rbegin() + 16);
+    QCOMPARE(rig.app->Recent().Entries(), newest);
+    QCOMPARE(MenuPaths(rig.Frame()), newest);
+
+    // Opening one again moves it to the front without a duplicate.
+    rig.app->OpenDocumentFile(lists[5]);
+    std::vector<std::string> moved = newest;
+    moved.erase(std::find(moved.begin(), moved.end(), lists[5]));
+    moved.insert(moved.begin(), lists[5]);
+    QCOMPARE(MenuPaths(rig.Frame()), moved);
+
+    rig.Restart();
+    QCOMPARE(StoredPaths(rig.dir.File("recent.ini")), moved);
+    QCOMPARE(MenuPaths(rig.Frame()), moved);
+  }
+
+  void choosingAnEntryOpensIt() {
+    AppRig rig;
+    rig.Start();
+    const std::string a = rig.MakeList("a.zvl", 1), b = rig.MakeList("b.zvl", 2);
+    rig.app->OpenDocumentFile(a);
+    rig.app->OpenDocumentFile(b);
+    RecentBlock(rig.Frame())[1]->trigger();
+    QCOMPARE(rig.Show().m_listPath, a);
+    QCOMPARE(rig.Title(), "zorvik3 - " + std::string(kTitleBanner) + a);
+    QCOMPARE(MenuPaths(rig.Frame()), (std::vector<std::string>{a, b}));
+  }
+
+  void temporaryListIsNeverEntered() {
+    AppRig rig;
+    rig.Start();
+    const QString previous = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(QString::fromStdString(rig.dir.Path())));
+    WriteBytes(rig.dir.File("~temp.zvl"), ListText({rig.Picture(0)}));
+    rig.app->OpenDocumentFile("~temp.zvl");
+    QDir::setCurrent(previous);
+    QVERIFY(rig.Show().m_listLoaded);
+    QVERIFY(rig.app->Recent().Entries().empty());
+    QCOMPARE(RecentBlock(rig.Frame()).front()->text(), QStringLiteral("Letzte Datei"));
+    // Only the bare name is left out; by its full path the file is a list like any other.
+    rig.app->OpenDocumentFile(rig.dir.File("~temp.zvl"));
+    QCOMPARE(MenuPaths(rig.Frame()), std::vector<std::string>{rig.dir.File("~temp.zvl")});
+  }
+
+  void entryStaysWhenItsFileIsGone() {
+    AppRig rig;
+    rig.Start();
+    const std::string a = rig.MakeList("a.zvl", 1), b = rig.MakeList("b.zvl", 1);
+    rig.app->OpenDocumentFile(a);
+    rig.app->OpenDocumentFile(b);
+    std::remove(a.c_str());
+    RecentBlock(rig.Frame())[1]->trigger();
+    QCOMPARE(rig.platform.BoxTexts(), std::vector<std::string>{"Datei kann nicht ge\xC3\xB6"
+                                                               "ffnet werden!"});
+    QCOMPARE(rig.platform.boxes[0].icon, MsgIcon::Error);
+    QCOMPARE(MenuPaths(rig.Frame()), (std::vector<std::string>{b, a}));
+    rig.Restart();
+    QCOMPARE(MenuPaths(rig.Frame()), (std::vector<std::string>{b, a}));
+  }
+
+  void nameInOtherEncodingOpensAfterRestart() {
+    AppRig rig;
+    rig.Start();
+    // A name with a Latin-1 umlaut: bytes that are no UTF-8.
+    const std::string odd = rig.dir.File("B\xE4lder.zvl");
+    WriteBytes(odd, ListText({rig.Picture(0)}));
+    const std::string plain = rig.MakeList("b.zvl", 1);
+    rig.app->OpenDocumentFile(odd);
+    rig.app->OpenDocumentFile(plain);
+    rig.Restart();
+    QCOMPARE(rig.app->Recent().Entries(), (std::vector<std::string>{plain, odd}));
+    RecentBlock(rig.Frame())[1]->trigger();
+    QVERIFY(rig.platform.boxes.empty());
+    QCOMPARE(rig.Show().m_listPath, odd);
+  }
+
+  void savedEmptyFileStaysAsNoList() {
+    AppRig rig;
+    rig.Start();
+    const std::string b = rig.MakeList("b.zvl", 1);
+    const std::string saved = rig.dir.File("leer.zvl");
+    rig.platform.files.push_back({saved});
+    QTest::keyClick(rig.View(), Qt::Key_S, Qt::ControlModifier);
+    rig.app->OpenDocumentFile(b);
+    QCOMPARE(MenuPaths(rig.Frame()), (std::vector<std::string>{b, saved}));
+    RecentBlock(rig.Frame())[1]->trigger();
+    QCOMPARE(rig.platform.BoxTexts(), std::vector<std::string>{"Datei ist keine Bilderliste!"});
+    QCOMPARE(MenuPaths(rig.Frame()), (std::vector<std::string>{saved, b}));
+  }
+};
+
+QTEST_MAIN(RecentFilesTest)
+#include "recent_files_test.moc"

@@ -1,0 +1,145 @@
+#!/usr/bin/env bash
+# The real program in a real X server: start it with a picture list, wait for
+# its window, press SPACE a few times and check on screenshots that tiles were
+# uncovered. Usage: tests/window_smoke.sh BUILD_DIR
+# Runs under its own Xvfb and a temporary HOME, so no desktop and no user
+# settings are touched. Exit 0 on success.
+set -euo pipefail
+
+build=$(cd "${1:?usage: window_smoke.sh BUILD_DIR}" && pwd)
+fail() {
+  echo "window smoke test FAILED: $*" >&2
+  exit 1
+}
+
+for tool in xvfb-run xdotool import compare convert; do
+  command -v "$tool" >/dev/null || fail "$tool is missing (make test installs xvfb, xdotool and imagemagick)"
+done
+[ -x "$build/bin/zorvik3" ] || fail "$build/bin/zorvik3 has not been built"
+
+# Start again inside a fresh X server of a known size.
+if [ -z "${ZORVIK_SMOKE_INNER:-}" ]; then
+  ZORVIK_SMOKE_INNER=1 exec xvfb-run -a -s "-screen 0 1280x800x24" "$0" "$build" </dev/null
+fi
+
+work=$(mktemp -d /tmp/zorvik-smoke-XXXXXX)
+app_pid=""
+cleanup() {
+  if [ -n "$app_pid" ]; then kill "$app_pid" 2>/dev/null || true; fi
+  wait 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_RUNTIME_DIR="$work/run"
+mkdir -p "$HOME" "$XDG_RUNTIME_DIR"
+chmod 700 "$XDG_RUNTIME_DIR"
+export QT_QPA_PLATFORM=xcb
+
+# A solid 160 x 120 picture as an uncompressed 24-bit TGA (bytes in blue,
+# green, red order), top row first.
+write_tga() {
+  local file=$1 b=$2 g=$3 r=$4
+  {
+    printf '\x00\x00\x02\x00\x00\x00\x00\x00\x00\x00\x00\x00\xa0\x00\x78\x00\x18\x20'
+    local pixel row
+    pixel=$(printf '%b' "\\x$b\\x$g\\x$r")
+    row=""
+    for _ in $(seq 160); do row+=$pixel; done
+    for _ in $(seq 120); do printf '%s' "$row"; done
+  } >"$file"
+}
+
+# The bundled demo when the build has it; otherwise a copy of the program in a
+# directory of its own with a cover template and a small list.
+program="$build/bin/zorvik3"
+list="$build/bin/demo/demo.zvl"
+if [ ! -f "$list" ] || [ ! -f "$build/bin/defmaske.png" ]; then
+  mkdir -p "$work/prog"
+  cp "$build/bin/zorvik3" "$work/prog/zorvik3"
+  program="$work/prog/zorvik3"
+  convert -size 200x200 xc:'rgb(200,40,40)' "png24:$work/prog/defmaske.png"
+  printf '[AUTO]\ndelay=600\n' >"$work/prog/Zorvik.cfg"
+  write_tga "$work/prog/bild1.tga" 28 b4 28
+  write_tga "$work/prog/bild2.tga" c8 28 28
+  list="$work/prog/smoke.zvl"
+  printf '#EXTZVL\r\n#EXTINF: [-1,-1,-1,-1, -1,-1,-1,-1]\r\n%s\r\n#EXTINF: [-1,-1,-1,-1, -1,-1,-1,-1]\r\n%s\r\n' \
+    "$work/prog/bild1.tga" "$work/prog/bild2.tga" >"$list"
+fi
+
+"$program" "$list" >"$work/program.log" 2>&1 &
+app_pid=$!
+
+# The main window's title ends in the list's path once the list is loaded.
+window=""
+for _ in $(seq 100); do
+  kill -0 "$app_pid" 2>/dev/null || fail "zorvik3 ended early: $(tail -n 5 "$work/program.log")"
+  for id in $(xdotool search --onlyvisible --name '^zorvik3 - ' 2>/dev/null || true); do
+    case "$(xdotool getwindowname "$id" 2>/dev/null)" in *"$list") window=$id ;; esac
+  done
+  [ -n "$window" ] && break
+  sleep 0.2
+done
+[ -n "$window" ] || fail "no window titled 'zorvik3 - ... $list' within 20 s"
+
+xdotool windowfocus --sync "$window" 2>/dev/null || true
+eval "$(xdotool getwindowgeometry --shell "$window")"
+# The window starts maximised, with or without a window manager.
+[ $((WIDTH * HEIGHT)) -ge $((1280 * 800 * 3 / 4)) ] || fail "the window is ${WIDTH}x${HEIGHT}, not maximised"
+# Compare the middle of the window only: the menu, the title and the status
+# pane change text on their own.
+crop="$((WIDTH - 40))x$((HEIGHT - 120))+$((X + 20))+$((Y + 60))"
+
+shot() { import -window root -crop "$crop" +repage "$1" 2>/dev/null; }
+# Number of pixels that differ (compare prints it on stderr, large counts in
+# exponent notation).
+differing() { compare -metric AE "$1" "$2" null: 2>&1 >/dev/null | awk '{ printf "%d", $1 }' || true; }
+# Polls (at most about two seconds) until the screen differs from $1; the
+# screenshot is left in $2.
+wait_change() {
+  for _ in $(seq 10); do
+    sleep 0.1
+    shot "$2"
+    [ "$(differing "$1" "$2")" -gt 0 ] && return 0
+  done
+  return 1
+}
+
+# Wait until two screenshots in a row agree: the first picture is painted.
+shot "$work/last.ppm"
+settled=""
+for _ in $(seq 50); do
+  wait_change "$work/last.ppm" "$work/now.ppm" || {
+    settled=1
+    break
+  }
+  cp "$work/now.ppm" "$work/last.ppm"
+done
+[ -n "$settled" ] || fail "the window never stopped changing"
+# A message box (caption "zorvik3" alone) means the list, a picture or the
+# cover template failed to load.
+if boxes=$(xdotool search --onlyvisible --name '^zorvik3$' 2>/dev/null) && [ -n "$boxes" ]; then
+  fail "a message box is open: the list, a picture or the cover template did not load"
+fi
+cp "$work/last.ppm" "$work/before.ppm"
+# Something other than the desktop colour must be on screen: the picture
+# with its covered tiles.
+colours=$(convert "$work/before.ppm" -unique-colors -format '%w' info:)
+[ "$colours" -gt 1 ] || fail "the window shows a single colour only; no picture was drawn"
+
+# Each SPACE uncovers a tile; one may lie beyond the picture or show little
+# of it, so press until enough of the picture has changed.
+threshold=$((WIDTH * HEIGHT / 200))
+changed=0
+for _ in $(seq 12); do
+  xdotool key --clearmodifiers space 2>/dev/null || xdotool key --window "$window" space
+  wait_change "$work/last.ppm" "$work/now.ppm" || continue
+  cp "$work/now.ppm" "$work/last.ppm"
+  changed=$(differing "$work/before.ppm" "$work/last.ppm")
+  [ "${changed:-0}" -gt "$threshold" ] && break
+done
+[ "${changed:-0}" -gt "$threshold" ] ||
+  fail "after SPACE only ${changed:-0} pixels changed (more than $threshold expected): no tiles were uncovered"
+
+kill -0 "$app_pid" 2>/dev/null || fail "zorvik3 ended while keys were sent"
+echo "window smoke test passed: $changed pixels uncovered"
