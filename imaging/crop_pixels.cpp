@@ -19,6 +19,11 @@ bool CropPixels(const uint8_t* src, int srcW, int srcH, uint8_t* dst, int x, int
   const size_t srcStride = static_cast<size_t>(srcW) * pixel;
   const size_t rowBytes = static_cast<size_t>(w) * pixel;
   const uint8_t* from = src + static_cast<size_t>(y) * srcStride + static_cast<size_t>(x) * pixel;
+  // Whole rows lie back to back in the source as in the target.
+  if (rowBytes == srcStride) {
+    if (h > 0) std::memcpy(dst, from, rowBytes * static_cast<size_t>(h));
+    return true;
+  }
   for (int row = 0; row < h; ++row) {
     std::memcpy(dst, from, rowBytes);
     dst += rowBytes;

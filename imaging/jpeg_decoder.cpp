@@ -73,6 +73,22 @@ void ConvertRow(const JSAMPLE* in, uint8_t* out, JDIMENSION width, int component
   }
 }
 
+// A file in several scans (progressive ones among them) is decoded through a
+// buffer that holds the whole image as DCT coefficients, 128 bytes per block
+// of every component. libjpeg sets no limit on it: a tiny file with a large
+// size would have it ask for gigabytes, so it is held to the pixel limit.
+uint64_t CoefficientBytes(j_decompress_ptr info) {
+  if (!jpeg_has_multiple_scans(info)) return 0;
+  uint64_t bytes = 0;
+  for (int i = 0; i < info->num_components; ++i) {
+    const jpeg_component_info& c = info->comp_info[i];
+    const uint64_t across = (uint64_t{c.width_in_blocks} + c.h_samp_factor - 1) / c.h_samp_factor * c.h_samp_factor;
+    const uint64_t down = (uint64_t{c.height_in_blocks} + c.v_samp_factor - 1) / c.v_samp_factor * c.v_samp_factor;
+    bytes += across * down * sizeof(JBLOCK);
+  }
+  return bytes;
+}
+
 // Rows in any other layout cannot be delivered: the decode ends with the
 // buffer as it is.
 void ReadRows(JpegSession* s) {
@@ -96,7 +112,7 @@ void DecodeGuarded(JpegSession* s, FILE* file) {
   if (setjmp(s->errors.escape)) return;
   OpenJpeg(s, file);
   const size_t bytes = PixelBytes(s->info.output_width, s->info.output_height);
-  if (bytes == 0) return;
+  if (bytes == 0 || CoefficientBytes(&s->info) > kMaxPixelBytes) return;
   s->pixels = AllocPixels(bytes);
   if (!s->pixels) return;
   jpeg_start_decompress(&s->info);

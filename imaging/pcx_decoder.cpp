@@ -144,6 +144,19 @@ class LineConverter {
   const Palette& palette_;
 };
 
+// A short file decodes black where it ends, but a large picture from a file
+// far too small to hold it is refused before its buffer is made: even one
+// colour at one bit per pixel, in runs of 63 bytes, needs a file byte for
+// every 756 bytes of the 24-bit buffer.
+constexpr size_t kAlwaysDecodedBytes = size_t{64} << 20;
+constexpr uint64_t kMostBufferPerFileByte = 1024;
+
+bool FileCanHold(ByteReader& in, size_t bufferBytes) {
+  if (bufferBytes <= kAlwaysDecodedBytes) return true;
+  const int64_t size = in.FileSize();
+  return size < 0 || static_cast<uint64_t>(size) * kMostBufferPerFileByte >= bufferBytes;
+}
+
 // Once the file has ended every further line is all zero bytes, so the rest
 // of the rows are copies of one; a tiny file claiming many rows stays cheap.
 bool DecodeRows(ByteReader& in, const PcxHeader& h, PcxLayout layout, uint8_t* pixels) {
@@ -175,7 +188,7 @@ PixelBlock DecodePcx(PictureSource* source, int* width, int* height) {
   PcxHeader h;
   if (!ReadHeader(in, &h)) return nullptr;
   const size_t bytes = PixelBytes(h.width, h.height);
-  if (bytes == 0) return nullptr;
+  if (bytes == 0 || !FileCanHold(in, bytes)) return nullptr;
   PixelBlock pixels = AllocPixels(bytes);
   if (!pixels) return nullptr;
   // Other depths leave the zero-filled rows black.

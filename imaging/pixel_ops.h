@@ -23,6 +23,7 @@ bool ResizePixels(const uint8_t* src, int srcW, int srcH, uint8_t* dst, int newW
 // that squared distance of it) leave the target as it is. With `tableBlend`
 // set a channel becomes trunc(D * (1 - a)) + trunc(S * a), else
 // trunc(D * (1 - a) + S * a). True also when nothing lies inside the target.
+// The two buffers must not overlap (the very same block is refused).
 bool OverlayPixels(uint8_t* dst, int dstW, int dstH, const uint8_t* src, int srcW, int srcH, int x, int y,
                    double opacity, ColorRef key, int keyTolerance, int tableBlend);
 

@@ -3,6 +3,10 @@
 // are gamma-corrected for a screen gamma of 2.9. libpng errors jump back to the
 // guarded function; its state and our buffers live in a PngSession owned by
 // that function's caller, so the jump skips no destructor.
+#include <sys/types.h>
+
+#include <cstdint>
+#include <cstdio>
 #include <memory>
 #include <new>
 
@@ -13,6 +17,12 @@
 namespace {
 
 constexpr double kScreenGamma = 2.9;
+// libpng's own caps, set here whatever its build chose: a row of at most a
+// million pixels keeps its row buffers to a few megabytes (the pixel limit
+// alone would allow rows of gigabytes), and an ancillary chunk, inflated, to
+// 8 MB.
+constexpr png_uint_32 kMaxSide = 1000000;
+constexpr png_alloc_size_t kMaxChunkBytes = 8000000;
 
 [[noreturn]] void LeaveOnError(png_structp png, png_const_charp) {
   png_longjmp(png, 1);
@@ -59,6 +69,22 @@ void SetTransformations(png_structp png, png_infop info) {
   png_set_interlace_handling(png);
 }
 
+// Deflate packs at most 1032 bytes into one (a match of 258 bytes in two
+// bits), so a file too small for its pixel data even at that rate is cut
+// short and would fail anyway: it is refused before the buffer is made.
+constexpr uint64_t kMostInflatedPerByte = 1032;
+
+bool FileCanHold(FILE* file, png_structp png, png_infop info) {
+  const off_t here = ftello(file);
+  if (here < 0 || fseeko(file, 0, SEEK_END) != 0) return true;  // unknown: the reads decide
+  const off_t size = ftello(file);
+  if (fseeko(file, here, SEEK_SET) != 0) return false;
+  const uint64_t bits = uint64_t{png_get_bit_depth(png, info)} * png_get_channels(png, info);
+  const uint64_t dataBytes =
+      (uint64_t{png_get_image_width(png, info)} * png_get_image_height(png, info) * bits + 7) / 8;
+  return size >= 0 && dataBytes <= static_cast<uint64_t>(size) * kMostInflatedPerByte;
+}
+
 bool DecodeGuarded(PngSession* s, FILE* file) {
   s->png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, LeaveOnError, IgnoreWarning);
   if (!s->png) return false;
@@ -66,12 +92,14 @@ bool DecodeGuarded(PngSession* s, FILE* file) {
   if (!s->info) return false;
   if (setjmp(png_jmpbuf(s->png))) return false;
 
+  png_set_user_limits(s->png, kMaxSide, kMaxSide);
+  png_set_chunk_malloc_max(s->png, kMaxChunkBytes);
   png_init_io(s->png, file);
   png_read_info(s->png, s->info);
   const png_uint_32 width = png_get_image_width(s->png, s->info);
   const png_uint_32 height = png_get_image_height(s->png, s->info);
   const size_t bytes = PixelBytes(width, height);
-  if (bytes == 0) return false;
+  if (bytes == 0 || !FileCanHold(file, s->png, s->info)) return false;
   SetTransformations(s->png, s->info);
   png_read_update_info(s->png, s->info);
   const size_t stride = static_cast<size_t>(width) * 3;

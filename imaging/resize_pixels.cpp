@@ -4,15 +4,9 @@
 #include <vector>
 
 #include "imaging/pixel_ops.h"
+#include "imaging/resize_rows.h"
 
 namespace {
-
-// One sample along an axis: the two source neighbours (byte offsets or row
-// indexes) and their weights.
-struct Tap {
-  size_t at0, at1;
-  double w0, w1;
-};
 
 // Position index * step, clamped to the source; the order of the operations
 // decides the bytes, so it stays as written.
@@ -25,14 +19,49 @@ Tap TapAt(int index, double step, int srcSize, size_t unit) {
   return Tap{static_cast<size_t>(u0) * unit, static_cast<size_t>(u1) * unit, (u0 + 1) - u, u - u0};
 }
 
-// One source row interpolated across at every target column, per channel.
-void InterpolateRow(const uint8_t* row, const std::vector<Tap>& columns, size_t pixel, double* out) {
-  for (const Tap& c : columns) {
-    const uint8_t* p0 = row + c.at0;
-    const uint8_t* p1 = row + c.at1;
-    for (size_t k = 0; k < pixel; ++k) *out++ = p0[k] * c.w0 + p1[k] * c.w1;
+// The interpolated rows of the last two source rows asked for: consecutive
+// target rows often share a source row (always when scaling up), and such a
+// row depends only on the source row and the column taps.
+class RowCache {
+ public:
+  RowCache(const uint8_t* src, size_t srcStride, const std::vector<Tap>& columns, size_t pixel)
+      : m_src(src), m_stride(srcStride), m_columns(columns), m_pixel(pixel) {
+    m_fourByteColumns = FourByteColumns(columns.data(), columns.size(), pixel, srcStride);
   }
-}
+  bool Allocate() {
+    try {
+      // One double more: the wide loop stores four lanes for three channels.
+      for (Slot& s : m_slots) s.values.resize(m_columns.size() * m_pixel + 1);
+    } catch (const std::exception&) {
+      return false;
+    }
+    return true;
+  }
+  // Row `q`, computed unless a slot holds it; the slot of row `keep` stays.
+  const double* Get(size_t q, size_t keep) {
+    for (Slot& s : m_slots)
+      if (s.filled && s.row == q) return s.values.data();
+    Slot& s = m_slots[0].filled && m_slots[0].row == keep ? m_slots[1] : m_slots[0];
+    InterpolateRow(m_src + q * m_stride, m_columns.data(), m_columns.size(), m_fourByteColumns, m_pixel,
+                   s.values.data());
+    s.row = q;
+    s.filled = true;
+    return s.values.data();
+  }
+
+ private:
+  struct Slot {
+    bool filled = false;
+    size_t row = 0;
+    std::vector<double> values;
+  };
+  const uint8_t* m_src;
+  size_t m_stride;
+  const std::vector<Tap>& m_columns;
+  size_t m_pixel;
+  size_t m_fourByteColumns = 0;
+  Slot m_slots[2];
+};
 
 }  // namespace
 
@@ -48,23 +77,20 @@ bool ResizePixels(const uint8_t* src, int srcW, int srcH, uint8_t* dst, int newW
   const size_t rowLen = static_cast<size_t>(newW) * pixel;
 
   std::vector<Tap> columns;
-  std::vector<double> upper, lower;
   try {
     columns.resize(static_cast<size_t>(newW));
-    upper.resize(rowLen);
-    lower.resize(rowLen);
   } catch (const std::exception&) {
     return false;  // out of memory: the target stays untouched
   }
   for (int j = 0; j < newW; ++j) columns[j] = TapAt(j, sx, srcW, pixel);
+  RowCache rows(src, srcStride, columns, pixel);
+  if (!rows.Allocate()) return false;
 
   for (int i = 0; i < newH; ++i) {
-    const Tap q = TapAt(i, sy, srcH, srcStride);
-    InterpolateRow(src + q.at0, columns, pixel, upper.data());
-    InterpolateRow(src + q.at1, columns, pixel, lower.data());
-    uint8_t* out = dst + static_cast<size_t>(i) * rowLen;
-    for (size_t k = 0; k < rowLen; ++k)
-      out[k] = static_cast<uint8_t>(static_cast<int>(q.w0 * upper[k] + q.w1 * lower[k]));
+    const Tap q = TapAt(i, sy, srcH, 1);
+    const double* upper = rows.Get(q.at0, q.at0);
+    const double* lower = rows.Get(q.at1, q.at0);
+    CombineRows(upper, lower, q.w0, q.w1, dst + static_cast<size_t>(i) * rowLen, rowLen);
   }
   return true;
 }

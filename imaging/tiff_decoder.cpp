@@ -69,6 +69,19 @@ struct TiffCloser {
 };
 using TiffHandle = std::unique_ptr<TIFF, TiffCloser>;
 
+// "m": no memory mapping; the reads go through our procs. No single block
+// that libtiff allocates for itself (a strip or tile, decoded) may pass the
+// pixel limit either.
+TiffHandle OpenTiff(FILE* file) {
+  TIFFOpenOptions* options = TIFFOpenOptionsAlloc();
+  if (!options) return nullptr;
+  TIFFOpenOptionsSetMaxSingleMemAlloc(options, static_cast<tmsize_t>(kMaxPixelBytes));
+  TiffHandle tif(TIFFClientOpenExt("picture", "rm", file, ReadProc, WriteProc, SeekProc, CloseProc, SizeProc, MapProc,
+                                   UnmapProc, options));
+  TIFFOpenOptionsFree(options);
+  return tif;
+}
+
 // The raster comes bottom row first; the result wants the top row first and
 // no alpha.
 void CopyRasterFlipped(const uint32_t* raster, uint32_t width, uint32_t height, uint8_t* out) {
@@ -87,9 +100,7 @@ void CopyRasterFlipped(const uint32_t* raster, uint32_t width, uint32_t height, 
 PixelBlock DecodeTiff(PictureSource* source, int* width, int* height) {
   if (!source || !source->file) return nullptr;
   SilenceLibtiff();
-  // "m": no memory mapping; the reads go through our procs.
-  TiffHandle tif(TIFFClientOpen("picture", "rm", source->file, ReadProc, WriteProc, SeekProc, CloseProc, SizeProc,
-                                MapProc, UnmapProc));
+  TiffHandle tif = OpenTiff(source->file);
   if (!tif || !TIFFSetDirectory(tif.get(), 0)) return nullptr;
   uint32_t w = 0, h = 0;
   if (!TIFFGetField(tif.get(), TIFFTAG_IMAGEWIDTH, &w) || !TIFFGetField(tif.get(), TIFFTAG_IMAGELENGTH, &h)) {
@@ -97,10 +108,9 @@ PixelBlock DecodeTiff(PictureSource* source, int* width, int* height) {
   }
   const size_t bytes = PixelBytes(w, h);
   if (bytes == 0) return nullptr;
-  // Within the pixel limit the 4-byte raster stays below 2.9 GB; the check
-  // only matters where size_t is narrow.
+  // The 4-byte raster is held to the pixel limit as well.
   const size_t count = static_cast<size_t>(w) * h;
-  if (count > SIZE_MAX / sizeof(uint32_t)) return nullptr;
+  if (count > kMaxPixelBytes / sizeof(uint32_t)) return nullptr;
   // Not zero-filled: libtiff writes every raster pixel when it succeeds.
   std::unique_ptr<uint32_t[]> raster(new (std::nothrow) uint32_t[count]);
   if (!raster || !TIFFReadRGBAImage(tif.get(), w, h, raster.get(), 1)) return nullptr;

@@ -1,6 +1,8 @@
 // Crop, bilinear scaling, blend and drawing on raw pixel buffers: the worked
 // examples, the refusals, and the fast loops against the plain per-pixel
-// arithmetic on random sizes.
+// arithmetic on random sizes, on the shapes that reach every special case
+// (row lengths around the SIMD groups, single pixels, shared source rows,
+// huge downscales) and at every opacity the show uses.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,6 +10,7 @@
 #include <random>
 #include <vector>
 
+#include "imaging/blend_rows.h"
 #include "imaging/colorref.h"
 #include "imaging/pixel_ops.h"
 #include "platform/draw_surface.h"
@@ -110,6 +113,7 @@ TEST(CropPixels, AcceptsAndRefusesRectanglesOfATenByTenBuffer) {
       {0, -1, 1, 1, false},         {0, 0, -1, 1, false},  // negative y / negative width
       {3, 3, 0, 0, true},           {3, 3, 0, 4, true},    // nothing to copy is no refusal
       {9, 0, 0x7FFFFFFF, 1, false},                        // size past the source
+      {0, 4, 10, 3, true},          {0, 9, 10, 1, true},   // whole rows: one block
   };
   const Bytes src = Pattern(10, 10);
   for (const Case& c : cases) {
@@ -208,6 +212,31 @@ TEST(ResizePixels, MatchesThePlainFormulaOnRandomSizes) {
     ASSERT_TRUE(ResizePixels(src.data(), sw, sh, fast.data(), nw, nh, bpp));
     PlainResize(src.data(), sw, sh, plain.data(), nw, nh, bpp);
     ASSERT_EQ(fast, plain);
+  }
+}
+
+TEST(ResizePixels, MatchesThePlainFormulaOnEdgeShapes) {
+  struct Case {
+    int sw, sh, nw, nh;
+  };
+  const Case cases[] = {
+      {1, 1, 1, 1},         {1, 1, 7, 5},     {5, 7, 1, 1},       // single pixels
+      {1, 9, 4, 30},        {7, 13, 14, 26},  {40, 30, 120, 90},  // upscales: target rows share source rows
+      {7, 5, 23, 19},       {3, 2, 64, 61},   {2, 2, 1, 3},       // uneven upscales, last row repeated
+      {3000, 2, 5, 2},      {2, 3000, 2, 7},  {997, 3, 10, 3},    // huge downscales
+      {101, 67, 100, 66},   {64, 48, 63, 49},                     // one pixel less / more
+      {320, 213, 811, 540},                                       // a picture fitted to a screen
+  };
+  std::mt19937 rng(5551);
+  for (const Case& c : cases) {
+    for (int bpp : {3, 1, 4}) {
+      SCOPED_TRACE(testing::Message() << c.sw << "x" << c.sh << " -> " << c.nw << "x" << c.nh << " bpp " << bpp);
+      const Bytes src = Random(&rng, static_cast<size_t>(c.sw) * c.sh * bpp);
+      Bytes fast(static_cast<size_t>(c.nw) * c.nh * bpp, 0xAB), plain(fast.size());
+      ASSERT_TRUE(ResizePixels(src.data(), c.sw, c.sh, fast.data(), c.nw, c.nh, bpp));
+      PlainResize(src.data(), c.sw, c.sh, plain.data(), c.nw, c.nh, bpp);
+      ASSERT_EQ(fast, plain);
+    }
   }
 }
 
@@ -326,6 +355,121 @@ TEST(OverlayPixels, MatchesThePlainFormulaOnRandomPlacements) {
   }
 }
 
+// A source of runs: key pixels, pixels one byte off the key, and other
+// colours, in runs of 1 to 40 pixels, so that groups of pixels are all key,
+// free of key, or mixed.
+Bytes KeyedRuns(std::mt19937* rng, size_t pixels, ColorRef key) {
+  Bytes b(pixels * 3);
+  const uint8_t k[3] = {RedOf(key), GreenOf(key), BlueOf(key)};
+  for (size_t i = 0; i < pixels;) {
+    const int kind = static_cast<int>((*rng)() % 4);
+    const size_t run = std::min<size_t>(pixels - i, 1 + (*rng)() % 40);
+    for (size_t n = 0; n < run; ++n, ++i) {
+      uint8_t* p = &b[i * 3];
+      for (int c = 0; c < 3; ++c) p[c] = kind <= 1 ? k[c] : static_cast<uint8_t>((*rng)() & 0xFF);
+      if (kind == 1 && (*rng)() % 3 == 0) p[(*rng)() % 3] ^= 1;  // one byte off the key
+    }
+  }
+  return b;
+}
+
+// The show's opacities: (100 - transparency) / 100 as float, widened.
+double ShowOpacity(int transparency) {
+  return static_cast<double>(static_cast<float>(100 - transparency) * 0.01f);
+}
+
+void ExpectSameAsPlain(std::mt19937* rng, int dw, int dh, int sw, int sh, int x, int y, double opacity, ColorRef key,
+                       int tolerance, int table) {
+  const Bytes src = KeyedRuns(rng, static_cast<size_t>(sw) * sh, key);
+  Bytes fast = Random(rng, static_cast<size_t>(dw) * dh * 3);
+  Bytes plain = fast;
+  ASSERT_TRUE(OverlayPixels(fast.data(), dw, dh, src.data(), sw, sh, x, y, opacity, key, tolerance, table));
+  PlainOverlay(plain.data(), dw, dh, src.data(), sw, sh, x, y, opacity, key, tolerance, table);
+  ASSERT_EQ(fast, plain);
+}
+
+TEST(OverlayPixels, MatchesThePlainFormulaForEveryRowLength) {
+  // Lengths around the 16- and 32-pixel groups the rows are handled in, and
+  // every placement of a row's start against them.
+  std::mt19937 rng(90210);
+  const int lengths[] = {1, 2, 15, 16, 17, 31, 32, 33, 47, 48, 49, 63, 64, 65, 95, 96, 97, 100, 131};
+  const double opacities[] = {1.0, ShowOpacity(30), ShowOpacity(1), ShowOpacity(99), 0.7, 0.5};
+  for (int len : lengths)
+    for (double opacity : opacities)
+      for (int table : {1, 0}) {
+        SCOPED_TRACE(testing::Message() << "row " << len << " opacity " << opacity << " table " << table);
+        const int x = static_cast<int>(rng() % 5);
+        ExpectSameAsPlain(&rng, len + 7, 9, len, 6, x, 2, opacity, 0xFFFFFF, 0, table);
+        // A source wider than the target, cut on both sides.
+        ExpectSameAsPlain(&rng, len, 5, len + 9, 7, -4, -1, opacity, 0xFFFFFF, 0, table);
+      }
+}
+
+TEST(OverlayPixels, MatchesThePlainFormulaAtEveryOpacityOfTheShow) {
+  std::mt19937 rng(4711);
+  for (int transparency = 0; transparency <= 100; ++transparency) {
+    SCOPED_TRACE(testing::Message() << "transparency " << transparency);
+    ExpectSameAsPlain(&rng, 90, 12, 77, 10, 3, 1, ShowOpacity(transparency), 0xFFFFFF, 0, 1);
+  }
+}
+
+TEST(OverlayPixels, MatchesThePlainFormulaForOtherKeysAndTolerances) {
+  struct Case {
+    ColorRef key;
+    int tolerance;
+    double opacity;
+  };
+  const Case cases[] = {
+      {0x000000, 0, 1.0},    {0x000000, 0, ShowOpacity(40)},    // black as the key
+      {0x1FFFFFF, 0, 1.0},   {0x1FFFFFF, 0, ShowOpacity(40)},   // beyond 24 bits: no pixel is key
+      {0xFF000000, 0, 1.0},  {MakeColorRef(1, 2, 3), 0, 0.25},  //
+      {0xFFFFFF, 2, 1.0},    {0xFFFFFF, 2, 0.0},                // a tolerance takes the plain path
+      {0xFFFFFF, 0, -0.0},   {0xFFFFFF, 0, 2.0},                // clamped
+      {0xFFFFFF, 0, 1e-300}, {0xFFFFFF, 0, 1.0 - 1e-16},        // next to the ends
+  };
+  std::mt19937 rng(1234);
+  for (const Case& c : cases)
+    for (int table : {1, 0}) {
+      SCOPED_TRACE(testing::Message() << "key " << std::hex << c.key << std::dec << " tolerance " << c.tolerance
+                                      << " opacity " << c.opacity << " table " << table);
+      ExpectSameAsPlain(&rng, 80, 7, 70, 6, 5, 1, c.opacity, c.key, c.tolerance, table);
+    }
+}
+
+TEST(OverlayPixels, OpacityZeroLeavesTheTargetAndOneCopiesTheSource) {
+  std::mt19937 rng(77);
+  Bytes src = Random(&rng, 40 * 3 * 3);
+  src[0] = src[1] = src[2] = 255;  // one white pixel
+  const Bytes before = Random(&rng, 40 * 3 * 3);
+  Bytes dst = before;
+  ASSERT_TRUE(OverlayPixels(dst.data(), 40, 3, src.data(), 40, 3, 0, 0, 0.0, 0xFFFFFF, 0, 1));
+  EXPECT_EQ(dst, before);
+  ASSERT_TRUE(OverlayPixels(dst.data(), 40, 3, src.data(), 40, 3, 0, 0, 1.0, 0xFFFFFF, 0, 1));
+  EXPECT_TRUE(std::equal(before.begin(), before.begin() + 3, dst.begin()));
+  EXPECT_TRUE(std::equal(src.begin() + 3, src.end(), dst.begin() + 3));
+}
+
+TEST(ByteScale, ReproducesItsTableOrReportsThatNoFactorDoes) {
+  auto tableOf = [](double f, uint8_t* t) {
+    for (int v = 0; v < 256; ++v) t[v] = static_cast<uint8_t>(static_cast<int>(v * f));
+  };
+  uint8_t t[256];
+  // Every opacity of the show, and its rest, has a factor.
+  for (int transparency = 0; transparency <= 100; ++transparency) {
+    const double a = std::min(ShowOpacity(transparency), 1.0);
+    for (double f : {a, 1.0 - a}) {
+      tableOf(f, t);
+      const ByteScale s = FindByteScale(t);
+      ASSERT_TRUE(s.hasFactor || f == 1.0) << f;
+      for (uint32_t v = 0; s.hasFactor && v < 256; ++v) ASSERT_EQ((v * s.factor) >> 16, t[v]) << f << " at " << v;
+    }
+  }
+  // 10 * 0.7 rounds up to 7 in double, 170 * 0.7 stays below 119: no
+  // single factor gives both.
+  tableOf(0.7, t);
+  EXPECT_FALSE(FindByteScale(t).hasFactor);
+}
+
 // ---------------------------------------------------------------- drawing
 
 constexpr ColorRef kFill = MakeColorRef(1, 2, 3);
@@ -339,10 +483,10 @@ TEST(DrawPixels, DrawsTheRectangleOneToOne) {
     int destX, destY, srcX, srcY, srcW, srcH;
   };
   const Case cases[] = {
-      {2, 3, 0, 0, 5, 4},    // the whole buffer
-      {0, 0, 1, 2, 3, 2},    // a part of it
-      {-2, -1, 0, 0, 5, 4},  // partly off the surface: clipped, still drawn
-      {8, 7, 0, 0, 5, 4},
+      {2, 3, 0, 0, 5, 4},                        // the whole buffer
+      {0, 0, 1, 2, 3, 2},                        // a part of it
+      {-2, -1, 0, 0, 5, 4},                      // partly off the surface: clipped, still drawn
+      {8, 7, 0, 0, 5, 4},   {1, 1, 0, 2, 5, 2},  // whole rows go to the surface without a copy
   };
   const Bytes bits = Pattern(5, 4);
   for (const Case& c : cases) {
@@ -382,6 +526,8 @@ TEST(DrawPixels, RefusesRectanglesOutsideTheBuffer) {
       for (int x = 0; x < 6; ++x) ASSERT_TRUE(SurfaceShows(surface, x, y, fill));
   }
   DrawSurface surface(6, 6, kFill);
+  // Whole rows of a buffer with a negative height: refused like any other.
+  EXPECT_FALSE(DrawPixels(&surface, bits.data(), 5, -4, 0, 0, 0, 0, 5, 1));
   EXPECT_FALSE(DrawPixels(nullptr, bits.data(), 5, 4, 0, 0, 0, 0, 5, 4));
   EXPECT_FALSE(DrawPixels(&surface, nullptr, 5, 4, 0, 0, 0, 0, 5, 4));
 }

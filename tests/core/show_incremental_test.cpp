@@ -77,8 +77,9 @@ TEST(ShowIncremental, ResizedClientGetsTheWholeCompositeAgain) {
   h.show.Surface().FillSolidRect(0, 0, 90, 50, 0);
   h.show.OnDraw();
   const DrawSurface& s = h.show.Surface();
-  for (int y = 0; y < 40; ++y)
-    for (int x = h.show.m_offsetX; x < h.show.m_offsetX + h.show.m_pictureWidth; ++x)
-      if (y >= h.show.m_offsetY && y < h.show.m_offsetY + h.show.m_pictureHeight)
-        ASSERT_EQ(0, std::memcmp(s.Pixel(x, y), &before[(y * 60 + x) * 3], 3)) << x << "," << y;
+  for (int y = h.show.m_offsetY; y < h.show.m_offsetY + h.show.m_pictureHeight; ++y) {
+    for (int x = h.show.m_offsetX; x < h.show.m_offsetX + h.show.m_pictureWidth; ++x) {
+      ASSERT_EQ(0, std::memcmp(s.Pixel(x, y), &before[(y * 60 + x) * 3], 3)) << x << "," << y;
+    }
+  }
 }

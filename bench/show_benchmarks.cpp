@@ -1,0 +1,64 @@
+// RevealStep: one uncover of a random covered tile, from the key press to the
+// surface updated. FullPaint: the whole composite of a fully covered picture,
+// built anew and drawn as after preparation.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "bench/bench_files.h"
+#include "bench/bench_registry.h"
+#include "bench/bench_show.h"
+
+namespace bench {
+namespace {
+
+void RevealStep(benchmark::State& state, int w, int h, int tilesX, int tilesY) {
+  BenchShow bench(w, h, tilesX, tilesY);
+  if (!bench.StartWithPicture(JpegFile(0))) return state.SkipWithError("the picture was not prepared");
+  int covered = bench.CoveredTiles();
+  for (auto _ : state) {
+    if (covered == 0) {
+      state.PauseTiming();
+      bench.CoverAgain();
+      covered = bench.CoveredTiles();
+      state.ResumeTiming();
+    }
+    bench.Show().OnNextTile();
+    --covered;
+  }
+  if (bench.MessageBoxes() != 0) state.SkipWithError("the show moved past its picture");
+}
+
+void FullPaint(benchmark::State& state, int w, int h, int tilesX, int tilesY) {
+  BenchShow bench(w, h, tilesX, tilesY);
+  if (!bench.StartWithPicture(JpegFile(0))) return state.SkipWithError("the picture was not prepared");
+  bench.CoverAgain();
+  for (auto _ : state) bench.Show().ComposeAll();
+}
+
+struct Size {
+  int w, h;
+};
+
+std::string Dims(int a, int b) {
+  return std::to_string(a) + "x" + std::to_string(b);
+}
+
+}  // namespace
+
+void RegisterShowBenchmarks() {
+  const Size screens[] = {{1920, 1080}, {3840, 2160}};
+  const Size grids[] = {{8, 5}, {40, 40}};
+  for (const Size& s : screens)
+    for (const Size& g : grids)
+      benchmark::RegisterBenchmark(("RevealStep/" + Dims(s.w, s.h) + "/" + Dims(g.w, g.h)).c_str(), RevealStep, s.w,
+                                   s.h, g.w, g.h)
+          ->Unit(benchmark::kMicrosecond);
+  for (const Size& s : screens)
+    for (const Size& g : grids)
+      benchmark::RegisterBenchmark(("FullPaint/" + Dims(s.w, s.h) + "/" + Dims(g.w, g.h)).c_str(), FullPaint, s.w, s.h,
+                                   g.w, g.h)
+          ->Unit(benchmark::kMicrosecond);
+}
+
+}  // namespace bench
