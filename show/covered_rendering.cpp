@@ -8,6 +8,7 @@
 // very bytes of a full rebuild.
 #include <algorithm>
 #include <cstring>
+#include <new>
 
 #include "imaging/pixel_ops.h"
 #include "show/show_core.h"
@@ -15,6 +16,8 @@
 namespace {
 // Beyond this many changed tiles one full rebuild is cheaper.
 constexpr size_t kMaxAreas = 16;
+// Rows composed at a time: a band of a wide picture stays in the cache.
+constexpr int kBandRows = 32;
 }  // namespace
 
 bool ShowCore::DrawCovered() {
@@ -35,6 +38,7 @@ bool ShowCore::DrawCovered() {
   std::memcpy(&m_composedGrid, &m_grid, sizeof m_grid);
   if (m_surfaceStale) {
     DrawComposite({0, 0, m_pictureWidth, m_pictureHeight});
+    m_surfaceStale = false;
     return true;
   }
   for (const Area& a : areas) DrawComposite(a);
@@ -45,22 +49,42 @@ void ShowCore::ComposeAll() {
   const size_t bytes = PixelBytes(m_pictureWidth, m_pictureHeight);
   if (bytes == 0 || !m_pictureBits) return;
   m_composed = false;
-  m_composite = AllocPixels(bytes);
-  if (!m_composite) return;
-  std::memcpy(m_composite.get(), m_pictureBits, bytes);
-  const int X = static_cast<int>(m_settings.m_tilesX), Y = static_cast<int>(m_settings.m_tilesY);
-  const int stepX = m_templateWidth - m_marginX, stepY = m_templateHeight - m_marginY;
-  for (int c = 0; c <= X; ++c) {
-    for (int r = 0; r <= Y; ++r) {
-      if (!m_grid.Covered(c, r)) continue;
-      OverlayPixels(m_composite.get(), m_pictureWidth, m_pictureHeight, m_templateBits, m_templateWidth,
-                    m_templateHeight, c * stepX - m_marginX, r * stepY - m_marginY, static_cast<double>(m_opacity),
-                    0xFFFFFF, 0, 1);
-    }
+  if (!m_composite || m_compositeBytes != bytes) {
+    // Every byte is written below: no need to clear the block first.
+    m_composite.reset(new (std::nothrow) uint8_t[bytes]);
+    m_compositeBytes = m_composite ? bytes : 0;
+    if (!m_composite) return;
+  }
+  // Band by band, so that the picture rows, the blends and the copy to the
+  // surface meet in the cache. Full-width bands are contiguous rows.
+  const size_t stride = static_cast<size_t>(m_pictureWidth) * 3;
+  for (int y0 = 0; y0 < m_pictureHeight; y0 += kBandRows) {
+    const int y1 = std::min(y0 + kBandRows, m_pictureHeight);
+    uint8_t* band = m_composite.get() + y0 * stride;
+    std::memcpy(band, m_pictureBits + y0 * stride, (y1 - y0) * stride);
+    BlendCoveredOnto(band, m_pictureWidth, y1 - y0, 0, y0);
+    DrawComposite({0, y0, m_pictureWidth, y1});
   }
   std::memcpy(&m_composedGrid, &m_grid, sizeof m_grid);
   m_composed = true;
-  DrawComposite({0, 0, m_pictureWidth, m_pictureHeight});
+  m_surfaceStale = false;
+}
+
+void ShowCore::BlendCoveredOnto(uint8_t* area, int w, int h, int ax, int ay) const {
+  const int X = static_cast<int>(m_settings.m_tilesX), Y = static_cast<int>(m_settings.m_tilesY);
+  const int stepX = m_templateWidth - m_marginX, stepY = m_templateHeight - m_marginY;
+  for (int c = 0; c <= X; ++c) {
+    const int x = c * stepX - m_marginX;
+    if (x >= ax + w || x + m_templateWidth <= ax) continue;
+    for (int r = 0; r <= Y; ++r) {
+      const int y = r * stepY - m_marginY;
+      if (!m_grid.Covered(c, r) || y >= ay + h || y + m_templateHeight <= ay) continue;
+      // Blending onto the area alone clips each template exactly as the
+      // whole composite would.
+      OverlayPixels(area, w, h, m_templateBits, m_templateWidth, m_templateHeight, x - ax, y - ay,
+                    static_cast<double>(m_opacity), 0xFFFFFF, 0, 1);
+    }
+  }
 }
 
 // The picture areas of the drawn cells whose state differs from what the
@@ -85,31 +109,16 @@ bool ShowCore::CollectChangedAreas(std::vector<Area>* areas) const {
 void ShowCore::RecomposeArea(const Area& a) {
   const int w = a.x1 - a.x0, h = a.y1 - a.y0;
   const size_t rowBytes = static_cast<size_t>(w) * 3, stride = static_cast<size_t>(m_pictureWidth) * 3;
-  PixelBlock part = AllocPixels(rowBytes * h);
-  if (!part) return;
+  m_scratch.resize(rowBytes * h);
+  uint8_t* part = m_scratch.data();
+  for (int y = 0; y < h; ++y) std::memcpy(part + y * rowBytes, m_pictureBits + (a.y0 + y) * stride + a.x0 * 3, rowBytes);
+  BlendCoveredOnto(part, w, h, a.x0, a.y0);
   for (int y = 0; y < h; ++y)
-    std::memcpy(part.get() + y * rowBytes, m_pictureBits + (a.y0 + y) * stride + a.x0 * 3, rowBytes);
-  const int X = static_cast<int>(m_settings.m_tilesX), Y = static_cast<int>(m_settings.m_tilesY);
-  const int stepX = m_templateWidth - m_marginX, stepY = m_templateHeight - m_marginY;
-  for (int c = 0; c <= X; ++c) {
-    const int x = c * stepX - m_marginX;
-    if (x >= a.x1 || x + m_templateWidth <= a.x0) continue;
-    for (int r = 0; r <= Y; ++r) {
-      const int y = r * stepY - m_marginY;
-      if (!m_grid.Covered(c, r) || y >= a.y1 || y + m_templateHeight <= a.y0) continue;
-      // Blending onto the area alone clips each template exactly as the
-      // whole composite would.
-      OverlayPixels(part.get(), w, h, m_templateBits, m_templateWidth, m_templateHeight, x - a.x0, y - a.y0,
-                    static_cast<double>(m_opacity), 0xFFFFFF, 0, 1);
-    }
-  }
-  for (int y = 0; y < h; ++y)
-    std::memcpy(m_composite.get() + (a.y0 + y) * stride + a.x0 * 3, part.get() + y * rowBytes, rowBytes);
+    std::memcpy(m_composite.get() + (a.y0 + y) * stride + a.x0 * 3, part + y * rowBytes, rowBytes);
 }
 
 void ShowCore::DrawComposite(const Area& a) {
   if (!m_composite) return;
   DrawPixels(&m_surface, m_composite.get(), m_pictureWidth, m_pictureHeight, m_offsetX + a.x0, m_offsetY + a.y0, a.x0,
              a.y0, a.x1 - a.x0, a.y1 - a.y0);
-  if (a.x0 == 0 && a.y0 == 0 && a.x1 == m_pictureWidth && a.y1 == m_pictureHeight) m_surfaceStale = false;
 }

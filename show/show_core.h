@@ -113,6 +113,9 @@ class ShowCore {
   };
   bool CollectChangedAreas(std::vector<Area>* areas) const;
   void RecomposeArea(const Area& a);
+  // Blends every covered template that reaches into the w x h area at
+  // (ax, ay) of the picture onto `area`, a packed buffer of that area.
+  void BlendCoveredOnto(uint8_t* area, int w, int h, int ax, int ay) const;
   void DrawComposite(const Area& a);
   void PlayIntroTiles();
 
@@ -123,6 +126,8 @@ class ShowCore {
   // The composite as last drawn and the grid it shows, so that a reveal step
   // recomposes only the tiles that changed.
   PixelBlock m_composite;
+  size_t m_compositeBytes = 0;
+  std::vector<uint8_t> m_scratch;
   TileGrid m_composedGrid;
   bool m_composed = false;
   bool m_surfaceStale = false;
