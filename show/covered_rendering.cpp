@@ -1,14 +1,14 @@
 // Drawing the current picture with every covered tile painted over by the
 // cover template. The composite is the prepared picture with the templates
 // of all covered cells blended on, column by column, top to bottom within a
-// column, so later templates lie on top where they overlap. It is kept
-// between paints: a reveal step rebuilds only the area of the tiles that
-// changed, from the prepared picture, with every covered template that
-// reaches into that area blended again in the same order, which gives the
-// very bytes of a full rebuild.
+// column, so later templates lie on top where they overlap. It is built in
+// small pieces straight onto the surface, which keeps it between paints: a
+// reveal step rebuilds only the area of the tiles that changed, from the
+// prepared picture, with every covered template that reaches into that area
+// blended again in the same order, which gives the very bytes of a full
+// rebuild.
 #include <algorithm>
 #include <cstring>
-#include <new>
 
 #include "imaging/pixel_ops.h"
 #include "show/show_core.h"
@@ -30,41 +30,22 @@ bool ShowCore::DrawCovered() {
   // A picture fitted to nothing (a client area of no size) has nothing to draw.
   if (PixelBytes(m_pictureWidth, m_pictureHeight) == 0 || !m_pictureBits) return true;
   std::vector<Area> areas;
-  if (!m_composed || !CollectChangedAreas(&areas)) {
+  // A resized surface lost what it showed: the whole picture is drawn again.
+  if (!m_composed || m_surfaceStale || !CollectChangedAreas(&areas)) {
     ComposeAll();
     return true;
   }
-  for (const Area& a : areas) RecomposeArea(a);
+  for (const Area& a : areas) ComposeArea(a);
   std::memcpy(&m_composedGrid, &m_grid, sizeof m_grid);
-  if (m_surfaceStale) {
-    DrawComposite({0, 0, m_pictureWidth, m_pictureHeight});
-    m_surfaceStale = false;
-    return true;
-  }
-  for (const Area& a : areas) DrawComposite(a);
   return true;
 }
 
 void ShowCore::ComposeAll() {
-  const size_t bytes = PixelBytes(m_pictureWidth, m_pictureHeight);
-  if (bytes == 0 || !m_pictureBits) return;
-  m_composed = false;
-  if (!m_composite || m_compositeBytes != bytes) {
-    // Every byte is written below: no need to clear the block first.
-    m_composite.reset(new (std::nothrow) uint8_t[bytes]);
-    m_compositeBytes = m_composite ? bytes : 0;
-    if (!m_composite) return;
-  }
+  if (PixelBytes(m_pictureWidth, m_pictureHeight) == 0 || !m_pictureBits) return;
   // Band by band, so that the picture rows, the blends and the copy to the
-  // surface meet in the cache. Full-width bands are contiguous rows.
-  const size_t stride = static_cast<size_t>(m_pictureWidth) * 3;
-  for (int y0 = 0; y0 < m_pictureHeight; y0 += kBandRows) {
-    const int y1 = std::min(y0 + kBandRows, m_pictureHeight);
-    uint8_t* band = m_composite.get() + y0 * stride;
-    std::memcpy(band, m_pictureBits + y0 * stride, (y1 - y0) * stride);
-    BlendCoveredOnto(band, m_pictureWidth, y1 - y0, 0, y0);
-    DrawComposite({0, y0, m_pictureWidth, y1});
-  }
+  // surface meet in the cache.
+  for (int y0 = 0; y0 < m_pictureHeight; y0 += kBandRows)
+    ComposeArea({0, y0, m_pictureWidth, std::min(y0 + kBandRows, m_pictureHeight)});
   std::memcpy(&m_composedGrid, &m_grid, sizeof m_grid);
   m_composed = true;
   m_surfaceStale = false;
@@ -88,7 +69,7 @@ void ShowCore::BlendCoveredOnto(uint8_t* area, int w, int h, int ax, int ay) con
 }
 
 // The picture areas of the drawn cells whose state differs from what the
-// composite shows; false when a full rebuild is the better way.
+// surface shows; false when a full rebuild is the better way.
 bool ShowCore::CollectChangedAreas(std::vector<Area>* areas) const {
   const int X = static_cast<int>(m_settings.m_tilesX), Y = static_cast<int>(m_settings.m_tilesY);
   const int stepX = m_templateWidth - m_marginX, stepY = m_templateHeight - m_marginY;
@@ -106,19 +87,17 @@ bool ShowCore::CollectChangedAreas(std::vector<Area>* areas) const {
   return true;
 }
 
-void ShowCore::RecomposeArea(const Area& a) {
+void ShowCore::ComposeArea(const Area& a) {
   const int w = a.x1 - a.x0, h = a.y1 - a.y0;
   const size_t rowBytes = static_cast<size_t>(w) * 3, stride = static_cast<size_t>(m_pictureWidth) * 3;
   m_scratch.resize(rowBytes * h);
   uint8_t* part = m_scratch.data();
-  for (int y = 0; y < h; ++y) std::memcpy(part + y * rowBytes, m_pictureBits + (a.y0 + y) * stride + a.x0 * 3, rowBytes);
+  if (rowBytes == stride) {
+    std::memcpy(part, m_pictureBits + a.y0 * stride, rowBytes * h);
+  } else {
+    for (int y = 0; y < h; ++y)
+      std::memcpy(part + y * rowBytes, m_pictureBits + (a.y0 + y) * stride + a.x0 * 3, rowBytes);
+  }
   BlendCoveredOnto(part, w, h, a.x0, a.y0);
-  for (int y = 0; y < h; ++y)
-    std::memcpy(m_composite.get() + (a.y0 + y) * stride + a.x0 * 3, part + y * rowBytes, rowBytes);
-}
-
-void ShowCore::DrawComposite(const Area& a) {
-  if (!m_composite) return;
-  DrawPixels(&m_surface, m_composite.get(), m_pictureWidth, m_pictureHeight, m_offsetX + a.x0, m_offsetY + a.y0, a.x0,
-             a.y0, a.x1 - a.x0, a.y1 - a.y0);
+  DrawPixels(&m_surface, part, w, h, m_offsetX + a.x0, m_offsetY + a.y0, 0, 0, w, h);
 }

@@ -57,8 +57,8 @@ class ShowCore {
   void OnDraw() { DrawCovered(); }
   bool DrawCovered();
   bool PreparePicture();
-  // The whole composite built anew from the prepared picture and drawn, as
-  // the first paint after preparation does.
+  // The whole composite built anew from the prepared picture and drawn onto
+  // the surface, as the first paint after preparation does.
   void ComposeAll();
 
   // The run settings changed (settings dialog): prepare again at the next
@@ -112,21 +112,19 @@ class ShowCore {
     int x0, y0, x1, y1;
   };
   bool CollectChangedAreas(std::vector<Area>* areas) const;
-  void RecomposeArea(const Area& a);
+  // Builds the composite of one area and draws it.
+  void ComposeArea(const Area& a);
   // Blends every covered template that reaches into the w x h area at
   // (ax, ay) of the picture onto `area`, a packed buffer of that area.
   void BlendCoveredOnto(uint8_t* area, int w, int h, int ax, int ay) const;
-  void DrawComposite(const Area& a);
   void PlayIntroTiles();
 
   IShowHost* m_host;
   CProcessSupport* m_store;
   DrawSurface m_surface;
   bool m_templateFailReported = false;
-  // The composite as last drawn and the grid it shows, so that a reveal step
-  // recomposes only the tiles that changed.
-  PixelBlock m_composite;
-  size_t m_compositeBytes = 0;
+  // The grid that the surface shows, so that a reveal step recomposes only
+  // the tiles that changed, and the buffer an area is composed in.
   std::vector<uint8_t> m_scratch;
   TileGrid m_composedGrid;
   bool m_composed = false;
