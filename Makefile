@@ -1,11 +1,13 @@
 # make run   - install what is missing, build, start the show with the demo list
 # make test  - install what is missing, build, run every test
 # make build - install what is missing and build
+# make fuzz  - run every fuzz target for FUZZ_SECONDS (default 60) each
 BUILD ?= build
 ASAN_BUILD ?= build-asan
 JOBS ?= $(shell nproc)
+FUZZ_SECONDS ?= 60
 
-.PHONY: all deps configure build run test test-main test-sanitize bench clean
+.PHONY: all deps configure build run test test-main test-sanitize fuzz bench clean
 
 all: build
 
@@ -35,8 +37,12 @@ test-sanitize: deps
 	@cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
 	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest --output-on-failure -j $(JOBS)
 
+# libFuzzer with ASan and UBSan (clang) on every reader; any finding fails.
+fuzz:
+	@FUZZ_SECONDS=$(FUZZ_SECONDS) scripts/fuzz.sh
+
 bench: build
 	@$(BUILD)/bin/zorvik3-bench
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) build-fuzz

@@ -1,0 +1,140 @@
+#include "fuzz/fuzz_entries.h"
+
+#include <cstdio>
+#include <optional>
+#include <vector>
+
+#include "imaging/pixel_buffer.h"
+#include "imaging/rgb_image.h"
+#include "lists/list_file.h"
+#include "settings/ini_file.h"
+#include "settings/process_support.h"
+#include "show/run_settings.h"
+
+namespace {
+
+bool WriteInput(const std::string& path, const uint8_t* data, size_t size) {
+  FILE* file = std::fopen(path.c_str(), "wb");
+  if (!file) return false;
+  const bool written = size == 0 || std::fwrite(data, 1, size, file) == size;
+  return std::fclose(file) == 0 && written;
+}
+
+// ASan checks that the first and the last byte belong to the buffer, so a
+// buffer shorter than the size it claims is caught.
+bool PixelsAreWhole(CRgbImage& image) {
+  int w = 0, h = 0;
+  const uint8_t* pixels = image.GetPixels(&w, &h);
+  const size_t bytes = PixelBytes(w, h);
+  if (!pixels || bytes == 0) return false;
+  volatile uint8_t ends = pixels[0] ^ pixels[bytes - 1];
+  (void)ends;
+  return true;
+}
+
+constexpr int kPreviewWidth = 400, kPreviewHeight = 300;
+
+bool ViewRegionKeepsItsRule(const std::string& infoLine) {
+  RegionRecord r;
+  if (!ParseViewRegion(infoLine, &r)) return r == RegionRecord{};
+  return r.selLeft >= 0 && r.fitWidth > 0 && r.fitHeight > 0;
+}
+
+// What the manager would save reads back as the same entries.
+bool ManagerTextReadsBack(const std::vector<ManagerListEntry>& held) {
+  std::vector<ListEntry> again;
+  if (ParsePictureList(ManagerListText(held), &again) != ListReadStatus::Ok) return false;
+  if (again.size() != held.size()) return false;
+  for (size_t i = 0; i < held.size(); ++i) {
+    RegionRecord record;
+    std::string comment;
+    ParseManagerInfo(again[i].infoLine, kPreviewWidth, kPreviewHeight, &record, &comment);
+    if (!(record == held[i].record) || comment != held[i].comment || again[i].path != held[i].path) return false;
+  }
+  return true;
+}
+
+bool QuickImportTextReadsBack(const std::vector<std::string>& paths) {
+  std::vector<ListEntry> again;
+  if (ParsePictureList(QuickImportListText(paths), &again) != ListReadStatus::Ok) return false;
+  if (again.size() != paths.size()) return false;
+  for (size_t i = 0; i < paths.size(); ++i) {
+    RegionRecord r;
+    if (again[i].path != paths[i] || ParseViewRegion(again[i].infoLine, &r)) return false;
+  }
+  return true;
+}
+
+bool SettingsInRange(const RunSettings& s) {
+  return s.m_tilesX >= kMinTiles && s.m_tilesX <= kMaxTiles && s.m_tilesY >= kMinTiles && s.m_tilesY <= kMaxTiles &&
+         s.m_delay <= kMaxDelay;
+}
+
+struct Key {
+  const char* section;
+  const char* key;
+};
+
+// Names are found whatever their letter case.
+bool CaseDoesNotMatter(const std::string& file) {
+  const Key pairs[][2] = {{{"PUZZLE", "file"}, {"puzzle", "FILE"}},
+                          {{"TEILE", "x"}, {"Teile", "X"}},
+                          {{"AUTO", "delay"}, {"auto", "DeLaY"}}};
+  for (const auto& pair : pairs) {
+    if (IniReadValue(file, pair[0].section, pair[0].key) != IniReadValue(file, pair[1].section, pair[1].key))
+      return false;
+  }
+  return true;
+}
+
+// A write changes the one value and no other.
+bool WriteChangesOnlyItsValue(const std::string& file) {
+  const Key others[] = {{"PUZZLE", "file"}, {"PUZZLE", "transparenz"}, {"FENSTER", "showfile"}, {"AUTO", "delay"}};
+  std::vector<std::optional<std::string>> before;
+  for (const Key& k : others) before.push_back(IniReadValue(file, k.section, k.key));
+  if (!IniWriteValue(file, "TEILE", "x", "12")) return true;  // refused: nothing to compare
+  if (IniReadValue(file, "TEILE", "x") != std::optional<std::string>("12")) return false;
+  for (size_t i = 0; i < before.size(); ++i) {
+    if (IniReadValue(file, others[i].section, others[i].key) != before[i]) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool FuzzPicture(const std::string& dir, const char* extension, const uint8_t* data, size_t size) {
+  const std::string path = dir + "/x" + extension;
+  if (!WriteInput(path, data, size)) return true;  // nothing to load; not the decoders' fault
+  CRgbImage image;
+  const int result = image.Load(path);
+  if (result != kImageOk) return result == kImageNotLoaded && image.IsEmpty();
+  return PixelsAreWhole(image);
+}
+
+bool FuzzList(const uint8_t* data, size_t size) {
+  std::vector<ListEntry> entries;
+  if (ParsePictureList(std::string(reinterpret_cast<const char*>(data), size), &entries) != ListReadStatus::Ok)
+    return entries.empty();
+  std::vector<ManagerListEntry> held;
+  std::vector<std::string> paths;
+  for (const ListEntry& e : entries) {
+    if (!ViewRegionKeepsItsRule(e.infoLine)) return false;
+    ManagerListEntry m;
+    ParseManagerInfo(e.infoLine, kPreviewWidth, kPreviewHeight, &m.record, &m.comment);
+    m.path = e.path;
+    held.push_back(m);
+    paths.push_back(e.path);
+  }
+  return ManagerTextReadsBack(held) && QuickImportTextReadsBack(paths);
+}
+
+bool FuzzIni(const std::string& dir, const uint8_t* data, size_t size) {
+  const std::string file = dir + "/Zorvik.cfg";
+  if (!WriteInput(file, data, size)) return true;
+  // An absolute name goes through the store's path rule unchanged.
+  CProcessSupport store(nullptr, file.c_str());
+  RunSettings settings;
+  ReadRunSettings(store, &settings);
+  if (!SettingsInRange(settings)) return false;
+  return CaseDoesNotMatter(file) && WriteChangesOnlyItsValue(file);
+}

@@ -1,0 +1,696 @@
+// zorvik3-make-seeds FOLDER: writes the seed corpora of the fuzz targets into
+// FOLDER/jpeg, png, tiff, tga, pcx, list and ini. Every file is small and
+// valid: one of each variant the decoders know, made here with libjpeg,
+// libpng and libtiff or byte by byte, and lists and settings files as the
+// program and its users write them.
+#include <sys/stat.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include <jpeglib.h>
+#include <png.h>
+#include <tiffio.h>
+
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+
+std::string g_root;
+int g_written = 0;
+
+void Save(const std::string& target, const std::string& name, const Bytes& bytes) {
+  const std::string dir = g_root + "/" + target;
+  mkdir(dir.c_str(), 0755);
+  const std::string path = dir + "/" + name;
+  FILE* f = std::fopen(path.c_str(), "wb");
+  if (!f || std::fwrite(bytes.data(), 1, bytes.size(), f) != bytes.size() || std::fclose(f) != 0) {
+    std::fprintf(stderr, "cannot write %s\n", path.c_str());
+    std::exit(1);
+  }
+  ++g_written;
+}
+
+void SaveText(const std::string& target, const std::string& name, const std::string& text) {
+  Save(target, name, Bytes(text.begin(), text.end()));
+}
+
+// Samples that differ from their neighbours, `channels` per pixel.
+Bytes Samples(int w, int h, int channels) {
+  Bytes b;
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x)
+      for (int c = 0; c < channels; ++c) b.push_back(static_cast<uint8_t>(x * 37 + y * 71 + c * 101));
+  return b;
+}
+
+// ---------------------------------------------------------------- JPEG
+
+struct JpegSeed {
+  const char* name;
+  int w, h, components;
+  J_COLOR_SPACE in, file;
+  bool progressive = false;
+  int hSamp = 2, vSamp = 2;  // of the first component
+  int restart = 0;
+  bool arithmetic = false;
+  bool optimize = false;
+};
+
+void WriteJpeg(const JpegSeed& s) {
+  jpeg_compress_struct info;
+  jpeg_error_mgr errors;
+  info.err = jpeg_std_error(&errors);
+  jpeg_create_compress(&info);
+  unsigned char* out = nullptr;
+  unsigned long size = 0;
+  jpeg_mem_dest(&info, &out, &size);
+  info.image_width = static_cast<JDIMENSION>(s.w);
+  info.image_height = static_cast<JDIMENSION>(s.h);
+  info.input_components = s.components;
+  info.in_color_space = s.in;
+  jpeg_set_defaults(&info);
+  jpeg_set_colorspace(&info, s.file);
+  jpeg_set_quality(&info, 80, TRUE);
+  if (s.components > 1) {
+    info.comp_info[0].h_samp_factor = s.hSamp;
+    info.comp_info[0].v_samp_factor = s.vSamp;
+  }
+  if (s.progressive) jpeg_simple_progression(&info);
+  info.restart_interval = static_cast<unsigned>(s.restart);
+  info.arith_code = s.arithmetic ? TRUE : FALSE;
+  info.optimize_coding = s.optimize ? TRUE : FALSE;
+  jpeg_start_compress(&info, TRUE);
+  const Bytes samples = Samples(s.w, s.h, s.components);
+  while (info.next_scanline < info.image_height) {
+    JSAMPROW row = const_cast<JSAMPROW>(&samples[info.next_scanline * static_cast<size_t>(s.w) * s.components]);
+    jpeg_write_scanlines(&info, &row, 1);
+  }
+  jpeg_finish_compress(&info);
+  jpeg_destroy_compress(&info);
+  Save("jpeg", std::string(s.name) + ".jpg", Bytes(out, out + size));
+  std::free(out);
+}
+
+void JpegSeeds() {
+  const JpegSeed seeds[] = {
+      {"gray", 16, 16, 1, JCS_GRAYSCALE, JCS_GRAYSCALE},
+      {"gray_progressive", 13, 7, 1, JCS_GRAYSCALE, JCS_GRAYSCALE, true},
+      {"rgb_420", 16, 16, 3, JCS_RGB, JCS_YCbCr},
+      {"rgb_444", 17, 9, 3, JCS_RGB, JCS_YCbCr, false, 1, 1},
+      {"rgb_422", 16, 8, 3, JCS_RGB, JCS_YCbCr, false, 2, 1},
+      {"rgb_progressive", 23, 11, 3, JCS_RGB, JCS_YCbCr, true},
+      {"rgb_restarts", 16, 16, 3, JCS_RGB, JCS_YCbCr, false, 2, 2, 1},
+      {"rgb_arithmetic", 16, 16, 3, JCS_RGB, JCS_YCbCr, false, 2, 2, 0, true},
+      {"rgb_progressive_arithmetic", 16, 16, 3, JCS_RGB, JCS_YCbCr, true, 2, 2, 0, true},
+      {"rgb_optimized", 16, 16, 3, JCS_RGB, JCS_YCbCr, false, 2, 2, 0, false, true},
+      {"rgb_untransformed", 8, 8, 3, JCS_RGB, JCS_RGB, false, 1, 1},
+      {"rgb_1x1", 1, 1, 3, JCS_RGB, JCS_YCbCr},
+      {"cmyk", 8, 8, 4, JCS_CMYK, JCS_CMYK, false, 1, 1},
+      {"cmyk_progressive", 8, 8, 4, JCS_CMYK, JCS_CMYK, true, 1, 1},
+      {"ycck", 8, 8, 4, JCS_CMYK, JCS_YCCK, false, 1, 1},
+      {"four_unknown", 8, 8, 4, JCS_UNKNOWN, JCS_UNKNOWN, false, 1, 1},
+  };
+  for (const JpegSeed& s : seeds) WriteJpeg(s);
+}
+
+// ---------------------------------------------------------------- PNG
+
+struct PngSeed {
+  const char* name;
+  int w, h, type, depth;
+  bool interlaced = false;
+  bool trns = false;
+  bool bkgd = false;
+  double gamma = 0;  // 0: no gAMA chunk
+  bool srgb = false;
+  bool text = false;
+};
+
+int Channels(int type) {
+  switch (type) {
+    case PNG_COLOR_TYPE_RGB:
+      return 3;
+    case PNG_COLOR_TYPE_GRAY_ALPHA:
+      return 2;
+    case PNG_COLOR_TYPE_RGB_ALPHA:
+      return 4;
+    default:
+      return 1;
+  }
+}
+
+void AppendToBytes(png_structp png, png_bytep data, png_size_t n) {
+  Bytes* out = static_cast<Bytes*>(png_get_io_ptr(png));
+  out->insert(out->end(), data, data + n);
+}
+
+// Rows of samples packed at the seed's depth; palette indexes stay inside the
+// palette of 2^depth entries.
+std::vector<Bytes> PngRows(const PngSeed& s) {
+  const int channels = Channels(s.type);
+  const size_t bits = static_cast<size_t>(s.w) * channels * s.depth;
+  std::vector<Bytes> rows;
+  for (int y = 0; y < s.h; ++y) {
+    Bytes row((bits + 7) / 8, 0);
+    for (int i = 0; i < s.w * channels; ++i) {
+      const unsigned v = static_cast<unsigned>(i * 29 + y * 53 + i * y);
+      if (s.depth == 16) {
+        row[2 * i] = static_cast<uint8_t>(v);
+        row[2 * i + 1] = static_cast<uint8_t>(v * 7);
+      } else if (s.depth == 8) {
+        row[i] = static_cast<uint8_t>(v);
+      } else {
+        const unsigned sample = v & ((1u << s.depth) - 1);
+        const size_t bit = static_cast<size_t>(i) * s.depth;
+        row[bit / 8] |= static_cast<uint8_t>(sample << (8 - s.depth - bit % 8));
+      }
+    }
+    rows.push_back(row);
+  }
+  return rows;
+}
+
+void AddAncillary(png_structp png, png_infop info, const PngSeed& s) {
+  if (s.type == PNG_COLOR_TYPE_PALETTE) {
+    png_color palette[256];
+    for (int i = 0; i < 256; ++i) palette[i] = {uint8_t(i * 3), uint8_t(255 - i), uint8_t(i * 11)};
+    png_set_PLTE(png, info, palette, 1 << s.depth);
+  }
+  if (s.trns) {
+    png_byte alpha[256];
+    for (int i = 0; i < 256; ++i) alpha[i] = static_cast<png_byte>(i * 40);
+    png_color_16 key{};
+    key.gray = static_cast<png_uint_16>(1);
+    key.red = 29, key.green = 58, key.blue = 87;
+    if (s.type == PNG_COLOR_TYPE_PALETTE) {
+      png_set_tRNS(png, info, alpha, 1 << (s.depth < 3 ? s.depth : 3), nullptr);
+    } else {
+      png_set_tRNS(png, info, nullptr, 0, &key);
+    }
+  }
+  if (s.bkgd) {
+    png_color_16 background{};
+    background.index = 1;
+    background.red = 200, background.green = 100, background.blue = 50, background.gray = 1;
+    png_set_bKGD(png, info, &background);
+  }
+  if (s.gamma > 0) png_set_gAMA(png, info, s.gamma);
+  if (s.srgb) png_set_sRGB(png, info, PNG_sRGB_INTENT_PERCEPTUAL);
+  if (s.text) {
+    png_text texts[2] = {};
+    texts[0].compression = PNG_TEXT_COMPRESSION_NONE;
+    texts[0].key = const_cast<char*>("Title");
+    texts[0].text = const_cast<char*>("Zorvik");
+    texts[1].compression = PNG_TEXT_COMPRESSION_zTXt;
+    texts[1].key = const_cast<char*>("Comment");
+    texts[1].text = const_cast<char*>("Bilder aufdecken, Teil fuer Teil, Teil fuer Teil");
+    png_set_text(png, info, texts, 2);
+  }
+}
+
+void WritePng(const PngSeed& s) {
+  Bytes out;
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_infop info = png_create_info_struct(png);
+  if (setjmp(png_jmpbuf(png))) {
+    std::fprintf(stderr, "libpng failed on %s\n", s.name);
+    std::exit(1);
+  }
+  png_set_write_fn(png, &out, AppendToBytes, nullptr);
+  png_set_IHDR(png, info, s.w, s.h, s.depth, s.type, s.interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE,
+               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  AddAncillary(png, info, s);
+  png_write_info(png, info);
+  std::vector<Bytes> rows = PngRows(s);
+  std::vector<png_bytep> pointers;
+  for (Bytes& row : rows) pointers.push_back(row.data());
+  png_write_image(png, pointers.data());
+  png_write_end(png, info);
+  png_destroy_write_struct(&png, &info);
+  Save("png", std::string(s.name) + ".png", out);
+}
+
+void PngSeeds() {
+  const int G = PNG_COLOR_TYPE_GRAY, RGB = PNG_COLOR_TYPE_RGB, P = PNG_COLOR_TYPE_PALETTE;
+  const int GA = PNG_COLOR_TYPE_GRAY_ALPHA, RGBA = PNG_COLOR_TYPE_RGB_ALPHA;
+  const PngSeed seeds[] = {
+      {"gray1", 7, 5, G, 1},
+      {"gray2", 7, 5, G, 2},
+      {"gray4", 7, 5, G, 4},
+      {"gray8", 7, 5, G, 8},
+      {"gray16", 7, 5, G, 16},
+      {"rgb8", 7, 5, RGB, 8},
+      {"rgb16", 7, 5, RGB, 16},
+      {"palette1", 7, 5, P, 1},
+      {"palette2", 7, 5, P, 2},
+      {"palette4", 7, 5, P, 4},
+      {"palette8", 7, 5, P, 8},
+      {"gray_alpha8", 7, 5, GA, 8},
+      {"gray_alpha16", 7, 5, GA, 16},
+      {"rgba8", 7, 5, RGBA, 8},
+      {"rgba16", 7, 5, RGBA, 16},
+      {"rgb8_1x1", 1, 1, RGB, 8},
+      {"gray1_interlaced", 9, 9, G, 1, true},
+      {"rgb8_interlaced", 9, 9, RGB, 8, true},
+      {"palette4_interlaced", 9, 9, P, 4, true},
+      {"gray_alpha8_interlaced", 9, 9, GA, 8, true},
+      {"rgba16_interlaced", 9, 9, RGBA, 16, true},
+      {"gray2_trns", 7, 5, G, 2, false, true},
+      {"gray8_trns", 7, 5, G, 8, false, true},
+      {"rgb8_trns", 7, 5, RGB, 8, false, true},
+      {"rgb16_trns", 7, 5, RGB, 16, false, true},
+      {"palette8_trns", 7, 5, P, 8, false, true},
+      {"rgba8_bkgd", 7, 5, RGBA, 8, false, false, true},
+      {"palette4_bkgd", 7, 5, P, 4, false, false, true},
+      {"gray16_bkgd", 7, 5, G, 16, false, false, true},
+      {"gray_alpha8_bkgd", 7, 5, GA, 8, false, false, true},
+      {"rgb8_gamma", 7, 5, RGB, 8, false, false, false, 0.45455},
+      {"gray8_gamma_one", 7, 5, G, 8, false, false, false, 1.0},
+      {"rgba8_gamma", 7, 5, RGBA, 8, false, false, false, 0.7},
+      {"rgb8_srgb", 7, 5, RGB, 8, false, false, false, 0, true},
+      {"palette8_everything", 9, 9, P, 8, true, true, true, 0.45455},
+      {"rgb8_text", 7, 5, RGB, 8, false, false, false, 0, false, true},
+  };
+  for (const PngSeed& s : seeds) WritePng(s);
+}
+
+// ---------------------------------------------------------------- TIFF
+
+struct TiffSeed {
+  const char* name;
+  int w = 12, h = 9;
+  int samples = 3, bits = 8;
+  int photometric = PHOTOMETRIC_RGB;
+  int compression = COMPRESSION_NONE;
+  bool separate = false;
+  int extra = -1;  // EXTRASAMPLE_* of a fourth sample, -1 for none
+  int predictor = 0;
+  int rowsPerStrip = 0;  // 0: all rows in one strip
+  int tile = 0;          // tile side, 0 for strips
+  bool bigEndian = false;
+  bool twoPages = false;
+};
+
+void SetFields(TIFF* tif, const TiffSeed& s) {
+  TIFFSetField(tif, TIFFTAG_IMAGEWIDTH, s.w);
+  TIFFSetField(tif, TIFFTAG_IMAGELENGTH, s.h);
+  TIFFSetField(tif, TIFFTAG_SAMPLESPERPIXEL, s.samples);
+  TIFFSetField(tif, TIFFTAG_BITSPERSAMPLE, s.bits);
+  TIFFSetField(tif, TIFFTAG_PHOTOMETRIC, s.photometric);
+  TIFFSetField(tif, TIFFTAG_COMPRESSION, s.compression);
+  TIFFSetField(tif, TIFFTAG_PLANARCONFIG, s.separate ? PLANARCONFIG_SEPARATE : PLANARCONFIG_CONTIG);
+  TIFFSetField(tif, TIFFTAG_ORIENTATION, ORIENTATION_TOPLEFT);
+  if (s.extra >= 0) {
+    const uint16_t extra = static_cast<uint16_t>(s.extra);
+    TIFFSetField(tif, TIFFTAG_EXTRASAMPLES, 1, &extra);
+  }
+  if (s.predictor) TIFFSetField(tif, TIFFTAG_PREDICTOR, s.predictor);
+  if (s.photometric == PHOTOMETRIC_PALETTE) {
+    static uint16_t red[256], green[256], blue[256];
+    for (int i = 0; i < 256; ++i) {
+      red[i] = static_cast<uint16_t>(i * 257);
+      green[i] = static_cast<uint16_t>((255 - i) * 257);
+      blue[i] = static_cast<uint16_t>((i * 7 & 255) * 257);
+    }
+    TIFFSetField(tif, TIFFTAG_COLORMAP, red, green, blue);
+  }
+  if (s.photometric == PHOTOMETRIC_SEPARATED) TIFFSetField(tif, TIFFTAG_INKSET, INKSET_CMYK);
+  if (s.compression == COMPRESSION_JPEG) {
+    TIFFSetField(tif, TIFFTAG_JPEGQUALITY, 80);
+    if (s.photometric == PHOTOMETRIC_YCBCR) TIFFSetField(tif, TIFFTAG_JPEGCOLORMODE, JPEGCOLORMODE_RGB);
+  }
+  if (s.tile) {
+    TIFFSetField(tif, TIFFTAG_TILEWIDTH, s.tile);
+    TIFFSetField(tif, TIFFTAG_TILELENGTH, s.tile);
+  } else {
+    TIFFSetField(tif, TIFFTAG_ROWSPERSTRIP, s.rowsPerStrip ? s.rowsPerStrip : s.h);
+  }
+}
+
+// One plane or all samples of a row, in the file's layout.
+Bytes TiffRow(const TiffSeed& s, int y, int plane) {
+  const int perPixel = s.separate ? 1 : s.samples;
+  Bytes row((static_cast<size_t>(s.w) * perPixel * s.bits + 7) / 8, 0);
+  for (size_t i = 0; i < row.size(); ++i) row[i] = static_cast<uint8_t>(i * 13 + y * 31 + plane * 67);
+  return row;
+}
+
+void WriteTiffImage(TIFF* tif, const TiffSeed& s) {
+  SetFields(tif, s);
+  const int planes = s.separate ? s.samples : 1;
+  if (!s.tile) {
+    for (int p = 0; p < planes; ++p)
+      for (int y = 0; y < s.h; ++y) {
+        Bytes row = TiffRow(s, y, p);
+        if (TIFFWriteScanline(tif, row.data(), static_cast<uint32_t>(y), static_cast<uint16_t>(p)) < 0) {
+          std::fprintf(stderr, "libtiff failed on %s\n", s.name);
+          std::exit(1);
+        }
+      }
+    return;
+  }
+  Bytes tile(static_cast<size_t>(TIFFTileSize(tif)));
+  for (size_t i = 0; i < tile.size(); ++i) tile[i] = static_cast<uint8_t>(i * 17);
+  for (int y = 0; y < s.h; y += s.tile)
+    for (int x = 0; x < s.w; x += s.tile) TIFFWriteTile(tif, tile.data(), x, y, 0, 0);
+}
+
+void WriteTiff(const TiffSeed& s) {
+  const std::string dir = g_root + "/tiff";
+  mkdir(dir.c_str(), 0755);
+  const std::string path = dir + "/" + s.name + ".tif";
+  TIFF* tif = TIFFOpen(path.c_str(), s.bigEndian ? "wb" : "wl");
+  if (!tif) {
+    std::fprintf(stderr, "cannot write %s\n", path.c_str());
+    std::exit(1);
+  }
+  WriteTiffImage(tif, s);
+  if (s.twoPages) {
+    TIFFWriteDirectory(tif);
+    TiffSeed second = s;
+    second.w = 3, second.h = 2;
+    WriteTiffImage(tif, second);
+  }
+  TIFFClose(tif);
+  ++g_written;
+}
+
+TiffSeed Tiff(const char* name) {
+  TiffSeed s;
+  s.name = name;
+  return s;
+}
+
+void TiffSeeds() {
+  std::vector<TiffSeed> seeds;
+  auto add = [&seeds](TiffSeed s) { seeds.push_back(s); };
+  add(Tiff("rgb8"));
+  TiffSeed s = Tiff("rgb8_planes");
+  s.separate = true;
+  add(s);
+  s = Tiff("rgb8_lzw_predictor");
+  s.compression = COMPRESSION_LZW, s.predictor = 2;
+  add(s);
+  s = Tiff("rgb8_deflate");
+  s.compression = COMPRESSION_ADOBE_DEFLATE;
+  add(s);
+  s = Tiff("rgb8_packbits");
+  s.compression = COMPRESSION_PACKBITS;
+  add(s);
+  s = Tiff("rgb8_jpeg");
+  s.w = 16, s.h = 16, s.compression = COMPRESSION_JPEG;
+  add(s);
+  s = Tiff("ycbcr_jpeg");
+  s.w = 16, s.h = 16, s.compression = COMPRESSION_JPEG, s.photometric = PHOTOMETRIC_YCBCR;
+  add(s);
+  s = Tiff("rgb16");
+  s.bits = 16;
+  add(s);
+  s = Tiff("rgba8_unassociated");
+  s.samples = 4, s.extra = EXTRASAMPLE_UNASSALPHA;
+  add(s);
+  s = Tiff("rgba8_associated_lzw");
+  s.samples = 4, s.extra = EXTRASAMPLE_ASSOCALPHA, s.compression = COMPRESSION_LZW;
+  add(s);
+  s = Tiff("gray8");
+  s.samples = 1, s.photometric = PHOTOMETRIC_MINISBLACK;
+  add(s);
+  s = Tiff("gray16_deflate");
+  s.samples = 1, s.bits = 16, s.photometric = PHOTOMETRIC_MINISBLACK, s.compression = COMPRESSION_ADOBE_DEFLATE;
+  add(s);
+  s = Tiff("gray4_white_is_zero");
+  s.samples = 1, s.bits = 4, s.photometric = PHOTOMETRIC_MINISWHITE;
+  add(s);
+  s = Tiff("gray_alpha8");
+  s.samples = 2, s.photometric = PHOTOMETRIC_MINISBLACK, s.extra = EXTRASAMPLE_UNASSALPHA;
+  add(s);
+  s = Tiff("bilevel");
+  s.samples = 1, s.bits = 1, s.photometric = PHOTOMETRIC_MINISBLACK;
+  add(s);
+  s = Tiff("bilevel_g4");
+  s.samples = 1, s.bits = 1, s.photometric = PHOTOMETRIC_MINISWHITE, s.compression = COMPRESSION_CCITTFAX4;
+  add(s);
+  s = Tiff("palette8");
+  s.samples = 1, s.photometric = PHOTOMETRIC_PALETTE;
+  add(s);
+  s = Tiff("palette4_lzw");
+  s.samples = 1, s.bits = 4, s.photometric = PHOTOMETRIC_PALETTE, s.compression = COMPRESSION_LZW;
+  add(s);
+  s = Tiff("cmyk8");
+  s.samples = 4, s.photometric = PHOTOMETRIC_SEPARATED;
+  add(s);
+  s = Tiff("rgb8_strips");
+  s.rowsPerStrip = 2;
+  add(s);
+  s = Tiff("rgb8_tiled");
+  s.w = 30, s.h = 20, s.tile = 32;
+  add(s);
+  s = Tiff("rgb8_big_endian");
+  s.bigEndian = true;
+  add(s);
+  s = Tiff("rgb8_two_pages");
+  s.twoPages = true;
+  add(s);
+  for (const TiffSeed& seed : seeds) WriteTiff(seed);
+}
+
+// ---------------------------------------------------------------- TGA
+
+struct TgaSeed {
+  const char* name;
+  int type, w, h, depth;
+  int descriptor = 0;
+  int idLength = 0;
+  int mapLength = 0, mapBits = 0;  // a colour map when mapLength > 0
+};
+
+void PutLe16(Bytes* b, int v) {
+  b->push_back(static_cast<uint8_t>(v & 0xFF));
+  b->push_back(static_cast<uint8_t>((v >> 8) & 0xFF));
+}
+
+// Pixel values of `bytes` bytes each; indexes stay inside a map of `limit` entries.
+Bytes TgaValues(int count, int bytes, int limit) {
+  Bytes v;
+  for (int i = 0; i < count; ++i) {
+    const unsigned value = static_cast<unsigned>((i / 3) * 37 + i % 3);  // runs of three equal pixels
+    for (int k = 0; k < bytes; ++k)
+      v.push_back(static_cast<uint8_t>(k == 0 && limit ? value % limit : value * (k + 3)));
+  }
+  return v;
+}
+
+// Packets of repeats where pixels repeat and raw packets elsewhere, running on
+// across row ends.
+Bytes RunLength(const Bytes& values, int bytes) {
+  Bytes out;
+  const size_t count = values.size() / bytes;
+  auto same = [&](size_t a, size_t b) { return std::memcmp(&values[a * bytes], &values[b * bytes], bytes) == 0; };
+  for (size_t i = 0; i < count;) {
+    size_t run = 1;
+    while (i + run < count && run < 128 && same(i, i + run)) ++run;
+    if (run > 1) {
+      out.push_back(static_cast<uint8_t>(0x80 | (run - 1)));
+      out.insert(out.end(), values.begin() + i * bytes, values.begin() + (i + 1) * bytes);
+      i += run;
+      continue;
+    }
+    size_t raw = 1;
+    while (i + raw < count && raw < 128 && !(i + raw + 1 < count && same(i + raw, i + raw + 1))) ++raw;
+    out.push_back(static_cast<uint8_t>(raw - 1));
+    out.insert(out.end(), values.begin() + i * bytes, values.begin() + (i + raw) * bytes);
+    i += raw;
+  }
+  return out;
+}
+
+void WriteTga(const TgaSeed& s) {
+  Bytes b;
+  b.push_back(static_cast<uint8_t>(s.idLength));
+  b.push_back(s.mapLength > 0 ? 1 : 0);
+  b.push_back(static_cast<uint8_t>(s.type));
+  PutLe16(&b, 0);
+  PutLe16(&b, s.mapLength);
+  b.push_back(static_cast<uint8_t>(s.mapBits));
+  PutLe16(&b, 0);
+  PutLe16(&b, 0);
+  PutLe16(&b, s.w);
+  PutLe16(&b, s.h);
+  b.push_back(static_cast<uint8_t>(s.depth));
+  b.push_back(static_cast<uint8_t>(s.descriptor));
+  for (int i = 0; i < s.idLength; ++i) b.push_back(static_cast<uint8_t>('a' + i));
+  const int mapBytes = (s.mapBits + 7) / 8;
+  const Bytes map = TgaValues(s.mapLength, mapBytes, 0);
+  b.insert(b.end(), map.begin(), map.end());
+  const int bytes = (s.depth + 7) / 8;
+  const bool indexed = s.type == 1 || s.type == 9;
+  const Bytes values = TgaValues(s.w * s.h, bytes, indexed && s.depth == 8 ? s.mapLength : 0);
+  const Bytes data = s.type >= 9 ? RunLength(values, bytes) : values;
+  b.insert(b.end(), data.begin(), data.end());
+  Save("tga", std::string(s.name) + ".tga", b);
+}
+
+void TgaSeeds() {
+  const TgaSeed seeds[] = {
+      {"mapped8_map24", 1, 7, 5, 8, 0, 0, 16, 24},
+      {"mapped8_map16_top", 1, 7, 5, 8, 0x20, 0, 16, 16},
+      {"mapped8_map15", 1, 7, 5, 8, 0, 0, 16, 15},
+      {"mapped8_map32_id", 1, 7, 5, 8, 0, 5, 16, 32},
+      {"mapped16_map24", 1, 4, 3, 16, 0, 0, 40, 24},
+      {"true15", 2, 7, 5, 15},
+      {"true16_top", 2, 7, 5, 16, 0x20},
+      {"true24", 2, 7, 5, 24},
+      {"true24_top_id", 2, 7, 5, 24, 0x20, 3},
+      {"true32", 2, 7, 5, 32, 0x28},
+      {"true24_unused_map", 2, 7, 5, 24, 0, 0, 4, 24},
+      {"gray8", 3, 7, 5, 8},
+      {"gray8_top", 3, 7, 5, 8, 0x20},
+      {"rle_mapped8_map24", 9, 7, 5, 8, 0, 0, 16, 24},
+      {"rle_true16", 10, 7, 5, 16},
+      {"rle_true24", 10, 7, 5, 24},
+      {"rle_true24_top", 10, 9, 4, 24, 0x20},
+      {"rle_true32", 10, 7, 5, 32},
+      {"rle_gray8", 11, 7, 5, 8},
+      {"rle_long_runs", 10, 150, 2, 24},
+  };
+  for (const TgaSeed& s : seeds) WriteTga(s);
+}
+
+// ---------------------------------------------------------------- PCX
+
+struct PcxSeed {
+  const char* name;
+  int version, bitsPerPlane, planes, w, h;
+  int bytesPerLine = 0;  // 0: the least that holds a row
+  bool vgaPalette = false;
+  int xmin = 0, ymin = 0;
+};
+
+// Runs of equal bytes as count bytes; single bytes with both top bits set
+// need a run of one.
+void PcxRunLength(const Bytes& line, Bytes* out) {
+  for (size_t i = 0; i < line.size();) {
+    size_t run = 1;
+    while (i + run < line.size() && run < 63 && line[i + run] == line[i]) ++run;
+    if (run > 1 || line[i] >= 0xC0) out->push_back(static_cast<uint8_t>(0xC0 | run));
+    out->push_back(line[i]);
+    i += run;
+  }
+}
+
+void WritePcx(const PcxSeed& s) {
+  const int perLine = s.bytesPerLine ? s.bytesPerLine : (s.w * s.bitsPerPlane + 7) / 8;
+  Bytes b(128, 0);
+  b[0] = 10;
+  b[1] = static_cast<uint8_t>(s.version);
+  b[2] = 1;
+  b[3] = static_cast<uint8_t>(s.bitsPerPlane);
+  auto put16 = [&b](size_t at, int v) {
+    b[at] = static_cast<uint8_t>(v & 0xFF);
+    b[at + 1] = static_cast<uint8_t>((v >> 8) & 0xFF);
+  };
+  put16(4, s.xmin);
+  put16(6, s.ymin);
+  put16(8, s.xmin + s.w - 1);
+  put16(10, s.ymin + s.h - 1);
+  for (int i = 0; i < 48; ++i) b[16 + i] = static_cast<uint8_t>(i * 17);
+  b[65] = static_cast<uint8_t>(s.planes);
+  put16(66, perLine);
+  put16(68, 1);
+  for (int y = 0; y < s.h; ++y) {
+    Bytes line(static_cast<size_t>(perLine) * s.planes);
+    for (size_t i = 0; i < line.size(); ++i) line[i] = static_cast<uint8_t>((i / 2) * 41 + y * 3);
+    PcxRunLength(line, &b);
+  }
+  if (s.vgaPalette) {
+    b.push_back(12);
+    for (int i = 0; i < 256; ++i) b.insert(b.end(), {uint8_t(i), uint8_t(255 - i), uint8_t(i * 5)});
+  }
+  Save("pcx", std::string(s.name) + ".pcx", b);
+}
+
+void PcxSeeds() {
+  const PcxSeed seeds[] = {
+      {"depth8_vga_palette", 5, 8, 1, 9, 5, 0, true},
+      {"depth8_gray", 3, 8, 1, 9, 5},
+      {"depth8_even_line", 5, 8, 1, 9, 5, 10, true},
+      {"depth24", 5, 8, 3, 9, 5},
+      {"depth1", 2, 1, 1, 21, 4},
+      {"depth4_packed", 2, 4, 1, 9, 5},
+      {"depth4_planes", 2, 1, 4, 9, 5},
+      {"depth8_planes", 5, 1, 8, 9, 3},
+      {"depth2_black", 5, 2, 1, 9, 5},
+      {"version0", 0, 8, 1, 9, 5},
+      {"origin_moved", 5, 8, 3, 4, 3, 0, false, 100, 50},
+  };
+  for (const PcxSeed& s : seeds) WritePcx(s);
+}
+
+// ---------------------------------------------------------------- lists and settings
+
+void ListSeeds() {
+  SaveText("list", "manager.zvl",
+           "#EXTZVL\r\n#EXTINF: [10,20,110,70, 0,25,400,250] Der Turm\r\n/bilder/turm.jpg\r\n"
+           "#EXTINF: [-1,-1,-1,-1, 0,0,300,300] \r\n/bilder/see.png\r\n"
+           "#EXTINF: [5,5,50,50, -1,-1,-1,-1] Auswahl ohne Vorschau\r\nrelativ/bild.tga\r\n");
+  SaveText("list", "quick_import.zvl",
+           "#EXTZVL\r\n#EXTINF: [-1,-1,-1,-1, -1,-1,-1,-1]\r\n/home/a/1.jpg\r\n"
+           "#EXTINF: [-1,-1,-1,-1, -1,-1,-1,-1]\r\n/home/a/2.pcx\r\n");
+  SaveText("list", "empty.zvl", "#EXTZVL\r\n");
+  SaveText("list", "lower_case_lf.zvl", "#extzvl\n#EXTINF: [0,0,10,10, 0,0,20,20] klein\nbild.tif\n");
+  SaveText("list", "brackets_in_comment.zvl",
+           "#EXTZVL\r\n#EXTINF: [1,2,3,4, 5,6,7,8] [Ecke] ]innen[ 100%\r\n/x/%s%d.jpg\r\n");
+  SaveText("list", "odd_numbers.zvl",
+           "#EXTZVL\n#EXTINF: [ -3 , 4,5,6,  7,8,9,10]\nh.jpg\n#EXTINF: [1,2,3,4,5,6,7,99999999999]x\ni.jpg\n"
+           "#EXTINF: [1,2,3]\nj.jpg\n#EXTINF: ]1,2[\nk.jpg\n");
+  SaveText("list", "missing_path.zvl", "#EXTZVL\r\n#EXTINF: [-1,-1,-1,-1, -1,-1,-1,-1] a\r\na.jpg\r\n#EXTINF: b");
+  SaveText("list", "no_final_line_end.zvl", "#EXTZVL\r\n#EXTINF: [-1,-1,-1,-1, -1,-1,-1,-1] a\r\n/a/b c.jpg");
+  const char bytes[] = "#EXTZVL\n#EXTINF: [0,0,1,1, 0,0,2,2] \xe4\xf6\xfc\xdf\n/bilder/gr\xfc\xdf.jpg\n\0\n\r\n";
+  SaveText("list", "bytes.zvl", std::string(bytes, sizeof bytes - 1));
+  SaveText("list", "not_a_list.zvl", "#EXTZVL \r\n#EXTINF: [-1,-1,-1,-1, -1,-1,-1,-1]\r\na.jpg\r\n");
+}
+
+void IniSeeds() {
+  SaveText("ini", "dialog_written.cfg",
+           "[TEILE]\r\nx=8\r\ny=5\r\n[FENSTER]\r\nshowfile=0\r\n[PUZZLE]\r\nfile=defmaske.png\r\ntransparenz=0\r\n"
+           "zufall=0\r\n[AUTO]\r\ndelay=3\r\n");
+  SaveText("ini", "hand_edited.cfg",
+           "; Zorvik\n[teile]\n X = 12 \ny=-3\n\n[Puzzle]\nFILE = holz.png\ntransparenz=150\n[auto]\ndelay=12abc\n");
+  SaveText("ini", "out_of_range.cfg",
+           "[TEILE]\nx=500\ny=0\n[AUTO]\ndelay=-1\n[PUZZLE]\ntransparenz=-20\nzufall=7\n[FENSTER]\nshowfile=2\n");
+  SaveText("ini", "huge_numbers.cfg", "[TEILE]\nx=99999999999999999999\ny=-99999999999\n[AUTO]\ndelay=4294967296\n");
+  SaveText("ini", "empty_values.cfg", "[PUZZLE]\nfile=\ntransparenz=\n[TEILE]\nx=\n");
+  SaveText("ini", "duplicates.cfg", "[TEILE]\nx=3\n[TEILE]\nx=4\n[teile]\nX=5\nx=6\n");
+  SaveText("ini", "no_final_line_end.cfg", "[AUTO]\r\ndelay=7");
+  SaveText("ini", "keys_before_sections.cfg", "x=9\ndelay=9\n[TEILE]\n[AUTO]\n");
+  SaveText("ini", "odd_lines.cfg",
+           "[TEILE\nx=2\n[ TEILE ]\n=7\nx==3\n[]\n[PUZZLE]]\nfile=a]b.png\n  [AUTO]  \n delay =\t8\n");
+  const char bytes[] = "[PUZZLE]\nfile=gr\xfc\xdf%s.png\n[TE\0ILE]\nx=3\n";
+  SaveText("ini", "bytes.cfg", std::string(bytes, sizeof bytes - 1));
+  SaveText("ini", "empty.cfg", "");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: %s FOLDER\n", argv[0]);
+    return 2;
+  }
+  g_root = argv[1];
+  mkdir(g_root.c_str(), 0755);
+  JpegSeeds();
+  PngSeeds();
+  TiffSeeds();
+  TgaSeeds();
+  PcxSeeds();
+  ListSeeds();
+  IniSeeds();
+  std::printf("%d seed files written to %s\n", g_written, g_root.c_str());
+  return 0;
+}

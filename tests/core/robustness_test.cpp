@@ -1,0 +1,628 @@
+// What a desktop program really meets: pictures whose headers claim huge
+// sizes, writes that fail half-way, list files and settings written by hand or
+// by accident (lines of megabytes, NUL bytes, junk, devices, FIFOs, "%" and
+// bytes that are no UTF-8). Each must give the documented result or message,
+// never a crash, a hang or a lost file.
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <ostream>
+#include <random>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <jpeglib.h>
+#include <zlib.h>
+
+#include "imaging/rgb_image.h"
+#include "lists/list_file.h"
+#include "settings/directory_listing.h"
+#include "settings/file_bytes.h"
+#include "settings/ini_file.h"
+#include "settings/process_support.h"
+#include "show/run_settings.h"
+#include "tests/core/fake_show_host.h"
+
+namespace {
+
+using show_test::kNoRegion;
+using show_test::ListLine;
+using show_test::PatternPicture;
+using show_test::TempDir;
+using show_test::WriteBytes;
+
+const char kPictureFailure[] = ">\nBild kann nicht geladen werden!\nVielleicht falsches Format?!";
+const char kCannotOpen[] =
+    "Datei kann nicht ge\xC3\xB6"
+    "ffnet werden!";
+const char kNotAList[] = "Datei ist keine Bilderliste!";
+const char kEndOfList[] = "Alle Bilder wurden angezeigt!";
+
+std::string ReadBytes(const std::string& path) {
+  std::string bytes;
+  EXPECT_EQ(ReadWholeFile(path, &bytes), FileReadStatus::Ok) << path;
+  return bytes;
+}
+
+std::string PictureFailure(const std::string& path) {
+  return "<" + path + kPictureFailure;
+}
+
+// Growth of the peak resident memory since construction, in kB; -1 where the
+// kernel does not let the process reset its peak. A buffer that was made and
+// filled shows here even after it was released.
+class PeakMemoryGrowth {
+ public:
+  PeakMemoryGrowth() {
+    std::ofstream reset("/proc/self/clear_refs");
+    reset << "5" << std::flush;
+    resettable_ = static_cast<bool>(reset);
+    start_ = PeakKb();
+  }
+  long Kb() const { return resettable_ && start_ >= 0 ? PeakKb() - start_ : -1; }
+
+ private:
+  static long PeakKb() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+      if (line.rfind("VmHWM:", 0) == 0) return std::atol(line.c_str() + 6);
+    }
+    return -1;
+  }
+  bool resettable_ = false;
+  long start_ = -1;
+};
+
+// Far below any buffer a bomb would have made, far above what a refusal costs.
+constexpr long kSmallGrowthKb = 512 * 1024;
+
+// ---------------------------------------------------------------- bomb fixtures
+
+using Bytes = std::string;
+
+void PutLe16(Bytes* b, size_t at, int v) {
+  (*b)[at] = static_cast<char>(v & 0xFF);
+  (*b)[at + 1] = static_cast<char>((v >> 8) & 0xFF);
+}
+
+void PutBe16(Bytes* b, size_t at, unsigned v) {
+  (*b)[at] = static_cast<char>((v >> 8) & 0xFF);
+  (*b)[at + 1] = static_cast<char>(v & 0xFF);
+}
+
+void AppendBe32(Bytes* b, uint32_t v) {
+  for (int shift = 24; shift >= 0; shift -= 8) b->push_back(static_cast<char>((v >> shift) & 0xFF));
+}
+
+Bytes TgaHeader(int type, int w, int h, int depth) {
+  Bytes b(18, '\0');
+  b[2] = static_cast<char>(type);
+  PutLe16(&b, 12, w);
+  PutLe16(&b, 14, h);
+  b[16] = static_cast<char>(depth);
+  return b;
+}
+
+// A 24-bit PCX header and no scan lines at all.
+Bytes PcxHeaderOnly(int w, int h) {
+  Bytes b(128, '\0');
+  b[0] = 10, b[1] = 5, b[2] = 1, b[3] = 8, b[65] = 3;
+  PutLe16(&b, 8, w - 1);
+  PutLe16(&b, 10, h - 1);
+  PutLe16(&b, 66, w);
+  return b;
+}
+
+// A small progressive JPEG whose frame header then claims w x h.
+Bytes ProgressiveJpeg(int w, int h, int lumaSampling) {
+  jpeg_compress_struct info;
+  jpeg_error_mgr errors;
+  info.err = jpeg_std_error(&errors);
+  jpeg_create_compress(&info);
+  unsigned char* out = nullptr;
+  unsigned long size = 0;
+  jpeg_mem_dest(&info, &out, &size);
+  info.image_width = 16;
+  info.image_height = 16;
+  info.input_components = 3;
+  info.in_color_space = JCS_RGB;
+  jpeg_set_defaults(&info);
+  info.comp_info[0].h_samp_factor = info.comp_info[0].v_samp_factor = lumaSampling;
+  jpeg_simple_progression(&info);
+  jpeg_start_compress(&info, TRUE);
+  const show_test::Rgb24 picture = PatternPicture(16, 16);
+  while (info.next_scanline < info.image_height) {
+    JSAMPROW row = const_cast<JSAMPROW>(picture.At(0, static_cast<int>(info.next_scanline)));
+    jpeg_write_scanlines(&info, &row, 1);
+  }
+  jpeg_finish_compress(&info);
+  jpeg_destroy_compress(&info);
+  Bytes file(reinterpret_cast<const char*>(out), size);
+  std::free(out);
+  // SOF2: marker, length, precision, then height and width, big-endian.
+  const size_t sof = file.find("\xFF\xC2");
+  if (sof != Bytes::npos) {
+    PutBe16(&file, sof + 5, static_cast<unsigned>(h));
+    PutBe16(&file, sof + 7, static_cast<unsigned>(w));
+  }
+  return file;
+}
+
+void AppendPngChunk(Bytes* file, const char* type, const Bytes& data) {
+  AppendBe32(file, static_cast<uint32_t>(data.size()));
+  const Bytes body = std::string(type, 4) + data;
+  *file += body;
+  AppendBe32(file, static_cast<uint32_t>(
+                       crc32(0, reinterpret_cast<const Bytef*>(body.data()), static_cast<uInt>(body.size()))));
+}
+
+// An 8-bit RGB PNG header for w x h and one IDAT of a few bytes.
+Bytes PngClaiming(uint32_t w, uint32_t h) {
+  Bytes file = "\x89PNG\r\n\x1A\n";
+  Bytes ihdr;
+  AppendBe32(&ihdr, w);
+  AppendBe32(&ihdr, h);
+  ihdr += std::string("\x08\x02\x00\x00\x00", 5);
+  AppendPngChunk(&file, "IHDR", ihdr);
+  AppendPngChunk(&file, "IDAT", std::string("\x78\x9C\x63\x00\x00\x00\x01\x00\x01", 9));
+  AppendPngChunk(&file, "IEND", "");
+  return file;
+}
+
+void AppendLe(Bytes* b, uint32_t v, int bytes) {
+  for (int i = 0; i < bytes; ++i) b->push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
+}
+
+// A little-endian RGB TIFF directory for w x h without any pixel data.
+Bytes TiffClaiming(uint32_t w, uint32_t h) {
+  Bytes f("II\x2A\x00\x08\x00\x00\x00", 8);
+  // Tag, type (3 short, 4 long) and the one value of each entry.
+  const uint32_t entries[][3] = {{256, 4, w}, {257, 4, h}, {258, 3, 8}, {259, 3, 1}, {262, 3, 2},
+                                 {273, 4, 8}, {277, 3, 3}, {278, 4, h}, {279, 4, 3}};
+  AppendLe(&f, static_cast<uint32_t>(std::size(entries)), 2);
+  for (const auto& e : entries) {
+    AppendLe(&f, e[0], 2);
+    AppendLe(&f, e[1], 2);
+    AppendLe(&f, 1, 4);
+    AppendLe(&f, e[2], 4);
+  }
+  AppendLe(&f, 0, 4);  // no further directory
+  return f;
+}
+
+struct BombCase {
+  const char* name;  // file name, its extension picks the decoder
+  Bytes file;
+};
+
+// Three bytes of pixel data, repeated by a run-length packet of 128 pixels.
+const Bytes kTgaRun = {'\xFF', 'a', 'b', 'c'};
+
+std::vector<BombCase> BombCases() {
+  return {
+      // Within the pixel limit, but the file holds a few bytes of 2 GB.
+      {"plain.tga", TgaHeader(2, 65535, 10922, 24) + "abc"},
+      {"run_length.tga", TgaHeader(10, 65535, 10922, 24) + kTgaRun + kTgaRun},
+      {"header_only.pcx", PcxHeaderOnly(20000, 20000)},
+      // 4:4:4 progressive: 2 GB of pixels, but 4 GB of coefficients.
+      {"coefficients.jpg", ProgressiveJpeg(26000, 26000, 1)},
+      {"deflate_cannot_hold.png", PngClaiming(20000, 20000)},
+      {"row_of_a_million.png", PngClaiming(1000001, 1)},
+      // The pixels would fit the limit, the 4-byte raster not.
+      {"raster.tif", TiffClaiming(25000, 25000)},
+  };
+}
+
+TEST(RobustBomb, HugeClaimsAreRefusedBeforeTheirBuffer) {
+  TempDir dir;
+  for (const BombCase& c : BombCases()) {
+    const std::string path = dir.File(c.name);
+    ASSERT_TRUE(WriteBytes(path, c.file));
+    CRgbImage image;
+    const PeakMemoryGrowth growth;
+    EXPECT_EQ(image.Load(path), kImageNotLoaded) << c.name;
+    const long grownKb = growth.Kb();
+    if (grownKb >= 0) {
+      EXPECT_LT(grownKb, kSmallGrowthKb) << c.name;
+    }
+  }
+}
+
+// The limits leave everyday sizes alone, also from files that end early.
+TEST(RobustBomb, EverydaySizesStillDecode) {
+  TempDir dir;
+  const struct {
+    const char* name;
+    Bytes file;
+    int width, height;
+  } cases[] = {
+      // What a camera makes; the rows past the data come out grey or black.
+      {"camera_progressive.jpg", ProgressiveJpeg(6000, 4000, 2), 6000, 4000},
+      // A short file of a moderate size decodes black where it ends.
+      {"header_only.pcx", PcxHeaderOnly(2048, 2048), 2048, 2048},
+  };
+  for (const auto& c : cases) {
+    const std::string path = dir.File(c.name);
+    ASSERT_TRUE(WriteBytes(path, c.file));
+    CRgbImage image;
+    EXPECT_EQ(image.Load(path), kImageOk) << c.name;
+    EXPECT_TRUE(image.Width() == c.width && image.Height() == c.height) << c.name;
+  }
+}
+
+// ---------------------------------------------------------------- the show
+
+// A 64 x 48 show with a cover template beside the program and a good 16 x 12
+// picture; the pictures in its lists are stepped through with ESC.
+struct HostileShow : ShowHarness {
+  HostileShow() {
+    show_test::WritePng(dir.File("defmaske.png"), PatternPicture(100, 100, 5));
+    show_test::WriteTga(good, PatternPicture(16, 12, 3));
+  }
+
+  bool Play(const std::vector<std::string>& pictures) {
+    std::vector<ListLine> lines;
+    for (const std::string& p : pictures) lines.push_back({kNoRegion, p});
+    show_test::WriteList(dir.File("liste.zvl"), lines);
+    return show.LoadPictureList(dir.File("liste.zvl"));
+  }
+
+  // ESC to the next picture, then one SPACE, which paints and so prepares it.
+  void Next() {
+    show.OnRevealAll();
+    show.OnNextTile();
+  }
+
+  std::vector<std::string> BoxTexts() const {
+    std::vector<std::string> texts;
+    for (const FakeShowHost::Box& b : host.boxes) texts.push_back(b.text);
+    return texts;
+  }
+
+  const std::string good = dir.File("gut.tga");
+};
+
+TEST(RobustShow, BombPicturesAreReportedAndTheShowGoesOn) {
+  HostileShow s;
+  std::vector<std::string> pictures;
+  for (const BombCase& c : BombCases()) {
+    pictures.push_back(s.dir.File(c.name));
+    ASSERT_TRUE(WriteBytes(pictures.back(), c.file));
+  }
+  pictures.push_back(s.good);
+  ASSERT_TRUE(s.Play(pictures));
+  for (size_t i = 1; i < pictures.size(); ++i) s.Next();
+
+  std::vector<std::string> expected;
+  for (size_t i = 0; i + 1 < pictures.size(); ++i) expected.push_back(PictureFailure(pictures[i]));
+  EXPECT_EQ(s.BoxTexts(), expected);
+  EXPECT_EQ(s.show.m_currentFile, s.good);
+  EXPECT_TRUE(s.show.m_prepared);
+  EXPECT_EQ(s.show.m_pictureWidth, 64);
+}
+
+// Directories, devices and FIFOs must neither be read nor block the show.
+TEST(RobustShow, ListPathsThatAreNoFilesCannotBeOpened) {
+  HostileShow s;
+  const std::string fifo = s.dir.File("fifo.zvl");
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0644), 0);
+  const std::string zeroLink = s.dir.File("null.zvl");
+  ASSERT_EQ(symlink("/dev/zero", zeroLink.c_str()), 0);
+  for (const std::string& path : {s.dir.Path(), std::string("/dev/null"), std::string("/dev/zero"), fifo, zeroLink}) {
+    s.host.boxes.clear();
+    EXPECT_FALSE(s.show.LoadPictureList(path)) << path;
+    EXPECT_EQ(s.BoxTexts(), std::vector<std::string>{kCannotOpen}) << path;
+  }
+}
+
+TEST(RobustShow, PictureEntriesThatAreNoFilesAreReportedOneByOne) {
+  HostileShow s;
+  const std::string folder = s.dir.File("ordner.jpg");
+  ASSERT_EQ(mkdir(folder.c_str(), 0755), 0);
+  const std::string fifo = s.dir.File("fifo.png");
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0644), 0);
+  const std::string zero = s.dir.File("zero.pcx"), null = s.dir.File("null.tga");
+  ASSERT_EQ(symlink("/dev/zero", zero.c_str()), 0);
+  ASSERT_EQ(symlink("/dev/null", null.c_str()), 0);
+  const std::vector<std::string> pictures = {folder, fifo, zero, null, "/dev/zero", s.good};
+  ASSERT_TRUE(s.Play(pictures));
+  for (size_t i = 1; i < pictures.size(); ++i) s.Next();
+
+  std::vector<std::string> expected;
+  for (size_t i = 0; i + 1 < pictures.size(); ++i) expected.push_back(PictureFailure(pictures[i]));
+  EXPECT_EQ(s.BoxTexts(), expected);
+  EXPECT_TRUE(s.show.m_prepared);
+}
+
+// Names and comments are bytes: "%" is no format, and bytes that are no UTF-8
+// reach the file system and the texts unchanged.
+TEST(RobustShow, PercentAndForeignBytesStayAsTheyAre) {
+  HostileShow s;
+  const std::string odd = s.dir.File("50%s%n%d \xE4\xFC\xFF.tga");
+  show_test::WriteTga(odd, PatternPicture(16, 12, 7));
+  const std::string missing = s.dir.File("fehlt%s%n\xE4.jpg");
+  const std::string comment = " 100% %s%n%x \xFF\xFE\xE4 [x] ]";
+  show_test::WriteList(s.dir.File("liste.zvl"),
+                       {{kNoRegion + comment, odd}, {kNoRegion + comment, missing}, {kNoRegion + comment, odd}});
+  s.show.m_settings.m_showFileNames = 1;
+  ASSERT_TRUE(s.show.LoadPictureList(s.dir.File("liste.zvl")));
+  EXPECT_TRUE(s.show.m_prepared);
+  EXPECT_EQ(s.host.titles.back(), kTitleBanner + odd);
+  s.Next();
+  s.Next();
+  EXPECT_EQ(s.BoxTexts(), std::vector<std::string>{PictureFailure(missing)});
+  EXPECT_EQ(s.show.m_currentFile, odd);
+  EXPECT_TRUE(s.show.m_prepared);
+}
+
+// ---------------------------------------------------------------- hostile lists
+
+// ESC through every entry the list gave: each press paints the current
+// picture (so it shows or is reported) and moves on; the end of the list
+// comes once.
+void PlayToTheEnd(HostileShow* s) {
+  for (size_t i = 0; i < s->show.m_picturePaths.size(); ++i) s->show.OnRevealAll();
+  const std::vector<std::string> texts = s->BoxTexts();
+  EXPECT_FALSE(s->show.m_listLoaded);
+  EXPECT_EQ(std::count(texts.begin(), texts.end(), std::string(kEndOfList)), 1);
+}
+
+std::string RandomBytes(size_t n, unsigned seed) {
+  std::mt19937 random(seed);
+  std::string bytes(n, '\0');
+  for (char& c : bytes) c = static_cast<char>(random());
+  return bytes;
+}
+
+// Entries of a text read in pairs of lines after the header line.
+size_t PairsAfterHeader(const std::string& body) {
+  const size_t lines = std::count(body.begin(), body.end(), '\n') + (!body.empty() && body.back() != '\n');
+  return lines / 2;
+}
+
+enum class ListKind { kMegabyteLines, kNulBytes, kJunkAfterHeader, kJunkAlone, kMissingLastPath, kTenThousand };
+
+struct HostileList {
+  std::string text;
+  size_t entries;  // what the show holds afterwards; kNoList: "Datei ist keine Bilderliste!"
+};
+
+constexpr size_t kNoList = ~size_t{0};
+
+HostileList MakeHostileList(ListKind kind, const std::string& good) {
+  const std::string entry = std::string(kNoRegion) + "\n" + good + "\n";
+  switch (kind) {
+    case ListKind::kMegabyteLines: {
+      const std::string mb(4 << 20, 'm');
+      return {"#EXTZVL\n" + std::string(kNoRegion) + mb + "\n/" + mb + ".jpg\n" + entry, 2};
+    }
+    case ListKind::kNulBytes: {
+      const char nul[] = "#EXTZVL\n#EXTINF: [0,\0,1,1, 0,0,2,2] \0\n";
+      return {std::string(nul, sizeof nul - 1) + good + std::string("\0x\n", 3), 1};
+    }
+    case ListKind::kJunkAfterHeader: {
+      const std::string junk = RandomBytes(16 << 10, 11);
+      return {"#EXTZVL\n" + junk, PairsAfterHeader(junk)};
+    }
+    case ListKind::kJunkAlone:
+      return {RandomBytes(16 << 10, 12), kNoList};
+    case ListKind::kMissingLastPath:
+      return {"#EXTZVL\n" + entry + kNoRegion + "\n", 1};
+    case ListKind::kTenThousand: {
+      std::string many = "#EXTZVL\r\n";
+      // Mostly pictures that are missing, which keeps stepping through them cheap.
+      for (int i = 0; i < 10000; ++i) {
+        const std::string path = i % 1000 ? good + "-fehlt-" + std::to_string(i) + ".jpg" : good;
+        many += std::string(kNoRegion) + " Nr. " + std::to_string(i) + "\r\n" + path + "\r\n";
+      }
+      return {many, 10000};
+    }
+  }
+  return {};
+}
+
+class RobustHostileList : public testing::TestWithParam<ListKind> {};
+
+TEST_P(RobustHostileList, LoadsWhatItCanOrIsNoList) {
+  HostileShow s;
+  const std::string file = s.dir.File("liste.zvl");
+  const HostileList c = MakeHostileList(GetParam(), s.good);
+  ASSERT_TRUE(WriteBytes(file, c.text));
+  EXPECT_EQ(s.show.LoadPictureList(file), c.entries != kNoList);
+  if (c.entries == kNoList) {
+    EXPECT_EQ(s.BoxTexts(), std::vector<std::string>{kNotAList});
+    return;
+  }
+  EXPECT_EQ(s.show.m_picturePaths.size(), c.entries);
+  PlayToTheEnd(&s);
+}
+
+const char* ListKindName(ListKind kind) {
+  const char* const names[] = {"MegabyteLines", "NulBytes",        "JunkAfterHeader",
+                               "JunkAlone",     "MissingLastPath", "TenThousandEntries"};
+  return names[static_cast<int>(kind)];
+}
+
+void PrintTo(ListKind kind, std::ostream* os) {
+  *os << ListKindName(kind);
+}
+
+INSTANTIATE_TEST_SUITE_P(Robust, RobustHostileList,
+                         testing::Values(ListKind::kMegabyteLines, ListKind::kNulBytes, ListKind::kJunkAfterHeader,
+                                         ListKind::kJunkAlone, ListKind::kMissingLastPath, ListKind::kTenThousand),
+                         [](const testing::TestParamInfo<ListKind>& info) { return ListKindName(info.param); });
+
+// ---------------------------------------------------------------- nothing lost
+
+// Writes past `bytes` bytes fail with EFBIG, as on a full disk, while the
+// object lives; SIGXFSZ is ignored so the write only fails.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    getrlimit(RLIMIT_FSIZE, &old_);
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    sigaction(SIGXFSZ, &ignore, &oldAction_);
+    rlimit limit = old_;
+    limit.rlim_cur = bytes;
+    set_ = setrlimit(RLIMIT_FSIZE, &limit) == 0;
+  }
+  ~FileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &old_);
+    sigaction(SIGXFSZ, &oldAction_, nullptr);
+  }
+  bool set() const { return set_; }
+
+ private:
+  rlimit old_{};
+  struct sigaction oldAction_ {};
+  bool set_ = false;
+};
+
+TEST(RobustNothingLost, WriteErrorKeepsTheOldListByteForByte) {
+  TempDir dir;
+  const std::string file = dir.File("liste.zvl");
+  const std::string old = "#EXTZVL\r\n#EXTINF: [1,2,3,4, 5,6,7,8] alt\r\n/alt.jpg\r\n";
+  ASSERT_TRUE(WriteBytes(file, old));
+  const std::string text = QuickImportListText({"/neu/1.jpg", "/neu/2.jpg", "/neu/3.jpg"});
+  ListWriteStatus replaced, created;
+  {
+    FileSizeLimit full(16);
+    ASSERT_TRUE(full.set());
+    replaced = WriteListText(file, text);
+    created = WriteListText(dir.File("neu.zvl"), text);
+  }
+  EXPECT_EQ(replaced, ListWriteStatus::CannotCreate);
+  EXPECT_EQ(created, ListWriteStatus::CannotCreate);
+  EXPECT_EQ(ReadBytes(file), old);
+  EXPECT_EQ(FindFiles(dir.File("*")), std::vector<std::string>{"liste.zvl"});
+  // Once there is room again the same write goes through.
+  EXPECT_EQ(WriteListText(file, text), ListWriteStatus::Ok);
+  EXPECT_EQ(ReadBytes(file), text);
+}
+
+// The settings dialog ignores what its writes return: nothing changes on disk,
+// nothing is said, and the new values hold until the settings are read again.
+TEST(RobustNothingLost, SettingsThatCannotBeWrittenChangeNothingAndSayNothing) {
+  HostileShow s;
+  const std::string file = s.dir.File("Zorvik.cfg");
+  const std::string old = "; von Hand\n[TEILE]\nx=9\ny=7\n[AUTO]\ndelay=4\n";
+  ASSERT_TRUE(WriteBytes(file, old));
+  CProcessSupport store(nullptr, "Zorvik.cfg");
+  ShowCore show(&s.host, &store);
+  show.OnInitialUpdate();
+  RunSettings changed = show.m_settings;
+  changed.m_tilesX = 20;
+  changed.m_delay = 1;
+  changed.m_templateFile = "holz.png";
+
+  for (int fault = 0; fault < 2; ++fault) {
+    show.m_settings = changed;
+    if (fault == 0) {
+      FileSizeLimit full(8);
+      ASSERT_TRUE(full.set());
+      WriteRunSettings(store, show.m_settings);
+    } else {
+      SetIniWriteFaultForTesting(true);
+      WriteRunSettings(store, show.m_settings);
+      SetIniWriteFaultForTesting(false);
+    }
+    show.SettingsChanged();
+    EXPECT_EQ(ReadBytes(file), old) << fault;
+    EXPECT_TRUE(s.host.boxes.empty()) << fault;
+    EXPECT_EQ(show.m_settings.m_tilesX, 20u) << fault;
+    EXPECT_EQ(s.host.timers.back().periodMs, 1000u) << fault;
+  }
+  std::vector<std::string> names = FindFiles(s.dir.File("*"));
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"Zorvik.cfg", "defmaske.png", "gut.tga"}));
+  RunSettings reread;
+  ReadRunSettings(store, &reread);
+  EXPECT_EQ(reread.m_tilesX, 9u);
+  EXPECT_EQ(reread.m_delay, 4u);
+  EXPECT_EQ(reread.m_templateFile, "defmaske.png");
+}
+
+// ---------------------------------------------------------------- hostile settings
+
+struct SettingsCase {
+  const char* name;
+  std::string file;
+  uint32_t tilesX, tilesY, delay, transparency;
+  int showFileNames, randomTemplate;
+  std::string templateFile;
+};
+
+TEST(RobustHostileSettings, OutOfRangeIsClampedGarbageReadByAtoi) {
+  const SettingsCase cases[] = {
+      {"in range", "[TEILE]\nx=2\ny=40\n[AUTO]\ndelay=10000\n", 2, 40, 10000, 0, 0, 0, "defmaske.png"},
+      {"beyond the ranges", "[TEILE]\nx=41\ny=500\n[AUTO]\ndelay=10001\n", 40, 40, 10000, 0, 0, 0, "defmaske.png"},
+      {"below the ranges", "[TEILE]\nx=1\ny=0\n[AUTO]\ndelay=-1\n", 2, 2, 0, 0, 0, 0, "defmaske.png"},
+      {"negative", "[TEILE]\nx=-3\ny=-2147483648\n[AUTO]\ndelay=-99999\n", 2, 2, 0, 0, 0, 0, "defmaske.png"},
+      {"huge numbers saturate", "[TEILE]\nx=99999999999999999999\ny=-99999999999\n[AUTO]\ndelay=4294967299\n", 40, 2,
+       10000, 0, 0, 0, "defmaske.png"},
+      {"garbage reads as 0", "[TEILE]\nx=abc\ny=\xFF\xFE\n[AUTO]\ndelay=%n%s\n", 2, 2, 0, 0, 0, 0, "defmaske.png"},
+      {"digits then garbage", "[TEILE]\nx=12abc\ny= +7 Teile\n[AUTO]\ndelay=3.9\n", 12, 7, 3, 0, 0, 0, "defmaske.png"},
+      // Taken unchecked: opacity and flags cope with any value.
+      {"unchecked values", "[PUZZLE]\ntransparenz=150\nzufall=7\nfile=%s%n\xE4.png\n[FENSTER]\nshowfile=-2\n", 8, 5, 3,
+       150, -2, 7, "%s%n\xE4.png"},
+      {"negative transparency wraps", "[PUZZLE]\ntransparenz=-20\n", 8, 5, 3, 4294967276u, 0, 0, "defmaske.png"},
+      {"empty values", "[PUZZLE]\nfile=\n[TEILE]\nx=\n[AUTO]\ndelay=\n", 2, 5, 0, 0, 0, 0, ""},
+      {"long name cut to 255", "[PUZZLE]\nfile=" + std::string(1000, 'n') + "\n", 8, 5, 3, 0, 0, 0,
+       std::string(255, 'n')},
+  };
+  TempDir dir;
+  const std::string file = dir.File("Zorvik.cfg");
+  CProcessSupport store(nullptr, file.c_str());
+  for (const SettingsCase& c : cases) {
+    ASSERT_TRUE(WriteBytes(file, c.file));
+    RunSettings s;
+    ReadRunSettings(store, &s);
+    EXPECT_EQ(s.m_tilesX, c.tilesX) << c.name;
+    EXPECT_EQ(s.m_tilesY, c.tilesY) << c.name;
+    EXPECT_EQ(s.m_delay, c.delay) << c.name;
+    EXPECT_EQ(s.m_transparency, c.transparency) << c.name;
+    EXPECT_EQ(s.m_showFileNames, c.showFileNames) << c.name;
+    EXPECT_EQ(s.m_randomTemplate, c.randomTemplate) << c.name;
+    EXPECT_EQ(s.m_templateFile, c.templateFile) << c.name;
+  }
+}
+
+// Whatever a file of junk says, the show starts with settings its grid holds.
+TEST(RobustHostileSettings, JunkFilesGiveSettingsTheShowCanUse) {
+  HostileShow s;
+  const std::string file = s.dir.File("Zorvik.cfg");
+  CProcessSupport store(nullptr, "Zorvik.cfg");
+  for (unsigned seed = 1; seed <= 4; ++seed) {
+    std::string junk = RandomBytes(8 << 10, seed);
+    // Sections and keys among the junk, with values from the junk.
+    for (const char* key : {"\n[TEILE]\nx=", "\ny=", "\n[AUTO]\ndelay=", "\n[PUZZLE]\ntransparenz="})
+      junk.insert(junk.size() / 2, key + RandomBytes(6, seed + 100));
+    ASSERT_TRUE(WriteBytes(file, junk));
+    ShowCore show(&s.host, &store);
+    s.host.Attach(&show);
+    show.ResizeClient(64, 48);
+    show.OnInitialUpdate();
+    EXPECT_TRUE(show.m_settings.m_tilesX >= kMinTiles && show.m_settings.m_tilesX <= kMaxTiles) << seed;
+    EXPECT_TRUE(show.m_settings.m_tilesY >= kMinTiles && show.m_settings.m_tilesY <= kMaxTiles) << seed;
+    EXPECT_LE(show.m_settings.m_delay, kMaxDelay) << seed;
+    show.m_settings.m_templateFile = "defmaske.png";
+    show_test::WriteList(s.dir.File("liste.zvl"), {{kNoRegion, s.good}});
+    ASSERT_TRUE(show.LoadPictureList(s.dir.File("liste.zvl")));
+    EXPECT_TRUE(show.m_prepared) << seed;
+    while (show.m_listLoaded) show.OnNextTile();
+    s.host.Attach(&s.show);
+  }
+}
+
+}  // namespace
