@@ -24,7 +24,10 @@ CZorvik3App::~CZorvik3App() {
 void CZorvik3App::InitInstance() {
   m_recent.Load(*m_settings);
   m_frame = std::make_unique<CMainFrame>(&m_router, &m_recent);
-  m_frame->setWindowIcon(QIcon(QString::fromLocal8Bit(MakeProgramPath("%s", "icons/zorvik3.png").c_str())));
+  // The icon of every window of the program, dialogs included.
+  const QIcon icon(QString::fromLocal8Bit(MakeProgramPath("%s", "icons/zorvik3.png").c_str()));
+  QApplication::setWindowIcon(icon);
+  m_frame->setWindowIcon(icon);
   m_view = new CZorvik3View(m_platform, &m_keys, m_store);
   m_frame->SetView(m_view);
   m_frame->onOpenRecent = [this](const std::string& path) { OpenDocumentFile(path); };
