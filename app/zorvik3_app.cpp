@@ -72,11 +72,11 @@ void CZorvik3App::OnFileNew() {
 }
 
 void CZorvik3App::OnFileOpen() {
-  FileDialogSpec spec;
-  spec.title = "Öffnen";
-  spec.filter = "Alle Dateien (*.*)|*.*||";
+  FileDialogSpec setup;
+  setup.title = "Öffnen";
+  setup.filter = "Alle Dateien (*.*)|*.*||";
   std::string path;
-  if (m_platform->OpenFileName(m_frame.get(), spec, &path)) OpenDocumentFile(path);
+  if (m_platform->OpenFileName(m_frame.get(), setup, &path)) OpenDocumentFile(path);
 }
 
 void CZorvik3App::OnFileSave() {
@@ -84,10 +84,10 @@ void CZorvik3App::OnFileSave() {
   // names the document and stands in the recent-file list.
   std::string path = m_documentPath;
   if (path.empty()) {
-    FileDialogSpec spec;
-    spec.title = "Speichern unter";
-    spec.filter = "Alle Dateien (*.*)|*.*||";
-    if (!m_platform->SaveFileName(m_frame.get(), spec, &path)) return;
+    FileDialogSpec setup;
+    setup.title = "Speichern unter";
+    setup.filter = "Alle Dateien (*.*)|*.*||";
+    if (!m_platform->SaveFileName(m_frame.get(), setup, &path)) return;
   }
   const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NONBLOCK, 0666);
   if (fd < 0) {

@@ -26,10 +26,10 @@ class IPlatform {
   virtual ~IPlatform() = default;
   // Caption "zorvik3"; the text is bytes in the locale's encoding.
   virtual MsgResult MessageBox(QWidget* parent, const std::string& text, MsgIcon icon, MsgButtons buttons) = 0;
-  virtual bool OpenFileName(QWidget* parent, const FileDialogSpec& spec, std::string* path) = 0;
-  virtual bool OpenFileNames(QWidget* parent, const FileDialogSpec& spec, std::vector<std::string>* paths) = 0;
+  virtual bool OpenFileName(QWidget* parent, const FileDialogSpec& setup, std::string* path) = 0;
+  virtual bool OpenFileNames(QWidget* parent, const FileDialogSpec& setup, std::vector<std::string>* paths) = 0;
   // Asks before it overwrites an existing file.
-  virtual bool SaveFileName(QWidget* parent, const FileDialogSpec& spec, std::string* path) = 0;
+  virtual bool SaveFileName(QWidget* parent, const FileDialogSpec& setup, std::string* path) = 0;
   // Shows a text file in the desktop's viewer; failures are ignored.
   virtual void OpenTextViewer(const std::string& path) = 0;
   virtual void SetCursorPos(int x, int y) = 0;

@@ -28,12 +28,12 @@ QMessageBox::Icon QtIcon(MsgIcon icon) {
   return QMessageBox::NoIcon;
 }
 
-void Prepare(QFileDialog* dialog, const FileDialogSpec& spec) {
+void Prepare(QFileDialog* dialog, const FileDialogSpec& setup) {
   QStringList filters;
-  for (const std::string& f : TranslateFileFilter(spec.filter)) filters << QString::fromLocal8Bit(f.c_str());
+  for (const std::string& f : TranslateFileFilter(setup.filter)) filters << QString::fromLocal8Bit(f.c_str());
   dialog->setNameFilters(filters);
-  dialog->setDefaultSuffix(QString::fromLocal8Bit(spec.defaultExt.c_str()));
-  if (!spec.proposedName.empty()) dialog->selectFile(QFile::decodeName(spec.proposedName.c_str()));
+  dialog->setDefaultSuffix(QString::fromLocal8Bit(setup.defaultExt.c_str()));
+  if (!setup.proposedName.empty()) dialog->selectFile(QFile::decodeName(setup.proposedName.c_str()));
   // Qt's own dialog keeps the filters and the default extension the same on every desktop.
   dialog->setOption(QFileDialog::DontUseNativeDialog, true);
 }
@@ -57,9 +57,9 @@ MsgResult QtPlatform::MessageBox(QWidget* parent, const std::string& text, MsgIc
   return MsgResult::Ok;
 }
 
-bool QtPlatform::OpenFileName(QWidget* parent, const FileDialogSpec& spec, std::string* path) {
-  QFileDialog dialog(parent, QString::fromUtf8(spec.title.empty() ? "Öffnen" : spec.title.c_str()));
-  Prepare(&dialog, spec);
+bool QtPlatform::OpenFileName(QWidget* parent, const FileDialogSpec& setup, std::string* path) {
+  QFileDialog dialog(parent, QString::fromUtf8(setup.title.empty() ? "Öffnen" : setup.title.c_str()));
+  Prepare(&dialog, setup);
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
   dialog.setFileMode(QFileDialog::ExistingFile);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
@@ -67,9 +67,9 @@ bool QtPlatform::OpenFileName(QWidget* parent, const FileDialogSpec& spec, std::
   return true;
 }
 
-bool QtPlatform::OpenFileNames(QWidget* parent, const FileDialogSpec& spec, std::vector<std::string>* paths) {
-  QFileDialog dialog(parent, QString::fromUtf8(spec.title.empty() ? "Öffnen" : spec.title.c_str()));
-  Prepare(&dialog, spec);
+bool QtPlatform::OpenFileNames(QWidget* parent, const FileDialogSpec& setup, std::vector<std::string>* paths) {
+  QFileDialog dialog(parent, QString::fromUtf8(setup.title.empty() ? "Öffnen" : setup.title.c_str()));
+  Prepare(&dialog, setup);
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
   dialog.setFileMode(QFileDialog::ExistingFiles);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
@@ -78,9 +78,9 @@ bool QtPlatform::OpenFileNames(QWidget* parent, const FileDialogSpec& spec, std:
   return true;
 }
 
-bool QtPlatform::SaveFileName(QWidget* parent, const FileDialogSpec& spec, std::string* path) {
-  QFileDialog dialog(parent, QString::fromUtf8(spec.title.empty() ? "Speichern unter" : spec.title.c_str()));
-  Prepare(&dialog, spec);
+bool QtPlatform::SaveFileName(QWidget* parent, const FileDialogSpec& setup, std::string* path) {
+  QFileDialog dialog(parent, QString::fromUtf8(setup.title.empty() ? "Speichern unter" : setup.title.c_str()));
+  Prepare(&dialog, setup);
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;

@@ -109,10 +109,10 @@ void CZorvik3View::KillTimer(uint32_t) {
 }
 
 bool CZorvik3View::ChooseListFile(std::string* path) {
-  FileDialogSpec spec;
-  spec.filter = kListFilter;
-  spec.defaultExt = "zvl";
-  return m_platform->OpenFileName(window(), spec, path);
+  FileDialogSpec setup;
+  setup.filter = kListFilter;
+  setup.defaultExt = "zvl";
+  return m_platform->OpenFileName(window(), setup, path);
 }
 
 int CZorvik3View::ViewScreenTop() { return mapToGlobal(QPoint(0, 0)).y(); }

@@ -205,7 +205,7 @@ Bytes PatternSamples(int width, int height, int components) {
   return s;
 }
 
-Bytes EncodeJpeg(const JpegSpec& spec, const Bytes& samples) {
+Bytes EncodeJpeg(const JpegSpec& setup, const Bytes& samples) {
   jpeg_compress_struct c;
   jpeg_error_mgr err;
   c.err = jpeg_std_error(&err);
@@ -213,16 +213,16 @@ Bytes EncodeJpeg(const JpegSpec& spec, const Bytes& samples) {
   unsigned char* buffer = nullptr;
   unsigned long size = 0;
   jpeg_mem_dest(&c, &buffer, &size);
-  c.image_width = spec.width;
-  c.image_height = spec.height;
-  c.input_components = spec.components;
-  c.in_color_space = spec.input;
+  c.image_width = setup.width;
+  c.image_height = setup.height;
+  c.input_components = setup.components;
+  c.in_color_space = setup.input;
   jpeg_set_defaults(&c);
-  if (spec.stored != JCS_UNKNOWN) jpeg_set_colorspace(&c, spec.stored);
-  jpeg_set_quality(&c, spec.quality, TRUE);
-  if (spec.progressive) jpeg_simple_progression(&c);
+  if (setup.stored != JCS_UNKNOWN) jpeg_set_colorspace(&c, setup.stored);
+  jpeg_set_quality(&c, setup.quality, TRUE);
+  if (setup.progressive) jpeg_simple_progression(&c);
   jpeg_start_compress(&c, TRUE);
-  const size_t stride = static_cast<size_t>(spec.width) * spec.components;
+  const size_t stride = static_cast<size_t>(setup.width) * setup.components;
   while (c.next_scanline < c.image_height) {
     JSAMPROW row = const_cast<JSAMPROW>(samples.data() + c.next_scanline * stride);
     jpeg_write_scanlines(&c, &row, 1);
@@ -287,22 +287,22 @@ const JpegSpec kRgbJpeg{"rgb", 64, 48, 3, JCS_RGB, JCS_UNKNOWN, false, 75};
 class DecodeJpegMatchesLibjpeg : public testing::TestWithParam<JpegSpec> {};
 
 TEST_P(DecodeJpegMatchesLibjpeg, SameBytesAsTheLibrarysOwnDecode) {
-  const JpegSpec& spec = GetParam();
-  const Bytes file = EncodeJpeg(spec, PatternSamples(spec.width, spec.height, spec.components));
+  const JpegSpec& setup = GetParam();
+  const Bytes file = EncodeJpeg(setup, PatternSamples(setup.width, setup.height, setup.components));
   const JpegReference ref = ReferenceDecode(file);
 
   PictureSource* source = OpenPictureMemory(file.data(), file.size());
   int w = 0, h = 0, bits = 0;
   ASSERT_TRUE(ReadJpegHeader(source, &w, &h, &bits));
   ClosePictureFile(source);
-  EXPECT_EQ(w, spec.width);
-  EXPECT_EQ(h, spec.height);
-  EXPECT_EQ(bits, 8 * spec.components);
+  EXPECT_EQ(w, setup.width);
+  EXPECT_EQ(h, setup.height);
+  EXPECT_EQ(bits, 8 * setup.components);
 
   const Picture p = DecodeBytes(DecodeJpeg, file);
   ASSERT_TRUE(p.ok);
-  EXPECT_EQ(p.width, spec.width);
-  EXPECT_EQ(p.height, spec.height);
+  EXPECT_EQ(p.width, setup.width);
+  EXPECT_EQ(p.height, setup.height);
   EXPECT_EQ(p.rgb, ToRgb(ref));
 }
 
@@ -317,8 +317,8 @@ INSTANTIATE_TEST_SUITE_P(DecodeJpeg, DecodeJpegMatchesLibjpeg,
                          [](const testing::TestParamInfo<JpegSpec>& info) { return std::string(info.param.name); });
 
 TEST(DecodeJpeg, GrayHasEqualChannels) {
-  const JpegSpec spec{"gray", 8, 8, 1, JCS_GRAYSCALE, JCS_UNKNOWN, false, 90};
-  const Picture p = DecodeBytes(DecodeJpeg, EncodeJpeg(spec, PatternSamples(8, 8, 1)));
+  const JpegSpec setup{"gray", 8, 8, 1, JCS_GRAYSCALE, JCS_UNKNOWN, false, 90};
+  const Picture p = DecodeBytes(DecodeJpeg, EncodeJpeg(setup, PatternSamples(8, 8, 1)));
   ASSERT_TRUE(p.ok);
   for (int y = 0; y < 8; ++y) {
     for (int x = 0; x < 8; ++x) {
@@ -329,10 +329,10 @@ TEST(DecodeJpeg, GrayHasEqualChannels) {
 }
 
 TEST(DecodeJpeg, CmykScalesEachInkByK) {
-  const JpegSpec spec{"cmyk", 8, 8, 4, JCS_CMYK, JCS_UNKNOWN, false, 100};
+  const JpegSpec setup{"cmyk", 8, 8, 4, JCS_CMYK, JCS_UNKNOWN, false, 100};
   Bytes samples;
   for (int i = 0; i < 64; ++i) Append(&samples, {255, 255, 255, 128});
-  const Bytes file = EncodeJpeg(spec, samples);
+  const Bytes file = EncodeJpeg(setup, samples);
   // A flat block survives quality 100 exactly, so the delivered samples are known.
   const JpegReference ref = ReferenceDecode(file);
   ASSERT_EQ(ref.components, 4);
@@ -345,8 +345,8 @@ TEST(DecodeJpeg, CmykScalesEachInkByK) {
 
 TEST(DecodeJpeg, RowsThatCannotBeDeliveredStayBlack) {
   // Two components: neither gray, colour nor CMYK.
-  const JpegSpec spec{"two", 8, 8, 2, JCS_UNKNOWN, JCS_UNKNOWN, false, 90};
-  const Picture p = DecodeBytes(DecodeJpeg, EncodeJpeg(spec, PatternSamples(8, 8, 2)));
+  const JpegSpec setup{"two", 8, 8, 2, JCS_UNKNOWN, JCS_UNKNOWN, false, 90};
+  const Picture p = DecodeBytes(DecodeJpeg, EncodeJpeg(setup, PatternSamples(8, 8, 2)));
   ASSERT_TRUE(p.ok);
   EXPECT_EQ(p.width, 8);
   EXPECT_EQ(p.rgb, Bytes(8 * 8 * 3, 0));
@@ -374,8 +374,8 @@ TEST(DecodeJpeg, DataCutShortKeepsTheRowsBeforeTheCut) {
 }
 
 TEST(DecodeJpeg, ErrorInTheDataKeepsTheBuffer) {
-  const JpegSpec spec{"progressive", 16, 16, 3, JCS_RGB, JCS_UNKNOWN, true, 80};
-  Bytes file = EncodeJpeg(spec, PatternSamples(16, 16, 3));
+  const JpegSpec setup{"progressive", 16, 16, 3, JCS_RGB, JCS_UNKNOWN, true, 80};
+  Bytes file = EncodeJpeg(setup, PatternSamples(16, 16, 3));
   // Spoil the spectral range of the second scan: libjpeg stops with an error
   // while it reads the data, after the header was fine.
   const size_t second = FindMarker(file, 0xDA, FindMarker(file, 0xDA) + 2);
@@ -494,7 +494,7 @@ png_color_16 RgbBackground(int r, int g, int b) {
 
 struct PngCase {
   const char* name;
-  PngSpec spec;
+  PngSpec setup;
   Bytes expected;  // the whole result, RGB
 };
 
@@ -562,10 +562,10 @@ class DecodePngCase : public testing::TestWithParam<PngCase> {};
 
 TEST_P(DecodePngCase, GivesTheExpectedPixels) {
   const PngCase& c = GetParam();
-  const Picture p = DecodeBytes(DecodePng, EncodePng(c.spec));
+  const Picture p = DecodeBytes(DecodePng, EncodePng(c.setup));
   ASSERT_TRUE(p.ok);
-  EXPECT_EQ(p.width, c.spec.width);
-  EXPECT_EQ(p.height, c.spec.height);
+  EXPECT_EQ(p.width, c.setup.width);
+  EXPECT_EQ(p.height, c.setup.height);
   EXPECT_EQ(p.rgb, c.expected);
 }
 
@@ -737,24 +737,24 @@ void PrintTo(const TiffSpec& s, std::ostream* os) {
 class DecodeTiffCase : public testing::TestWithParam<TiffSpec> {};
 
 TEST_P(DecodeTiffCase, FromFileAndFromMemory) {
-  const TiffSpec& spec = GetParam();
+  const TiffSpec& setup = GetParam();
   TempDir dir;
   ASSERT_TRUE(dir.ok());
   const std::string path = dir.File("picture.tif");
-  ASSERT_TRUE(WriteTiff(path, spec, true));
+  ASSERT_TRUE(WriteTiff(path, setup, true));
 
   PictureSource* source = OpenPictureFile(path.c_str());
   ASSERT_NE(source, nullptr);
   const Picture fromFile = DecodeSource(DecodeTiff, source);
   ClosePictureFile(source);
   ASSERT_TRUE(fromFile.ok);
-  EXPECT_EQ(fromFile.width, spec.width);
-  EXPECT_EQ(fromFile.height, spec.height);
-  EXPECT_EQ(fromFile.rgb, spec.expected);
+  EXPECT_EQ(fromFile.width, setup.width);
+  EXPECT_EQ(fromFile.height, setup.height);
+  EXPECT_EQ(fromFile.rgb, setup.expected);
 
   const Picture fromMemory = DecodeBytes(DecodeTiff, ReadWholeFile(path));
   ASSERT_TRUE(fromMemory.ok);
-  EXPECT_EQ(fromMemory.rgb, spec.expected);
+  EXPECT_EQ(fromMemory.rgb, setup.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(DecodeTiff, DecodeTiffCase, testing::ValuesIn(TiffCases()),
@@ -765,7 +765,7 @@ TEST(DecodeTiff, AlphaIsDroppedNotComposed) {
   ASSERT_TRUE(dir.ok());
   const std::string path = dir.File("alpha.tif");
   // Associated alpha: the colour is stored premultiplied and comes out as is.
-  const TiffSpec spec{"alpha",
+  const TiffSpec setup{"alpha",
                       2,
                       1,
                       4,
@@ -776,7 +776,7 @@ TEST(DecodeTiff, AlphaIsDroppedNotComposed) {
                       false,
                       {40, 50, 60, 0, 90, 80, 70, 128},
                       {}};
-  ASSERT_TRUE(WriteTiff(path, spec, false));
+  ASSERT_TRUE(WriteTiff(path, setup, false));
   const Picture p = DecodeBytes(DecodeTiff, ReadWholeFile(path));
   ASSERT_TRUE(p.ok);
   EXPECT_EQ(p.rgb, (Bytes{40, 50, 60, 90, 80, 70}));
@@ -786,10 +786,10 @@ TEST(DecodeTiff, DamagedFilesFailCleanly) {
   TempDir dir;
   ASSERT_TRUE(dir.ok());
   const std::string path = dir.File("damaged.tif");
-  const TiffSpec spec = TiffCases()[1];  // LZW
-  ASSERT_TRUE(WriteTiff(path, spec, false));
+  const TiffSpec setup = TiffCases()[1];  // LZW
+  ASSERT_TRUE(WriteTiff(path, setup, false));
   const Bytes file = ReadWholeFile(path);
-  ExpectCleanOnDamage(DecodeTiff, file, spec.width, spec.height, 1);
+  ExpectCleanOnDamage(DecodeTiff, file, setup.width, setup.height, 1);
   EXPECT_FALSE(DecodeBytes(DecodeTiff, {'I', 'I', 42, 0}).ok);
   EXPECT_FALSE(DecodeBytes(DecodeTiff, {'n', 'o', 't', ' ', 't', 'i', 'f', 'f'}).ok);
 }

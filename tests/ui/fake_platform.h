@@ -17,7 +17,7 @@ struct RecordedBox {
 
 struct RecordedDialog {
   std::string kind;  // "open", "openMany", "save"
-  FileDialogSpec spec;
+  FileDialogSpec setup;
 };
 
 class FakePlatform : public IPlatform {
@@ -42,22 +42,22 @@ class FakePlatform : public IPlatform {
     answers.pop_front();
     return r;
   }
-  bool OpenFileName(QWidget*, const FileDialogSpec& spec, std::string* path) override {
-    dialogs.push_back({"open", spec});
+  bool OpenFileName(QWidget*, const FileDialogSpec& setup, std::string* path) override {
+    dialogs.push_back({"open", setup});
     const std::vector<std::string> f = Next();
     if (f.empty()) return false;
     *path = f.front();
     return true;
   }
-  bool OpenFileNames(QWidget*, const FileDialogSpec& spec, std::vector<std::string>* paths) override {
-    dialogs.push_back({"openMany", spec});
+  bool OpenFileNames(QWidget*, const FileDialogSpec& setup, std::vector<std::string>* paths) override {
+    dialogs.push_back({"openMany", setup});
     const std::vector<std::string> f = Next();
     if (f.empty()) return false;
     *paths = f;
     return true;
   }
-  bool SaveFileName(QWidget*, const FileDialogSpec& spec, std::string* path) override {
-    dialogs.push_back({"save", spec});
+  bool SaveFileName(QWidget*, const FileDialogSpec& setup, std::string* path) override {
+    dialogs.push_back({"save", setup});
     const std::vector<std::string> f = Next();
     if (f.empty()) return false;
     *path = f.front();

@@ -224,7 +224,7 @@ class ListManagerTest : public QObject {
     ManagerRig rig;
     rig.Add({Wide(), Tall()});
     QCOMPARE(rig.platform.dialogs.back().kind, std::string("openMany"));
-    QCOMPARE(rig.platform.dialogs.back().spec.filter, std::string(kPictureFilter));
+    QCOMPARE(rig.platform.dialogs.back().setup.filter, std::string(kPictureFilter));
     QCOMPARE(rig.Paths(), std::vector<std::string>({Wide(), Tall()}));
     QCOMPARE(rig.Comments(), std::vector<std::string>({"", ""}));
     QCOMPARE(rig.dialog.SelectedIndex(), 0);
@@ -371,9 +371,9 @@ class ListManagerTest : public QObject {
     QCOMPARE(rig.platform.BoxTexts(), std::vector<std::string>({"Änderungen speichern?"}));
     const RecordedDialog& open = rig.platform.dialogs.back();
     QCOMPARE(open.kind, std::string("open"));
-    QCOMPARE(open.spec.filter, std::string(kListFilter));
-    QCOMPARE(open.spec.defaultExt, std::string("zvl"));
-    QCOMPARE(open.spec.proposedName, std::string("Bilder"));
+    QCOMPARE(open.setup.filter, std::string(kListFilter));
+    QCOMPARE(open.setup.defaultExt, std::string("zvl"));
+    QCOMPARE(open.setup.proposedName, std::string("Bilder"));
 
     QCOMPARE(rig.Paths(), std::vector<std::string>({Wide(), Tall(), "/nirgends/bild.tga", Wide()}));
     QCOMPARE(rig.Comments(), std::vector<std::string>({"erster [Kommentar]", "", "", "zweiter"}));
@@ -398,9 +398,9 @@ class ListManagerTest : public QObject {
     rig.Click("IDC_SAVE_LIST");
     const RecordedDialog& save = rig.platform.dialogs.back();
     QCOMPARE(save.kind, std::string("save"));
-    QCOMPARE(save.spec.filter, std::string(kListFilter));
-    QCOMPARE(save.spec.defaultExt, std::string("zvl"));
-    QCOMPARE(save.spec.proposedName, list);
+    QCOMPARE(save.setup.filter, std::string(kListFilter));
+    QCOMPARE(save.setup.defaultExt, std::string("zvl"));
+    QCOMPARE(save.setup.proposedName, list);
     const std::string wideInfo = FormatManagerInfo(wide, "erster [Kommentar]");
     QCOMPARE(ReadBytes(saved),
              "#EXTZVL\r\n" + wideInfo + "\r\n" + Wide() + "\r\n" + FormatManagerInfo(kNoRegion, "") + "\r\n" + Tall() +

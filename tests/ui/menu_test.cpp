@@ -255,9 +255,9 @@ class MenuTest : public QObject {
     QTest::keyClick(rig.View(), Qt::Key_O, Qt::ControlModifier);
     QCOMPARE(rig.platform.dialogs.size(), size_t(1));
     QCOMPARE(rig.platform.dialogs[0].kind, std::string("open"));
-    QCOMPARE(rig.platform.dialogs[0].spec.title, std::string("\xC3\x96"
+    QCOMPARE(rig.platform.dialogs[0].setup.title, std::string("\xC3\x96"
                                                              "ffnen"));
-    QCOMPARE(rig.platform.dialogs[0].spec.filter, std::string("Alle Dateien (*.*)|*.*||"));
+    QCOMPARE(rig.platform.dialogs[0].setup.filter, std::string("Alle Dateien (*.*)|*.*||"));
     QVERIFY(rig.Show().m_listLoaded);
     QCOMPARE(rig.Title(), "zorvik3 - " + std::string(kTitleBanner) + list);
     QCOMPARE(rig.app->Recent().Entries(), std::vector<std::string>{list});
@@ -279,7 +279,7 @@ class MenuTest : public QObject {
     QTest::keyClick(rig.View(), Qt::Key_S, Qt::ControlModifier);
     QCOMPARE(rig.platform.dialogs.size(), size_t(1));
     QCOMPARE(rig.platform.dialogs[0].kind, std::string("save"));
-    QCOMPARE(rig.platform.dialogs[0].spec.title, std::string("Speichern unter"));
+    QCOMPARE(rig.platform.dialogs[0].setup.title, std::string("Speichern unter"));
     struct stat st {};
     QCOMPARE(::stat(path.c_str(), &st), 0);
     QCOMPARE(st.st_size, off_t(0));

@@ -81,9 +81,9 @@ class QtPlatformTest : public QObject {
     TempDir dir;
     WriteBytes(dir.File("liste.zvl"), "#EXTZVL\n");
     QtPlatform platform;
-    FileDialogSpec spec;
-    spec.filter = kListFilter;
-    spec.defaultExt = "zvl";
+    FileDialogSpec setup;
+    setup.filter = kListFilter;
+    setup.defaultExt = "zvl";
     QString title, suffix;
     QStringList filters;
     bool existingOnly = false;
@@ -98,7 +98,7 @@ class QtPlatformTest : public QObject {
       static_cast<QDialog*>(dialog)->accept();
     });
     std::string chosen;
-    QVERIFY(platform.OpenFileName(nullptr, spec, &chosen));
+    QVERIFY(platform.OpenFileName(nullptr, setup, &chosen));
     QCOMPARE(chosen, dir.File("liste.zvl"));
     QCOMPARE(title, U("Öffnen"));
     QCOMPARE(suffix, U("zvl"));
@@ -115,8 +115,8 @@ class QtPlatformTest : public QObject {
 
   void openAndSaveOfferEveryFile() {
     QtPlatform platform;
-    FileDialogSpec spec;
-    spec.filter = "Alle Dateien (*.*)|*.*||";
+    FileDialogSpec setup;
+    setup.filter = "Alle Dateien (*.*)|*.*||";
     QStringList filters;
     OnModal([&](QWidget* w) {
       if (auto* dialog = qobject_cast<QFileDialog*>(w)) {
@@ -125,7 +125,7 @@ class QtPlatformTest : public QObject {
       }
     });
     std::string chosen;
-    QVERIFY(!platform.OpenFileName(nullptr, spec, &chosen));
+    QVERIFY(!platform.OpenFileName(nullptr, setup, &chosen));
     QCOMPARE(filters.size(), 1);
     QVERIFY(filters[0].startsWith(U("Alle Dateien (*.*)")));
     QVERIFY(QDir::match(Patterns(filters[0]), U("LIESMICH")));
@@ -134,9 +134,9 @@ class QtPlatformTest : public QObject {
   void saveDialogAppendsDefaultExtension() {
     TempDir dir;
     QtPlatform platform;
-    FileDialogSpec spec;
-    spec.filter = kListFilter;
-    spec.defaultExt = "zvl";
+    FileDialogSpec setup;
+    setup.filter = kListFilter;
+    setup.defaultExt = "zvl";
     QString title;
     bool saving = false;
     OnModal([&](QWidget* w) {
@@ -148,7 +148,7 @@ class QtPlatformTest : public QObject {
       static_cast<QDialog*>(dialog)->accept();
     });
     std::string chosen;
-    QVERIFY(platform.SaveFileName(nullptr, spec, &chosen));
+    QVERIFY(platform.SaveFileName(nullptr, setup, &chosen));
     QCOMPARE(title, U("Speichern unter"));
     QVERIFY(saving);
     QCOMPARE(chosen, dir.File("neu.zvl"));

@@ -100,7 +100,7 @@ class QuickImportTest : public QObject {
 
     QCOMPARE(rig.platform.dialogs.size(), size_t(1));
     QCOMPARE(rig.platform.dialogs[0].kind, std::string("openMany"));
-    QCOMPARE(rig.platform.dialogs[0].spec.filter, std::string(kPictureFilter));
+    QCOMPARE(rig.platform.dialogs[0].setup.filter, std::string(kPictureFilter));
     QCOMPARE(rig.platform.boxes.size(), size_t(1));
     QCOMPARE(rig.platform.boxes[0].text, std::string("Bilder in Bilderliste speichern?"));
     QCOMPARE(rig.platform.boxes[0].icon, MsgIcon::Question);
@@ -152,9 +152,9 @@ class QuickImportTest : public QObject {
     QCOMPARE(rig.platform.dialogs.size(), size_t(2));
     const RecordedDialog& save = rig.platform.dialogs[1];
     QCOMPARE(save.kind, std::string("save"));
-    QCOMPARE(save.spec.proposedName, std::string("Bilder.zvl"));
-    QCOMPARE(save.spec.defaultExt, std::string("zvl"));
-    QCOMPARE(save.spec.filter, std::string(kListFilter));
+    QCOMPARE(save.setup.proposedName, std::string("Bilder.zvl"));
+    QCOMPARE(save.setup.defaultExt, std::string("zvl"));
+    QCOMPARE(save.setup.filter, std::string(kListFilter));
     QCOMPARE(ReadBytes(target),
              std::string("#EXTZVL\r\n") + kNoRegionLine + First() + "\r\n" + kNoRegionLine + Second() + "\r\n");
     QVERIFY(!Exists(Folder() + "/~temp.zvl"));

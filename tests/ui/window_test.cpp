@@ -92,8 +92,8 @@ class WindowTest : public QObject {
       rig.Frame()->Action(ID_LIST_START)->trigger();
 
     QCOMPARE(rig.platform.dialogs.size(), size_t(1));
-    QCOMPARE(rig.platform.dialogs[0].spec.filter, std::string(kListFilter));
-    QCOMPARE(rig.platform.dialogs[0].spec.defaultExt, std::string("zvl"));
+    QCOMPARE(rig.platform.dialogs[0].setup.filter, std::string(kListFilter));
+    QCOMPARE(rig.platform.dialogs[0].setup.defaultExt, std::string("zvl"));
     QCOMPARE(rig.Title(), "zorvik3 - " + std::string(kTitleBanner) + list);
     QCOMPARE(rig.Show().m_autoRun, advance == "tick");
     // Loading uncovers the first tile.
