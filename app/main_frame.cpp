@@ -17,12 +17,6 @@ const char* const kIdleText = "Bereit";
 
 QString Text(const char* utf8) { return QString::fromUtf8(utf8); }
 
-// The menu shows the key after a tab as a hint only; it is not a shortcut.
-QString MenuText(const char* text) {
-  QString t = Text(text);
-  return t;
-}
-
 }  // namespace
 
 CMainFrame::CMainFrame(CommandRouter* router, RecentFileList* recent, QWidget* parent)
@@ -40,7 +34,7 @@ void CMainFrame::SetView(CZorvik3View* view) {
 }
 
 QAction* CMainFrame::MakeAction(const char* text, int id) {
-  auto* action = new QAction(MenuText(text), this);
+  auto* action = new QAction(Text(text), this);
   action->setData(id);
   connect(action, &QAction::triggered, this, [this, id] { m_router->Run(id); });
   connect(action, &QAction::hovered, this, [this, id] {

@@ -1,28 +1,18 @@
 #include "cli/export_host.h"
 
-#include <chrono>
 #include <cstdio>
 #include <vector>
 
 #include "imaging/png_writer.h"
 #include "show/show_core.h"
 
-MsgResult ExportHost::MessageBox(const std::string& text, MsgIcon, MsgButtons buttons) {
+MsgResult ExportHost::MessageBox(const std::string& text, MsgIcon icon, MsgButtons buttons) {
   std::string line = text;
   for (char& ch : line)
     if (ch == '\n' || ch == '\r') ch = ' ';
   while (!line.empty() && line.back() == ' ') line.pop_back();
   std::fprintf(stderr, "%s\n", line.c_str());
-  return buttons == MsgButtons::YesNo ? MsgResult::Yes : MsgResult::Ok;
-}
-
-void ExportHost::Repaint() {
-  if (m_show) m_show->OnDraw();
-}
-
-uint64_t ExportHost::TickCount() {
-  using namespace std::chrono;
-  return static_cast<uint64_t>(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
+  return HeadlessShowHost::MessageBox(text, icon, buttons);
 }
 
 bool ExportHost::WriteFrame() {

@@ -1,0 +1,14 @@
+#include "show/headless_show_host.h"
+
+#include <chrono>
+
+#include "show/show_core.h"
+
+void HeadlessShowHost::Repaint() {
+  if (m_show) m_show->OnDraw();
+}
+
+uint64_t HeadlessShowHost::TickCount() {
+  using namespace std::chrono;
+  return static_cast<uint64_t>(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
+}
