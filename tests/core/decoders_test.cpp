@@ -1,6 +1,7 @@
 // Decoders: every fixture is made here, JPEG/PNG/TIFF with the libraries
 // themselves, TGA and PCX byte by byte. Broken files must fail cleanly or give
 // the documented partial result, never crash.
+#include "tests/temp_dir.h"
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -61,22 +62,7 @@ Picture DecodeBytes(Decoder decode, const Bytes& data) {
   return p;
 }
 
-class TempDir {
- public:
-  TempDir() {
-    char pattern[] = "/tmp/zorvik3-decoders-XXXXXX";
-    if (mkdtemp(pattern)) path_ = pattern;
-  }
-  ~TempDir() {
-    std::error_code ignored;
-    if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
-  }
-  std::string File(const std::string& name) const { return path_ + "/" + name; }
-  bool ok() const { return !path_.empty(); }
-
- private:
-  std::string path_;
-};
+using TempDir = TestDir;
 
 bool WriteFile(const std::string& path, const Bytes& data) {
   FILE* f = std::fopen(path.c_str(), "wb");

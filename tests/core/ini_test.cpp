@@ -1,4 +1,5 @@
 // The INI reader/writer and the settings store on top of it.
+#include "tests/temp_dir.h"
 #include <fcntl.h>
 #include <ftw.h>
 #include <sys/stat.h>
@@ -23,27 +24,7 @@
 
 namespace {
 
-int RemoveEntry(const char* path, const struct stat*, int, struct FTW*) {
-  return remove(path);
-}
-
-class ScratchDir {
- public:
-  ScratchDir() {
-    char name[] = "/tmp/zorvik-ini-XXXXXX";
-    if (mkdtemp(name) != nullptr) path_ = name;
-  }
-  ~ScratchDir() {
-    if (path_.empty()) return;
-    chmod(path_.c_str(), 0700);
-    nftw(path_.c_str(), RemoveEntry, 16, FTW_DEPTH | FTW_PHYS);
-  }
-  std::string File(const std::string& name) const { return path_ + "/" + name; }
-  const std::string& path() const { return path_; }
-
- private:
-  std::string path_;
-};
+using ScratchDir = TestDir;
 
 void WriteBytes(const std::string& path, const std::string& bytes) {
   FILE* f = fopen(path.c_str(), "wb");
@@ -156,8 +137,8 @@ TEST(IniRead, NonRegularOrOversizedFilesReadAsMissingAndAreNotReplaced) {
   ASSERT_EQ(lstat(fifo.c_str(), &st), 0);
   EXPECT_TRUE(S_ISFIFO(st.st_mode));
 
-  EXPECT_EQ(IniReadValue(dir.path(), "A", "k"), std::nullopt);
-  EXPECT_FALSE(IniWriteValue(dir.path(), "A", "k", "1"));
+  EXPECT_EQ(IniReadValue(dir.Path(), "A", "k"), std::nullopt);
+  EXPECT_FALSE(IniWriteValue(dir.Path(), "A", "k", "1"));
 
   // A sparse file beyond the size limit costs no disk space.
   const std::string huge = dir.File("huge.cfg");
@@ -231,7 +212,7 @@ TEST(IniWrite, InjectedFaultLeavesOldFileAndNoTemporary) {
   EXPECT_FALSE(written);
   EXPECT_FALSE(created);
   EXPECT_EQ(ReadBytes(file), old);
-  EXPECT_EQ(DirectoryNames(dir.path()), std::vector<std::string>{"Zorvik.cfg"});
+  EXPECT_EQ(DirectoryNames(dir.Path()), std::vector<std::string>{"Zorvik.cfg"});
 }
 
 TEST(IniWrite, KeepsPermissionsAndReplacesTheLinkTarget) {
@@ -268,12 +249,12 @@ TEST(IniWrite, ReadOnlyFileOrDirectoryIsNotWritten) {
   EXPECT_EQ(ReadBytes(file), old);
 
   ASSERT_EQ(chmod(file.c_str(), 0644), 0);
-  ASSERT_EQ(chmod(dir.path().c_str(), 0555), 0);
+  ASSERT_EQ(chmod(dir.Path().c_str(), 0555), 0);
   EXPECT_FALSE(IniWriteValue(file, "TEILE", "x", "12"));
   EXPECT_FALSE(IniWriteValue(dir.File("neu.cfg"), "TEILE", "x", "12"));
   EXPECT_EQ(ReadBytes(file), old);
-  ASSERT_EQ(chmod(dir.path().c_str(), 0755), 0);
-  EXPECT_EQ(DirectoryNames(dir.path()), std::vector<std::string>{"Zorvik.cfg"});
+  ASSERT_EQ(chmod(dir.Path().c_str(), 0755), 0);
+  EXPECT_EQ(DirectoryNames(dir.Path()), std::vector<std::string>{"Zorvik.cfg"});
 }
 
 // ---- The settings store ----
@@ -281,8 +262,8 @@ TEST(IniWrite, ReadOnlyFileOrDirectoryIsNotWritten) {
 class ProcessSupportTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_FALSE(dir_.path().empty());
-    SetProgramDirForTesting(dir_.path());
+    ASSERT_FALSE(dir_.Path().empty());
+    SetProgramDirForTesting(dir_.Path());
   }
   void TearDown() override { SetProgramDirForTesting(""); }
   std::string ConfigPath() const { return dir_.File("Zorvik.cfg"); }

@@ -1,4 +1,5 @@
 // Picture-list files: reading, the region record in info lines, writing.
+#include "tests/temp_dir.h"
 #include <ftw.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -28,27 +29,7 @@ static void PrintTo(const RegionRecord& r, std::ostream* os) {
 
 namespace {
 
-int RemoveEntry(const char* path, const struct stat*, int, struct FTW*) {
-  return remove(path);
-}
-
-class ScratchDir {
- public:
-  ScratchDir() {
-    char name[] = "/tmp/zorvik-lists-XXXXXX";
-    if (mkdtemp(name) != nullptr) path_ = name;
-  }
-  ~ScratchDir() {
-    if (path_.empty()) return;
-    chmod(path_.c_str(), 0700);
-    nftw(path_.c_str(), RemoveEntry, 16, FTW_DEPTH | FTW_PHYS);
-  }
-  std::string File(const std::string& name) const { return path_ + "/" + name; }
-  const std::string& path() const { return path_; }
-
- private:
-  std::string path_;
-};
+using ScratchDir = TestDir;
 
 void WriteBytes(const std::string& path, const std::string& bytes) {
   FILE* f = fopen(path.c_str(), "wb");
@@ -146,7 +127,7 @@ TEST(ListFileRead, FilesThatCannotBeOpenedLeaveTheEntries) {
   ScratchDir dir;
   const std::string fifo = dir.File("fifo.zvl");
   ASSERT_EQ(mkfifo(fifo.c_str(), 0644), 0);
-  for (const std::string& file : {dir.File("fehlt.zvl"), dir.path(), fifo, std::string()}) {
+  for (const std::string& file : {dir.File("fehlt.zvl"), dir.Path(), fifo, std::string()}) {
     std::vector<ListEntry> entries = kSentinel;
     EXPECT_EQ(ReadPictureList(file, &entries), ListReadStatus::CannotOpen) << file;
     EXPECT_EQ(entries, kSentinel);
@@ -336,13 +317,13 @@ TEST(ListFileWrite, FailedWriteLeavesTheOldFile) {
   EXPECT_EQ(FindFiles(dir.File("*")), std::vector<std::string>{"liste.zvl"});
 
   EXPECT_EQ(WriteListText(dir.File("fehlt/neu.zvl"), text), ListWriteStatus::CannotCreate);
-  EXPECT_EQ(WriteListText(dir.path(), text), ListWriteStatus::CannotCreate);
+  EXPECT_EQ(WriteListText(dir.Path(), text), ListWriteStatus::CannotCreate);
 
   if (geteuid() == 0) return;  // root writes into read-only files and directories
   ASSERT_EQ(chmod(file.c_str(), 0444), 0);
   EXPECT_EQ(WriteListText(file, text), ListWriteStatus::CannotCreate);
   ASSERT_EQ(chmod(file.c_str(), 0644), 0);
-  ASSERT_EQ(chmod(dir.path().c_str(), 0555), 0);
+  ASSERT_EQ(chmod(dir.Path().c_str(), 0555), 0);
   EXPECT_EQ(WriteListText(file, text), ListWriteStatus::CannotCreate);
   EXPECT_EQ(ReadBytes(file), old);
 }

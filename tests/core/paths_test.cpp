@@ -1,4 +1,5 @@
 // Program-directory paths and the directory search for templates.
+#include "tests/temp_dir.h"
 #include <ftw.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -16,25 +17,7 @@
 
 namespace {
 
-int RemoveEntry(const char* path, const struct stat*, int, struct FTW*) {
-  return remove(path);
-}
-
-class ScratchDir {
- public:
-  ScratchDir() {
-    char name[] = "/tmp/zorvik-paths-XXXXXX";
-    if (mkdtemp(name) != nullptr) path_ = name;
-  }
-  ~ScratchDir() {
-    if (!path_.empty()) nftw(path_.c_str(), RemoveEntry, 16, FTW_DEPTH | FTW_PHYS);
-  }
-  std::string File(const std::string& name) const { return path_ + "/" + name; }
-  const std::string& path() const { return path_; }
-
- private:
-  std::string path_;
-};
+using ScratchDir = TestDir;
 
 void Touch(const std::string& path) {
   FILE* f = fopen(path.c_str(), "wb");
@@ -133,7 +116,7 @@ TEST(ProgramPathPattern, WildcardsIgnoreLetterCase) {
 
 TEST(ProgramPathFindFiles, ListsRegularFilesWhateverTheCaseOfTheExtension) {
   ScratchDir dir;
-  ASSERT_FALSE(dir.path().empty());
+  ASSERT_FALSE(dir.Path().empty());
   for (const char* name : {"a.png", "B.PNG", "c.Png", "d.jpg", "e.png.bak", "50%.png"}) Touch(dir.File(name));
   ASSERT_EQ(mkdir(dir.File("ordner.png").c_str(), 0755), 0);
   ASSERT_EQ(symlink("a.png", dir.File("link.png").c_str()), 0);

@@ -2,6 +2,7 @@
 // and every seed of the fuzz corpora (fuzz/corpus/<target>) goes once more
 // through its fuzz target's entry. Here only "no crash, no hang, no broken
 // promise" is checked; the sanitizer run of the suite catches the rest.
+#include "tests/temp_dir.h"
 #include <stdlib.h>
 
 #include <algorithm>
@@ -33,21 +34,7 @@ void PrintTo(const Target& t, std::ostream* os) {
   *os << t.name;
 }
 
-class ScratchDir {
- public:
-  ScratchDir() {
-    char pattern[] = "/tmp/zorvik-regress-XXXXXX";
-    if (mkdtemp(pattern)) path_ = pattern;
-  }
-  ~ScratchDir() {
-    std::error_code ignored;
-    if (!path_.empty()) fs::remove_all(path_, ignored);
-  }
-  const std::string& path() const { return path_; }
-
- private:
-  std::string path_;
-};
+using ScratchDir = TestDir;
 
 std::vector<uint8_t> ReadAll(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
@@ -79,10 +66,10 @@ class RegressionReplay : public testing::TestWithParam<Target> {};
 TEST_P(RegressionReplay, FindingsAndSeedsPassTheirEntry) {
   const Target& t = GetParam();
   ScratchDir scratch;
-  ASSERT_FALSE(scratch.path().empty());
+  ASSERT_FALSE(scratch.Path().empty());
   for (const char* root : {"tests/regressions", "fuzz/corpus"}) {
     for (const fs::path& file : FilesIn(kSourceDir / root / t.name)) {
-      EXPECT_TRUE(Replay(t, scratch.path(), ReadAll(file))) << file;
+      EXPECT_TRUE(Replay(t, scratch.Path(), ReadAll(file))) << file;
     }
   }
 }

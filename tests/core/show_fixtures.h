@@ -4,6 +4,7 @@
 // copy of the show's random generator.
 #pragma once
 
+#include "tests/temp_dir.h"
 #include <jpeglib.h>
 #include <png.h>
 #include <stdlib.h>
@@ -17,27 +18,7 @@
 
 namespace show_test {
 
-// A fresh directory under /tmp, removed with everything in it.
-class TempDir {
- public:
-  TempDir() {
-    char pattern[] = "/tmp/zorvik-show-XXXXXX";
-    const char* made = mkdtemp(pattern);
-    m_path = made ? made : "";
-  }
-  ~TempDir() {
-    std::error_code ec;
-    if (!m_path.empty()) std::filesystem::remove_all(m_path, ec);
-  }
-  TempDir(const TempDir&) = delete;
-  TempDir& operator=(const TempDir&) = delete;
-
-  const std::string& Path() const { return m_path; }
-  std::string File(const std::string& name) const { return m_path + "/" + name; }
-
- private:
-  std::string m_path;
-};
+using TempDir = TestDir;
 
 // Packed 24-bit RGB pixels with their size.
 struct Rgb24 {

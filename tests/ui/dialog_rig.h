@@ -4,6 +4,7 @@
 // directory.
 #pragma once
 
+#include "tests/temp_dir.h"
 #include <stdlib.h>
 
 #include <QTest>
@@ -37,26 +38,7 @@ inline char* toString(const Rgb& c) {
   return QTest::toString(QStringLiteral("rgb(%1,%2,%3)").arg(c.r).arg(c.g).arg(c.b));
 }
 
-// A fresh directory under /tmp, removed with everything in it.
-class TempDir {
- public:
-  TempDir() {
-    char pattern[] = "/tmp/zorvik-dlg-XXXXXX";
-    const char* made = mkdtemp(pattern);
-    m_path = made ? made : "";
-  }
-  ~TempDir() {
-    std::error_code ec;
-    if (!m_path.empty()) std::filesystem::remove_all(m_path, ec);
-  }
-  TempDir(const TempDir&) = delete;
-  TempDir& operator=(const TempDir&) = delete;
-  const std::string& Path() const { return m_path; }
-  std::string File(const std::string& name) const { return m_path + "/" + name; }
-
- private:
-  std::string m_path;
-};
+using TempDir = TestDir;
 
 inline bool WriteBytes(const std::string& path, const std::string& bytes) {
   std::ofstream f(path, std::ios::binary | std::ios::trunc);

@@ -4,6 +4,7 @@
 // Timer ticks are sent straight to the view's timer, so no test waits.
 #pragma once
 
+#include "tests/temp_dir.h"
 #include <jpeglib.h>
 #include <stdlib.h>
 
@@ -42,26 +43,7 @@ constexpr Rgb kPictureColours[] = {{40, 180, 40}, {40, 40, 200}, {230, 200, 40},
 constexpr Rgb kIntroColour{250, 250, 0};
 constexpr Rgb kDesktop{58, 110, 165};
 
-// A fresh directory under /tmp, removed with everything in it.
-class TempDir {
- public:
-  TempDir() {
-    char pattern[] = "/tmp/zorvik-win-XXXXXX";
-    const char* made = mkdtemp(pattern);
-    m_path = made ? made : "";
-  }
-  ~TempDir() {
-    std::error_code ec;
-    if (!m_path.empty()) std::filesystem::remove_all(m_path, ec);
-  }
-  TempDir(const TempDir&) = delete;
-  TempDir& operator=(const TempDir&) = delete;
-  const std::string& Path() const { return m_path; }
-  std::string File(const std::string& name) const { return m_path + "/" + name; }
-
- private:
-  std::string m_path;
-};
+using TempDir = TestDir;
 
 inline bool WriteBytes(const std::string& path, const std::string& bytes) {
   std::ofstream f(path, std::ios::binary | std::ios::trunc);
