@@ -18,25 +18,34 @@ const std::vector<MenuRow> kMenuRows = {
 };
 
 const std::vector<AcceleratorRow> kAcceleratorRows = {
-    {"Ctrl+N", ID_FILE_NEW},          {"Ctrl+O", ID_FILE_OPEN},       {"Ctrl+S", ID_FILE_SAVE},
-    {"Ctrl+Z", ID_EDIT_UNDO},         {"Ctrl+X", ID_EDIT_CUT},        {"Ctrl+C", ID_EDIT_COPY},
-    {"Ctrl+V", ID_EDIT_PASTE},        {"Alt+Backspace", ID_EDIT_UNDO}, {"Shift+Del", ID_EDIT_CUT},
-    {"Ctrl+Ins", ID_EDIT_COPY},       {"Shift+Ins", ID_EDIT_PASTE},   {"F6", ID_NEXT_PANE},
+    {"Ctrl+N", ID_FILE_NEW},    {"Ctrl+O", ID_FILE_OPEN},        {"Ctrl+S", ID_FILE_SAVE},
+    {"Ctrl+Z", ID_EDIT_UNDO},   {"Ctrl+X", ID_EDIT_CUT},         {"Ctrl+C", ID_EDIT_COPY},
+    {"Ctrl+V", ID_EDIT_PASTE},  {"Alt+Backspace", ID_EDIT_UNDO}, {"Shift+Del", ID_EDIT_CUT},
+    {"Ctrl+Ins", ID_EDIT_COPY}, {"Shift+Ins", ID_EDIT_PASTE},    {"F6", ID_NEXT_PANE},
     {"Shift+F6", ID_PREV_PANE},
 };
 
 const char* CommandPrompt(int id) {
   if (id >= ID_FILE_MRU_FILE1 && id <= ID_FILE_MRU_LAST) return "Öffnet dieses Dokument.";
   switch (id) {
-    case ID_LIST_START: return "Bilderliste starten";
-    case ID_AUTO_START: return "Bilderliste automatisch starten und aufdecken";
-    case ID_REVEAL_ALL: return "Bild komplett aufdecken";
-    case ID_REVEAL_NEXT: return "Nächstes Teilbild aufdecken";
-    case ID_SEQUENCE_SETTINGS: return "Einstellungen für den Ablauf";
-    case ID_HELP_TEXT: return "Hilfestellungen zum Programm";
-    case ID_APP_ABOUT: return "Zeigt Programm-Informationen, Versionsnummer und Copyright an.";
-    case ID_APP_EXIT: return "Verläßt die Anwendung ";
-    default: return nullptr;
+    case ID_LIST_START:
+      return "Bilderliste starten";
+    case ID_AUTO_START:
+      return "Bilderliste automatisch starten und aufdecken";
+    case ID_REVEAL_ALL:
+      return "Bild komplett aufdecken";
+    case ID_REVEAL_NEXT:
+      return "Nächstes Teilbild aufdecken";
+    case ID_SEQUENCE_SETTINGS:
+      return "Einstellungen für den Ablauf";
+    case ID_HELP_TEXT:
+      return "Hilfestellungen zum Programm";
+    case ID_APP_ABOUT:
+      return "Zeigt Programm-Informationen, Versionsnummer und Copyright an.";
+    case ID_APP_EXIT:
+      return "Verläßt die Anwendung ";
+    default:
+      return nullptr;
   }
 }
 

@@ -15,7 +15,9 @@ namespace {
 
 const char* const kIdleText = "Bereit";
 
-QString Text(const char* utf8) { return QString::fromUtf8(utf8); }
+QString Text(const char* utf8) {
+  return QString::fromUtf8(utf8);
+}
 
 }  // namespace
 
@@ -155,7 +157,9 @@ QAction* CMainFrame::Action(int id) const {
   return nullptr;
 }
 
-QString CMainFrame::MessageText() const { return m_message->text(); }
+QString CMainFrame::MessageText() const {
+  return m_message->text();
+}
 
 void CMainFrame::SetDocumentTitle(const std::string& title) {
   m_documentTitle = title;

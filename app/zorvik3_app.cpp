@@ -63,7 +63,9 @@ void CZorvik3App::RegisterCommands() {
   m_router.SetAppHandler(ID_FILE_SAVE, [this] { OnFileSave(); });
 }
 
-void CZorvik3App::OpenDocumentFile(const std::string& path) { m_view->Show().LoadPictureList(path); }
+void CZorvik3App::OpenDocumentFile(const std::string& path) {
+  m_view->Show().LoadPictureList(path);
+}
 
 void CZorvik3App::OnFileNew() {
   m_documentPath.clear();
@@ -101,7 +103,9 @@ void CZorvik3App::OnFileSave() {
   m_frame->AddToRecentFileList(path);
 }
 
-void CZorvik3App::OnHelpText() { m_platform->OpenTextViewer(MakeProgramPath("%s", "hilfe.txt")); }
+void CZorvik3App::OnHelpText() {
+  m_platform->OpenTextViewer(MakeProgramPath("%s", "hilfe.txt"));
+}
 
 void CZorvik3App::OnAppAbout() {
   CAboutDlg dialog(m_frame.get());
@@ -115,4 +119,6 @@ void CZorvik3App::OnExit() {
   QApplication::exit(0);
 }
 
-void CZorvik3App::ExitInstance() { m_recent.Save(*m_settings); }
+void CZorvik3App::ExitInstance() {
+  m_recent.Save(*m_settings);
+}

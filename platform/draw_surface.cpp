@@ -19,7 +19,9 @@ Clip ClipTo(int x, int y, int w, int h, int width, int height) {
 
 }  // namespace
 
-DrawSurface::DrawSurface(int width, int height, ColorRef fill) { Resize(width, height, fill); }
+DrawSurface::DrawSurface(int width, int height, ColorRef fill) {
+  Resize(width, height, fill);
+}
 
 void DrawSurface::Resize(int width, int height, ColorRef fill) {
   width = std::max(width, 0);

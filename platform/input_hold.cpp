@@ -26,7 +26,9 @@ bool IsInput(QEvent::Type type) {
 
 }  // namespace
 
-InputHold::InputHold(KeyStateTracker* keys) : m_keys(keys) { QCoreApplication::instance()->installEventFilter(this); }
+InputHold::InputHold(KeyStateTracker* keys) : m_keys(keys) {
+  QCoreApplication::instance()->installEventFilter(this);
+}
 
 InputHold::~InputHold() {
   QCoreApplication::instance()->removeEventFilter(this);

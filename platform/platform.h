@@ -11,10 +11,10 @@
 class QWidget;
 
 struct FileDialogSpec {
-  std::string title;           // empty: "Öffnen" or "Speichern unter"
-  std::string filter;          // "description|pattern|...||"
-  std::string defaultExt;      // appended to a name typed without extension
-  std::string proposedName;    // file name the dialog starts with
+  std::string title;         // empty: "Öffnen" or "Speichern unter"
+  std::string filter;        // "description|pattern|...||"
+  std::string defaultExt;    // appended to a name typed without extension
+  std::string proposedName;  // file name the dialog starts with
 };
 
 // Texts of the list-file and picture dialogs.

@@ -20,10 +20,14 @@ namespace {
 
 QMessageBox::Icon QtIcon(MsgIcon icon) {
   switch (icon) {
-    case MsgIcon::Error: return QMessageBox::Critical;
-    case MsgIcon::Question: return QMessageBox::Question;
-    case MsgIcon::Warning: return QMessageBox::Warning;
-    case MsgIcon::None: break;
+    case MsgIcon::Error:
+      return QMessageBox::Critical;
+    case MsgIcon::Question:
+      return QMessageBox::Question;
+    case MsgIcon::Warning:
+      return QMessageBox::Warning;
+    case MsgIcon::None:
+      break;
   }
   return QMessageBox::NoIcon;
 }
@@ -38,7 +42,9 @@ void Prepare(QFileDialog* dialog, const FileDialogSpec& setup) {
   dialog->setOption(QFileDialog::DontUseNativeDialog, true);
 }
 
-std::string Encoded(const QString& path) { return QFile::encodeName(path).toStdString(); }
+std::string Encoded(const QString& path) {
+  return QFile::encodeName(path).toStdString();
+}
 
 }  // namespace
 
@@ -92,4 +98,6 @@ void QtPlatform::OpenTextViewer(const std::string& path) {
   QDesktopServices::openUrl(QUrl::fromLocalFile(QFile::decodeName(path.c_str())));
 }
 
-void QtPlatform::SetCursorPos(int x, int y) { QCursor::setPos(x, y); }
+void QtPlatform::SetCursorPos(int x, int y) {
+  QCursor::setPos(x, y);
+}

@@ -77,8 +77,8 @@ void PicturePrefetcher::Work() {
     const FileIdentity identity = IdentityOf(key.path);
     CRgbImage picture;
     PictureLayout layout;
-    const bool loaded = LoadAndLayOutPicture(key.path, key.hasInfo ? &key.infoLine : nullptr, key.width, key.height,
-                                             &picture, &layout);
+    const bool loaded =
+        LoadAndLayOutPicture(key.path, key.hasInfo ? &key.infoLine : nullptr, key.width, key.height, &picture, &layout);
 
     lock.lock();
     m_busy = false;

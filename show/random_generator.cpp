@@ -9,4 +9,6 @@ int ShowRandom() {
   return static_cast<int>((g_state >> 16) & 32767u);
 }
 
-void SeedShowRandom(uint32_t state) { g_state = state; }
+void SeedShowRandom(uint32_t state) {
+  g_state = state;
+}

@@ -65,9 +65,13 @@ void ShowCore::OnChar(int character) {
   }
 }
 
-void ShowCore::OnLButtonDown() { OnChar(27); }
+void ShowCore::OnLButtonDown() {
+  OnChar(27);
+}
 
-void ShowCore::OnRButtonDown() { OnNextTile(); }
+void ShowCore::OnRButtonDown() {
+  OnNextTile();
+}
 
 void ShowCore::OnTimer(uint32_t) {
   if (s_inTimer) return;

@@ -11,7 +11,9 @@ const char* const kMsgEndOfList = "Alle Bilder wurden angezeigt!";
 const char* const kMsgAskStopAutoRun = "Automatischen Ablauf unterbrechen?";
 const char* const kStatusAutoRun = "Automatischen Ablauf abbrechen mit 'ESC'-Taste!";
 const char* const kStatusPaused = "Automatischer Ablauf in Pausemodus. Weiter mit 'PAUSE'-Taste!\n";
-const char* const kStatusManual = "Mit 'SPACE'-Taste n\xC3\xA4" "chstes Teilbild aufdecken. Ganz aufdecken mit 'ESC'-Taste.";
+const char* const kStatusManual =
+    "Mit 'SPACE'-Taste n\xC3\xA4"
+    "chstes Teilbild aufdecken. Ganz aufdecken mit 'ESC'-Taste.";
 
 namespace {
 const char* const kTempList = "~temp.zvl";

@@ -19,7 +19,9 @@ CZorvik3View::CZorvik3View(IPlatform* platform, KeyStateTracker* keys, CProcessS
   m_show.ResizeClient(width(), height());
 }
 
-CZorvik3View::~CZorvik3View() { delete m_hold; }
+CZorvik3View::~CZorvik3View() {
+  delete m_hold;
+}
 
 void CZorvik3View::DrawNow() {
   m_show.OnDraw();
@@ -52,7 +54,9 @@ void CZorvik3View::resizeEvent(QResizeEvent*) {
   ScheduleDraw();
 }
 
-void CZorvik3View::showEvent(QShowEvent*) { ScheduleDraw(); }
+void CZorvik3View::showEvent(QShowEvent*) {
+  ScheduleDraw();
+}
 
 void CZorvik3View::keyPressEvent(QKeyEvent* event) {
   // ESC and SPACE arrive as typed characters; everything else is left alone.
@@ -115,13 +119,21 @@ bool CZorvik3View::ChooseListFile(std::string* path) {
   return m_platform->OpenFileName(window(), setup, path);
 }
 
-int CZorvik3View::ViewScreenTop() { return mapToGlobal(QPoint(0, 0)).y(); }
+int CZorvik3View::ViewScreenTop() {
+  return mapToGlobal(QPoint(0, 0)).y();
+}
 
-void CZorvik3View::SetCursorPos(int x, int y) { m_platform->SetCursorPos(x, y); }
+void CZorvik3View::SetCursorPos(int x, int y) {
+  m_platform->SetCursorPos(x, y);
+}
 
-bool CZorvik3View::EscapePressed() { return m_keys->EscapePressed(); }
+bool CZorvik3View::EscapePressed() {
+  return m_keys->EscapePressed();
+}
 
-bool CZorvik3View::PauseActive() { return m_keys->PauseActive(); }
+bool CZorvik3View::PauseActive() {
+  return m_keys->PauseActive();
+}
 
 void CZorvik3View::SetStatusBarText(const std::string& text) {
   if (m_frame) m_frame->SetMessageText(text);

@@ -1,10 +1,10 @@
 // Decoders: every fixture is made here, JPEG/PNG/TIFF with the libraries
 // themselves, TGA and PCX byte by byte. Broken files must fail cleanly or give
 // the documented partial result, never crash.
-#include "tests/temp_dir.h"
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include "tests/temp_dir.h"
 
 #include <array>
 #include <cstdio>
@@ -752,16 +752,16 @@ TEST(DecodeTiff, AlphaIsDroppedNotComposed) {
   const std::string path = dir.File("alpha.tif");
   // Associated alpha: the colour is stored premultiplied and comes out as is.
   const TiffSpec setup{"alpha",
-                      2,
-                      1,
-                      4,
-                      8,
-                      PHOTOMETRIC_RGB,
-                      COMPRESSION_NONE,
-                      EXTRASAMPLE_ASSOCALPHA,
-                      false,
-                      {40, 50, 60, 0, 90, 80, 70, 128},
-                      {}};
+                       2,
+                       1,
+                       4,
+                       8,
+                       PHOTOMETRIC_RGB,
+                       COMPRESSION_NONE,
+                       EXTRASAMPLE_ASSOCALPHA,
+                       false,
+                       {40, 50, 60, 0, 90, 80, 70, 128},
+                       {}};
   ASSERT_TRUE(WriteTiff(path, setup, false));
   const Picture p = DecodeBytes(DecodeTiff, ReadWholeFile(path));
   ASSERT_TRUE(p.ok);

@@ -1,9 +1,9 @@
 // The INI reader/writer and the settings store on top of it.
-#include "tests/temp_dir.h"
 #include <fcntl.h>
 #include <ftw.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include "tests/temp_dir.h"
 
 #include <algorithm>
 #include <climits>

@@ -1,8 +1,8 @@
 // Picture-list files: reading, the region record in info lines, writing.
-#include "tests/temp_dir.h"
 #include <ftw.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include "tests/temp_dir.h"
 
 #include <algorithm>
 #include <climits>

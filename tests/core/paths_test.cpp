@@ -1,8 +1,8 @@
 // Program-directory paths and the directory search for templates.
-#include "tests/temp_dir.h"
 #include <ftw.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include "tests/temp_dir.h"
 
 #include <algorithm>
 #include <cstdio>

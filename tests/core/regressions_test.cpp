@@ -2,8 +2,8 @@
 // and every seed of the fuzz corpora (fuzz/corpus/<target>) goes once more
 // through its fuzz target's entry. Here only "no crash, no hang, no broken
 // promise" is checked; the sanitizer run of the suite catches the rest.
-#include "tests/temp_dir.h"
 #include <stdlib.h>
+#include "tests/temp_dir.h"
 
 #include <algorithm>
 #include <filesystem>

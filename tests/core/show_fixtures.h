@@ -4,10 +4,10 @@
 // copy of the show's random generator.
 #pragma once
 
-#include "tests/temp_dir.h"
 #include <jpeglib.h>
 #include <png.h>
 #include <stdlib.h>
+#include "tests/temp_dir.h"
 
 #include <cstdint>
 #include <cstdio>

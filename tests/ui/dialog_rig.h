@@ -4,8 +4,8 @@
 // directory.
 #pragma once
 
-#include "tests/temp_dir.h"
 #include <stdlib.h>
+#include "tests/temp_dir.h"
 
 #include <QTest>
 #include <cstdint>

@@ -256,7 +256,7 @@ class MenuTest : public QObject {
     QCOMPARE(rig.platform.dialogs.size(), size_t(1));
     QCOMPARE(rig.platform.dialogs[0].kind, std::string("open"));
     QCOMPARE(rig.platform.dialogs[0].setup.title, std::string("\xC3\x96"
-                                                             "ffnen"));
+                                                              "ffnen"));
     QCOMPARE(rig.platform.dialogs[0].setup.filter, std::string("Alle Dateien (*.*)|*.*||"));
     QVERIFY(rig.Show().m_listLoaded);
     QCOMPARE(rig.Title(), "zorvik3 - " + std::string(kTitleBanner) + list);

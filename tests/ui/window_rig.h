@@ -4,9 +4,9 @@
 // Timer ticks are sent straight to the view's timer, so no test waits.
 #pragma once
 
-#include "tests/temp_dir.h"
 #include <jpeglib.h>
 #include <stdlib.h>
+#include "tests/temp_dir.h"
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
