@@ -36,7 +36,7 @@ void ReportError(png_structp png, png_const_charp) {
 void IgnoreWarning(png_structp, png_const_charp) {}
 
 // No C++ object with a destructor lives in this frame: libpng leaves it with longjmp.
-bool EncodeRows(FILE* file, const uint8_t* rgb, int w, int h) {
+bool EncodeRows(FILE* file, const uint8_t* pixels, int w, int h, bool alpha) {
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, ReportError, IgnoreWarning);
   if (!png) return false;
   png_infop info = png_create_info_struct(png);
@@ -51,11 +51,12 @@ bool EncodeRows(FILE* file, const uint8_t* rgb, int w, int h) {
   png_init_io(png, file);
   // The default limit of a million pixels per side is below what we can hold.
   png_set_user_limits(png, 0x7fffffff, 0x7fffffff);
-  png_set_IHDR(png, info, static_cast<png_uint_32>(w), static_cast<png_uint_32>(h), 8, PNG_COLOR_TYPE_RGB,
-               PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_set_IHDR(png, info, static_cast<png_uint_32>(w), static_cast<png_uint_32>(h), 8,
+               alpha ? PNG_COLOR_TYPE_RGB_ALPHA : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+               PNG_FILTER_TYPE_DEFAULT);
   png_write_info(png, info);
-  const size_t stride = static_cast<size_t>(w) * 3;
-  for (int y = 0; y < h; ++y) png_write_row(png, rgb + static_cast<size_t>(y) * stride);
+  const size_t stride = static_cast<size_t>(w) * (alpha ? 4 : 3);
+  for (int y = 0; y < h; ++y) png_write_row(png, pixels + static_cast<size_t>(y) * stride);
   png_write_end(png, info);
   png_destroy_write_struct(&png, &info);
   return true;
@@ -63,15 +64,23 @@ bool EncodeRows(FILE* file, const uint8_t* rgb, int w, int h) {
 
 }  // namespace
 
-bool WritePngRgb(const std::string& path, const uint8_t* rgb, int w, int h) {
-  if (!rgb || w <= 0 || h <= 0 || path.empty()) return false;
+static bool WritePng(const std::string& path, const uint8_t* pixels, int w, int h, bool alpha) {
+  if (!pixels || w <= 0 || h <= 0 || path.empty()) return false;
   std::string tmpPath;
   FILE* file = CreateTemporaryBeside(path, &tmpPath);
   if (!file) return false;
-  bool ok = EncodeRows(file, rgb, w, h);
+  bool ok = EncodeRows(file, pixels, w, h, alpha);
   ok = (std::fflush(file) == 0) && ok;
   ok = (std::fclose(file) == 0) && ok;
   if (ok) ok = std::rename(tmpPath.c_str(), path.c_str()) == 0;
   if (!ok) unlink(tmpPath.c_str());
   return ok;
+}
+
+bool WritePngRgb(const std::string& path, const uint8_t* rgb, int w, int h) {
+  return WritePng(path, rgb, w, h, false);
+}
+
+bool WritePngRgba(const std::string& path, const uint8_t* rgba, int w, int h) {
+  return WritePng(path, rgba, w, h, true);
 }

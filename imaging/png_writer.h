@@ -9,3 +9,5 @@
 // False when the size is not positive, a library error occurs or the file
 // cannot be written or renamed.
 bool WritePngRgb(const std::string& path, const uint8_t* rgb, int w, int h);
+// The same for 32-bit RGBA pixels (red, green, blue, alpha), as an RGBA PNG.
+bool WritePngRgba(const std::string& path, const uint8_t* rgba, int w, int h);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "imaging/png_writer.h"
 #include "res/mkres/picture_writers.h"
 #include "res/mkres/piece_shading.h"
 #include "res/mkres/resources.h"

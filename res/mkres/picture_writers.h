@@ -13,5 +13,4 @@ bool WriteTiffRgb(const std::string& path, const uint8_t* rgb, int w, int h);
 bool WriteTgaRgb(const std::string& path, const uint8_t* rgb, int w, int h);
 // ZSoft PCX version 5, three 8-bit planes, run-length encoded.
 bool WritePcxRgb(const std::string& path, const uint8_t* rgb, int w, int h);
-// PNG with an alpha channel, for the window icon.
-bool WritePngRgba(const std::string& path, const uint8_t* rgba, int w, int h);
+// PNG (RGB, and RGBA for the window icon) comes from the core's png_writer.h.

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include "tests/temp_dir.h"
+#include "tests/test_files.h"
 
 #include <algorithm>
 #include <climits>
@@ -25,19 +26,6 @@
 namespace {
 
 using ScratchDir = TestDir;
-
-void WriteBytes(const std::string& path, const std::string& bytes) {
-  FILE* f = fopen(path.c_str(), "wb");
-  ASSERT_NE(f, nullptr) << path;
-  fwrite(bytes.data(), 1, bytes.size(), f);
-  fclose(f);
-}
-
-std::string ReadBytes(const std::string& path) {
-  std::string bytes;
-  EXPECT_EQ(ReadWholeFile(path, &bytes), FileReadStatus::Ok) << path;
-  return bytes;
-}
 
 // Every name in the directory, so that a left-over temporary file shows.
 std::vector<std::string> DirectoryNames(const std::string& dir) {

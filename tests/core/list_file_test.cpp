@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include "tests/temp_dir.h"
+#include "tests/test_files.h"
 
 #include <algorithm>
 #include <climits>
@@ -30,19 +31,6 @@ static void PrintTo(const RegionRecord& r, std::ostream* os) {
 namespace {
 
 using ScratchDir = TestDir;
-
-void WriteBytes(const std::string& path, const std::string& bytes) {
-  FILE* f = fopen(path.c_str(), "wb");
-  ASSERT_NE(f, nullptr) << path;
-  fwrite(bytes.data(), 1, bytes.size(), f);
-  fclose(f);
-}
-
-std::string ReadBytes(const std::string& path) {
-  std::string bytes;
-  EXPECT_EQ(ReadWholeFile(path, &bytes), FileReadStatus::Ok) << path;
-  return bytes;
-}
 
 std::string Bytes(const char* text, size_t size) {
   return std::string(text, size);
