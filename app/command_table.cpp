@@ -12,6 +12,9 @@ const std::vector<MenuRow> kMenuRows = {
     {"&Ablauf", "&Automatischen Ablauf starten", ID_AUTO_START},
     {"&Ablauf", "Bild &komplett aufdecken\tESC", ID_REVEAL_ALL},
     {"&Ablauf", "&Nächstes Teilbild aufdecken\tSPACE", ID_REVEAL_NEXT},
+    {"&Ablauf", nullptr, 0},
+    {"&Ablauf", "&Vollbild\tF11", ID_VIEW_FULLSCREEN},
+    {"&Ablauf", "&Publikumsbildschirm", ID_AUDIENCE_SCREEN},
     {"&Einstellungen", "&Ablauf ...", ID_SEQUENCE_SETTINGS},
     {"&?", "&Hilfe", ID_HELP_TEXT},
     {"&?", "Inf&o über zorvik3...", ID_APP_ABOUT},
@@ -22,7 +25,7 @@ const std::vector<AcceleratorRow> kAcceleratorRows = {
     {"Ctrl+Z", ID_EDIT_UNDO},   {"Ctrl+X", ID_EDIT_CUT},         {"Ctrl+C", ID_EDIT_COPY},
     {"Ctrl+V", ID_EDIT_PASTE},  {"Alt+Backspace", ID_EDIT_UNDO}, {"Shift+Del", ID_EDIT_CUT},
     {"Ctrl+Ins", ID_EDIT_COPY}, {"Shift+Ins", ID_EDIT_PASTE},    {"F6", ID_NEXT_PANE},
-    {"Shift+F6", ID_PREV_PANE},
+    {"Shift+F6", ID_PREV_PANE}, {"F11", ID_VIEW_FULLSCREEN},
 };
 
 const char* CommandPrompt(int id) {
@@ -36,6 +39,10 @@ const char* CommandPrompt(int id) {
       return "Bild komplett aufdecken";
     case ID_REVEAL_NEXT:
       return "Nächstes Teilbild aufdecken";
+    case ID_VIEW_FULLSCREEN:
+      return "Zeigt die Vorführung ohne Rahmen, Menü und Statusleiste auf dem ganzen Bildschirm";
+    case ID_AUDIENCE_SCREEN:
+      return "Zeigt die Vorführung auf dem zweiten Bildschirm; dieses Fenster bleibt beim Vortragenden";
     case ID_SEQUENCE_SETTINGS:
       return "Einstellungen für den Ablauf";
     case ID_HELP_TEXT:
@@ -49,7 +56,19 @@ const char* CommandPrompt(int id) {
   }
 }
 
+bool CommandRouter::IsEnabled(int id) const {
+  if (!HasHandler(id)) return false;
+  auto when = m_enabledWhen.find(id);
+  return when == m_enabledWhen.end() || when->second();
+}
+
+bool CommandRouter::IsChecked(int id) const {
+  auto when = m_checkedWhen.find(id);
+  return when != m_checkedWhen.end() && when->second();
+}
+
 bool CommandRouter::Run(int id) const {
+  if (!IsEnabled(id)) return false;
   auto v = m_view.find(id);
   if (v != m_view.end()) {
     v->second();

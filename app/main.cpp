@@ -25,7 +25,7 @@ int main(int argc, char** argv) {
                   std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("zorvik3"),
                                               QStringLiteral("zorvik3")));
   app.InitInstance();
-  app.ShowMaximized();
+  app.ShowMainWindow();
   // A list named on the command line opens once the window stands.
   if (argc > 1) {
     const std::string list = argv[1];

@@ -30,6 +30,7 @@ CMainFrame::CMainFrame(CommandRouter* router, RecentFileList* recent, QWidget* p
 }
 
 void CMainFrame::SetView(CZorvik3View* view) {
+  m_view = view;
   setCentralWidget(view);
   view->SetFrame(this);
   view->setFocus();
@@ -38,7 +39,11 @@ void CMainFrame::SetView(CZorvik3View* view) {
 QAction* CMainFrame::MakeAction(const char* text, int id) {
   auto* action = new QAction(Text(text), this);
   action->setData(id);
-  connect(action, &QAction::triggered, this, [this, id] { m_router->Run(id); });
+  connect(action, &QAction::triggered, this, [this, id] {
+    m_router->Run(id);
+    // A check mark follows what the command did, not the click.
+    UpdateCommandStates();
+  });
   connect(action, &QAction::hovered, this, [this, id] {
     const char* prompt = CommandPrompt(id);
     m_message->setText(prompt ? Text(prompt) : QString());
@@ -55,6 +60,7 @@ void CMainFrame::BuildMenus() {
       menuName = row.menu;
       menu = menuBar()->addMenu(Text(row.menu));
       connect(menu, &QMenu::aboutToHide, this, [this] { m_message->setText(Text(kIdleText)); });
+      connect(menu, &QMenu::aboutToShow, this, [this] { UpdateCommandStates(); });
       if (row.id == ID_PICTURES_LOAD) m_fileMenu = menu;
     }
     if (!row.text) {
@@ -143,12 +149,40 @@ void CMainFrame::FillRecentEntries() {
 }
 
 void CMainFrame::RefreshMenus() {
+  UpdateCommandStates();
+  FillRecentEntries();
+}
+
+void CMainFrame::UpdateCommandStates() {
   for (QAction* a : m_actions) {
     const int id = a->data().toInt();
     if (id >= ID_FILE_MRU_FILE1 && id <= ID_FILE_MRU_LAST) continue;
-    a->setEnabled(m_router->HasHandler(id));
+    a->setEnabled(m_router->IsEnabled(id));
+    if (m_router->IsCheckable(id)) {
+      a->setCheckable(true);
+      a->setChecked(m_router->IsChecked(id));
+    }
   }
-  FillRecentEntries();
+}
+
+void CMainFrame::SetFullScreen(bool on) {
+  if (on == m_fullScreen) return;
+  m_fullScreen = on;
+  if (on) {
+    m_wasMaximized = isMaximized();
+    menuBar()->hide();
+    statusBar()->hide();
+    showFullScreen();
+  } else {
+    menuBar()->show();
+    statusBar()->show();
+    if (m_wasMaximized)
+      showMaximized();
+    else
+      showNormal();
+  }
+  if (m_view) m_view->SetFullScreenLook(on);
+  UpdateCommandStates();
 }
 
 QAction* CMainFrame::Action(int id) const {

@@ -21,6 +21,13 @@ class CMainFrame : public QMainWindow, public IViewFrame {
   void SetView(CZorvik3View* view);
   // Rebuilds the enabled states and the recent-file entries.
   void RefreshMenus();
+  // Enabled states and check marks as the router says now.
+  void UpdateCommandStates();
+  // Fullscreen: no frame, no menu, no status bar; F11 leaves it.
+  void SetFullScreen(bool on);
+  bool FullScreen() const { return m_fullScreen; }
+  // Whether the window was maximised before fullscreen (or is now).
+  bool WasMaximized() const { return m_fullScreen ? m_wasMaximized : isMaximized(); }
   QAction* Action(int id) const;
   QString MessageText() const;
   const std::string& DocumentTitle() const { return m_documentTitle; }
@@ -32,6 +39,8 @@ class CMainFrame : public QMainWindow, public IViewFrame {
   void SetDocumentTitle(const std::string& title) override;
   void AddToRecentFileList(const std::string& path) override;
   void SetMessageText(const std::string& text) override;
+  void EnterFullScreen() override { SetFullScreen(true); }
+  void PresentationChanged() override { UpdateCommandStates(); }
 
  protected:
   bool event(QEvent* event) override;
@@ -55,4 +64,7 @@ class CMainFrame : public QMainWindow, public IViewFrame {
   QLabel* m_num = nullptr;
   QLabel* m_scroll = nullptr;
   std::string m_documentTitle;
+  CZorvik3View* m_view = nullptr;
+  bool m_fullScreen = false;
+  bool m_wasMaximized = false;
 };

@@ -5,12 +5,15 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QScreen>
 
 #include "app/about_dialog.h"
+#include "app/window_placement_qt.h"
 #include "platform/platform.h"
 #include "settings/program_paths.h"
+#include "show/audience_window.h"
 
 CZorvik3App::CZorvik3App(IPlatform* platform, CProcessSupport* store, std::unique_ptr<QSettings> settings)
     : m_platform(platform), m_store(store), m_settings(std::move(settings)) {
@@ -34,16 +37,56 @@ void CZorvik3App::InitInstance() {
   m_frame->onRecentChanged = [this] { m_recent.Save(*m_settings); };
   RegisterCommands();
   m_frame->RefreshMenus();
+  // Monitors come and go (a projector is plugged in): the audience entry
+  // follows, and an audience screen without its monitor closes.
+  QObject::connect(qApp, &QGuiApplication::screenAdded, m_frame.get(), [this] { m_frame->UpdateCommandStates(); });
+  QObject::connect(qApp, &QGuiApplication::screenRemoved, m_frame.get(), [this] {
+    if (QGuiApplication::screens().size() < 2) m_view->CloseAudience();
+    m_frame->UpdateCommandStates();
+  });
   m_frame->SetDocumentTitle("Unbenannt");
   m_view->OnInitialUpdate();
 }
 
-void CZorvik3App::ShowMaximized() {
-  // Without a window manager (a bare X session) nobody honours the maximised
-  // state: the window then fills the screen by its own size.
-  if (QScreen* screen = m_frame->screen()) m_frame->setGeometry(screen->availableGeometry());
-  m_frame->showMaximized();
+void CZorvik3App::ShowMainWindow() {
+  const WindowPlacement main = m_store ? ReadWindowPlacement(*m_store, kMainWindowKey) : WindowPlacement();
+  if (main.valid) {
+    ApplyPlacement(m_frame.get(), main);
+    if (main.maximized)
+      m_frame->showMaximized();
+    else
+      m_frame->showNormal();
+  } else {
+    // Without a window manager (a bare X session) nobody honours the
+    // maximised state: the window then fills the screen by its own size.
+    if (QScreen* screen = m_frame->screen()) m_frame->setGeometry(screen->availableGeometry());
+    m_frame->showMaximized();
+  }
   m_view->setFocus();
+  RestorePlacement();
+}
+
+void CZorvik3App::RestorePlacement() {
+  if (!m_store) return;
+  const WindowPlacement audience = ReadWindowPlacement(*m_store, kAudienceKey);
+  m_view->SetPreferredAudienceScreen(audience.monitor);
+  if (audience.shown) m_view->OpenAudience(m_view->AudienceScreen(audience.monitor));
+}
+
+void CZorvik3App::SavePlacement() {
+  if (!m_store || !m_frame) return;
+  WindowPlacement main = PlacementOf(m_frame.get());
+  main.maximized = m_frame->WasMaximized();
+  WriteWindowPlacement(*m_store, kMainWindowKey, main);
+  // The audience screen's last monitor is kept even while it is closed.
+  WindowPlacement audience = ReadWindowPlacement(*m_store, kAudienceKey);
+  if (CAudienceWindow* window = m_view->Audience()) {
+    audience = PlacementOf(window);
+    audience.shown = true;
+  } else {
+    audience.shown = false;
+  }
+  if (audience.valid || audience.shown) WriteWindowPlacement(*m_store, kAudienceKey, audience);
 }
 
 void CZorvik3App::RegisterCommands() {
@@ -55,6 +98,12 @@ void CZorvik3App::RegisterCommands() {
   m_router.SetViewHandler(ID_SEQUENCE_SETTINGS, [v] { v->OnSequenceSettings(); });
   m_router.SetViewHandler(ID_LIST_MANAGE, [v] { v->OnManageLists(); });
   m_router.SetViewHandler(ID_PICTURES_LOAD, [v] { v->OnLoadPictures(); });
+  m_router.SetViewHandler(ID_VIEW_FULLSCREEN, [this] { m_frame->SetFullScreen(!m_frame->FullScreen()); });
+  m_router.SetCheckedWhen(ID_VIEW_FULLSCREEN, [this] { return m_frame->FullScreen(); });
+  m_router.SetViewHandler(ID_AUDIENCE_SCREEN, [v] { v->OnAudienceScreen(); });
+  // A second monitor is needed to open it; closing it always works.
+  m_router.SetEnabledWhen(ID_AUDIENCE_SCREEN, [v] { return v->Audience() || QGuiApplication::screens().size() >= 2; });
+  m_router.SetCheckedWhen(ID_AUDIENCE_SCREEN, [v] { return v->Audience() != nullptr; });
   m_router.SetViewHandler(ID_HELP_TEXT, [this] { OnHelpText(); });
   m_router.SetViewHandler(ID_APP_EXIT, [this] { OnExit(); });
   m_router.SetAppHandler(ID_APP_ABOUT, [this] { OnAppAbout(); });
@@ -121,4 +170,5 @@ void CZorvik3App::OnExit() {
 
 void CZorvik3App::ExitInstance() {
   m_recent.Save(*m_settings);
+  SavePlacement();
 }

@@ -25,10 +25,13 @@ class CZorvik3App {
 
   // Builds the window (not yet shown) and runs the view's initial update.
   void InitInstance();
-  void ShowMaximized();
+  // Shows the main window where it stood last time (maximised on the first
+  // start), and the audience screen if it was open then.
+  void ShowMainWindow();
   // Hands a list file to the show's loader; never fails.
   void OpenDocumentFile(const std::string& path);
-  // Writes the recent-file list; the program's last step.
+  // Writes the recent-file list and where the windows stand; the program's
+  // last step.
   void ExitInstance();
 
   CMainFrame* Frame() { return m_frame.get(); }
@@ -45,6 +48,8 @@ class CZorvik3App {
   void OnHelpText();
   void OnAppAbout();
   void OnExit();
+  void RestorePlacement();
+  void SavePlacement();
 
   IPlatform* m_platform;
   CProcessSupport* m_store;

@@ -57,6 +57,11 @@ int Half(int64_t v) {
 
 }  // namespace
 
+bool CRgbImage::HasPictureExtension(const std::string& path) {
+  const size_t dot = path.rfind('.');
+  return dot != std::string::npos && FindExtension(path.substr(dot)) != nullptr;
+}
+
 int CRgbImage::Load(const std::string& path) {
   m_pBits.reset();
   // The last "." of the whole path: one in a directory name gives an

@@ -30,6 +30,8 @@ class CRgbImage {
   // Decoder chosen by the extension from the last "." of the whole path,
   // compared without regard to case. 0, kImageNotLoaded or kImageBadExtension.
   int Load(const std::string& path);
+  // True when Load would choose a decoder for this path's extension.
+  static bool HasPictureExtension(const std::string& path);
   // This image becomes a copy of `other` (without pixels when it has none).
   void CopyFrom(const CRgbImage& other);
   // Exchanges pixels and size with `other`, copying nothing.

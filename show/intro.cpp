@@ -10,6 +10,7 @@ constexpr uint64_t kIntroMs = 2500;
 void ShowCore::RunIntro() {
   m_currentFile = MakeProgramPath("%s", "intro.jpg");
   m_index = 0;
+  ++m_pictureSerial;
   m_picturePaths.push_back(m_currentFile);
   m_infoLines.push_back("[-1,-1,-1,-1, -1,-1,-1,-1]");
   if (m_picture.Load(m_currentFile) != 0) return;

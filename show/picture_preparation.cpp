@@ -6,7 +6,7 @@
 
 bool ShowCore::PreparePicture() {
   const int W = m_surface.Width(), H = m_surface.Height();
-  m_surface.FillSolidRect(0, 0, W, H, kDesktopColour);
+  m_surface.FillSolidRect(0, 0, W, H, m_background);
   if (m_currentFile.empty()) return false;
 
   // The picture half may already have been made by the worker.

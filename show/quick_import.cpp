@@ -1,5 +1,6 @@
-// "Bilder laden": a selection of pictures becomes a list that starts at once,
-// saved under a chosen name or as "~temp.zvl" beside the pictures.
+// "Bilder laden": a selection of pictures (chosen in the dialog or dropped on
+// the window) becomes a list that starts at once, saved under a chosen name
+// or as "~temp.zvl" beside the pictures.
 #include <unistd.h>
 
 #include <string>
@@ -19,6 +20,11 @@ void CZorvik3View::OnLoadPictures() {
   pictures.filter = kPictureFilter;
   std::vector<std::string> paths;
   if (!m_platform->OpenFileNames(window(), pictures, &paths) || paths.empty()) return;
+  ImportPictures(paths);
+}
+
+void CZorvik3View::ImportPictures(const std::vector<std::string>& paths) {
+  if (paths.empty()) return;
   const std::string text = QuickImportListText(paths);
 
   std::string target = kTempList;

@@ -61,11 +61,13 @@ bool ShowCore::NextPicture() {
     return false;
   }
   ++m_index;
+  ++m_pictureSerial;
   m_currentFile = m_picturePaths[m_index];
   if (m_settings.m_randomTemplate) PickRandomTemplate();
   m_host->SetDocumentTitle(kTitleBanner + (m_settings.m_showFileNames ? m_currentFile : m_listPath));
   m_grid.CoverAll();
   m_prepared = false;
+  if (m_refitThisPictureOnly) SetRefitOnResize(false);
   m_templateFailReported = false;
   return true;
 }
@@ -99,6 +101,34 @@ void ShowCore::SettingsChanged() {
 
 void ShowCore::ResizeClient(int width, int height) {
   if (width == m_surface.Width() && height == m_surface.Height()) return;
-  m_surface.Resize(width, height, kDesktopColour);
+  m_surface.Resize(width, height, m_background);
   m_surfaceStale = true;
+  if (m_refitOnResize) m_prepared = false;
+}
+
+void ShowCore::SetBackground(ColorRef colour) {
+  if (colour == m_background) return;
+  m_background = colour;
+  Refit();
+}
+
+void ShowCore::SetRefitOnResize(bool refit, bool untilNextPicture) {
+  m_refitOnResize = refit;
+  m_refitThisPictureOnly = refit && untilNextPicture;
+}
+
+void ShowCore::Refit() {
+  // Preparation paints the background over the whole surface first.
+  m_prepared = false;
+  m_surfaceStale = true;
+  if (m_currentFile.empty()) m_surface.FillSolidRect(0, 0, m_surface.Width(), m_surface.Height(), m_background);
+}
+
+std::string ShowCore::CurrentComment() const {
+  if (m_index < 0 || m_index >= static_cast<int>(m_infoLines.size())) return std::string();
+  RegionRecord record;
+  std::string comment;
+  ParseManagerInfo(m_infoLines[m_index], 0, 0, &record, &comment);
+  while (!comment.empty() && (comment.back() == '\n' || comment.back() == '\r')) comment.pop_back();
+  return comment;
 }

@@ -64,11 +64,27 @@ class ShowCore {
   // The run settings changed (settings dialog): prepare again at the next
   // paint and set the timer anew.
   void SettingsChanged();
-  // The client area changed size; what was painted stays at the top left.
+  // The client area changed size; what was painted stays at the top left,
+  // unless the picture is to be fitted again (see SetRefitOnResize).
   void ResizeClient(int width, int height);
+
+  // Presentation look: the colour around the picture (the desktop colour in
+  // a window, black in fullscreen), and whether a change of size fits the
+  // picture anew. `untilNextPicture` keeps refitting only for the picture on
+  // show, for the sizes a window passes through when it leaves fullscreen.
+  void SetBackground(ColorRef colour);
+  void SetRefitOnResize(bool refit, bool untilNextPicture = false);
+  // Fits the current picture anew at the next paint; the grid stays.
+  void Refit();
+  // The comment of the entry on show (the text after "] " of its info line),
+  // or empty when there is none.
+  std::string CurrentComment() const;
 
   DrawSurface& Surface() { return m_surface; }
   const DrawSurface& Surface() const { return m_surface; }
+  // Counts the pictures shown since the start: tells one picture from the
+  // next even when a list starts again at the same place.
+  uint64_t PictureSerial() const { return m_pictureSerial; }
   // How often the end of the list has been reported (the export stops there).
   int EndOfListReports() const { return m_endReports; }
 
@@ -131,4 +147,8 @@ class ShowCore {
   bool m_surfaceStale = false;
   PicturePrefetcher m_prefetch;
   int m_endReports = 0;
+  ColorRef m_background = kDesktopColour;
+  bool m_refitOnResize = false;
+  bool m_refitThisPictureOnly = false;
+  uint64_t m_pictureSerial = 0;
 };

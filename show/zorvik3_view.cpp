@@ -7,26 +7,40 @@
 #include <algorithm>
 #include <chrono>
 
+#include "platform/idle_cursor.h"
 #include "platform/input_hold.h"
 #include "platform/key_state.h"
 #include "platform/platform.h"
+#include "show/audience_window.h"
+#include "show/presenter_keys.h"
+#include "show/show_overlay.h"
 
 CZorvik3View::CZorvik3View(IPlatform* platform, KeyStateTracker* keys, CProcessSupport* store, QWidget* parent)
     : QWidget(parent), m_platform(platform), m_keys(keys), m_store(store), m_show(this, store) {
   setFocusPolicy(Qt::StrongFocus);
   // The surface covers every pixel: Qt need not erase anything first.
   setAttribute(Qt::WA_OpaquePaintEvent);
+  setAcceptDrops(true);
+  m_pointer = new IdleCursor(this);
   m_show.ResizeClient(width(), height());
 }
 
 CZorvik3View::~CZorvik3View() {
+  delete m_audience;
   delete m_hold;
 }
 
 void CZorvik3View::DrawNow() {
   m_show.OnDraw();
   const DrawSurface::Rect dirty = m_show.Surface().TakeDirty();
-  if (dirty.w > 0 && dirty.h > 0) repaint(dirty.x, dirty.y, dirty.w, dirty.h);
+  if (dirty.w <= 0 || dirty.h <= 0) return;
+  if (m_audience) {
+    m_audience->repaint(dirty.x, dirty.y, dirty.w, dirty.h);
+    // The presenter's copy is scaled: it follows in the next paint.
+    update();
+  } else {
+    repaint(dirty.x, dirty.y, dirty.w, dirty.h);
+  }
 }
 
 void CZorvik3View::ScheduleDraw() {
@@ -39,15 +53,29 @@ void CZorvik3View::ScheduleDraw() {
 }
 
 void CZorvik3View::paintEvent(QPaintEvent* event) {
+  QPainter painter(this);
+  if (m_audience) {
+    PaintPresenter(painter);
+    return;
+  }
+  const QRect r = event->rect();
+  if (m_blank) {
+    painter.fillRect(r, Qt::black);
+    return;
+  }
   const DrawSurface& s = m_show.Surface();
   if (s.Width() == 0 || s.Height() == 0) return;
   const QImage image(s.Bits(), s.Width(), s.Height(), s.Stride(), QImage::Format_RGB888);
-  QPainter painter(this);
-  const QRect r = event->rect();
   painter.drawImage(r, image, r);
+  if (CaptionShown()) PaintCaption(painter, PictureRect(), CaptionText());
 }
 
 void CZorvik3View::resizeEvent(QResizeEvent*) {
+  // With the audience screen up the show has that window's size.
+  if (m_audience) {
+    update();
+    return;
+  }
   m_show.ResizeClient(width(), height());
   // The window system repaints a resized window: the show draws again,
   // without preparing again.
@@ -59,25 +87,18 @@ void CZorvik3View::showEvent(QShowEvent*) {
 }
 
 void CZorvik3View::keyPressEvent(QKeyEvent* event) {
-  // ESC and SPACE arrive as typed characters; everything else is left alone.
-  if (event->key() == Qt::Key_Escape)
-    m_show.OnChar(27);
-  else if (event->key() == Qt::Key_Space && !event->text().isEmpty())
-    m_show.OnChar(32);
-  else
-    QWidget::keyPressEvent(event);
+  if (!HandleShowKey(*event)) QWidget::keyPressEvent(event);
 }
 
 void CZorvik3View::mousePressEvent(QMouseEvent* event) {
-  if (event->button() == Qt::LeftButton)
-    m_show.OnLButtonDown();
-  else if (event->button() == Qt::RightButton)
-    m_show.OnRButtonDown();
+  HandleMouseButton(event->button());
   QWidget::mousePressEvent(event);
 }
 
 void CZorvik3View::timerEvent(QTimerEvent* event) {
   if (event->timerId() != m_qtTimer) return;
+  // A black screen holds the show: nothing is uncovered unseen.
+  if (m_blank) return;
   ++m_tickDepth;
   m_show.OnTimer(1);
   // The tick that ran the intro is over: hand on the input held meanwhile.
@@ -124,6 +145,7 @@ int CZorvik3View::ViewScreenTop() {
 }
 
 void CZorvik3View::SetCursorPos(int x, int y) {
+  m_pointer->NoteWarp(QPoint(x, y));
   m_platform->SetCursorPos(x, y);
 }
 

@@ -96,6 +96,10 @@ class MenuTest : public QObject {
         {U("&Ablauf"), U("&Automatischen Ablauf starten"), true},
         {U("&Ablauf"), U("Bild &komplett aufdecken\tESC"), true},
         {U("&Ablauf"), U("&Nächstes Teilbild aufdecken\tSPACE"), true},
+        {U("&Ablauf"), U("-"), true},
+        {U("&Ablauf"), U("&Vollbild\tF11"), true},
+        // One monitor here: no second screen for the audience.
+        {U("&Ablauf"), U("&Publikumsbildschirm"), false},
         {U("&Einstellungen"), U("&Ablauf ..."), true},
         {U("&?"), U("&Hilfe"), true},
         {U("&?"), U("Inf&o über zorvik3..."), true},
@@ -107,7 +111,8 @@ class MenuTest : public QObject {
       QCOMPARE(actual[i].item, expected[i].item);
       QCOMPARE(actual[i].enabled, expected[i].enabled);
     }
-    // ESC and SPACE in the texts are hints, not shortcuts of the items.
+    // ESC, SPACE and F11 in the texts are hints, not shortcuts of the items
+    // (F11 is an accelerator of the window, so it works without the menu).
     for (QAction* top : rig.Frame()->menuBar()->actions())
       for (QAction* a : top->menu()->actions()) QVERIFY(a->shortcut().isEmpty());
   }
@@ -120,6 +125,9 @@ class MenuTest : public QObject {
     QTest::newRow("reveal all") << int(ID_REVEAL_ALL) << U("Bild komplett aufdecken");
     QTest::newRow("next tile") << int(ID_REVEAL_NEXT) << U("Nächstes Teilbild aufdecken");
     QTest::newRow("settings") << int(ID_SEQUENCE_SETTINGS) << U("Einstellungen für den Ablauf");
+    QTest::newRow("fullscreen")
+        << int(ID_VIEW_FULLSCREEN)
+        << U("Zeigt die Vorführung ohne Rahmen, Menü und Statusleiste auf dem ganzen Bildschirm");
     QTest::newRow("help") << int(ID_HELP_TEXT) << U("Hilfestellungen zum Programm");
     QTest::newRow("manage lists") << int(ID_LIST_MANAGE) << QString();
     QTest::newRow("load pictures") << int(ID_PICTURES_LOAD) << QString();
@@ -176,6 +184,7 @@ class MenuTest : public QObject {
     QTest::newRow("Shift+Insert") << QKeySequence(Qt::SHIFT | Qt::Key_Insert) << int(ID_EDIT_PASTE) << false;
     QTest::newRow("F6") << QKeySequence(Qt::Key_F6) << int(ID_NEXT_PANE) << false;
     QTest::newRow("Shift+F6") << QKeySequence(Qt::SHIFT | Qt::Key_F6) << int(ID_PREV_PANE) << false;
+    QTest::newRow("F11") << QKeySequence(Qt::Key_F11) << int(ID_VIEW_FULLSCREEN) << true;
   }
   void acceleratorTable() {
     QFETCH(QKeySequence, keys);

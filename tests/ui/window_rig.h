@@ -159,7 +159,7 @@ class AppRig {
         &platform, store.get(),
         std::make_unique<QSettings>(QString::fromStdString(dir.File("recent.ini")), QSettings::IniFormat));
     app->InitInstance();
-    app->ShowMaximized();
+    app->ShowMainWindow();
     QApplication::setActiveWindow(Frame());
     QVERIFY(QTest::qWaitForWindowActive(Frame()));
     QCoreApplication::processEvents();

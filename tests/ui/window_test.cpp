@@ -174,7 +174,9 @@ class WindowTest : public QObject {
     rig.Start();
     rig.app->OpenDocumentFile(rig.MakeList("zwei.zvl", 2));
     const int covered = rig.CoveredCells();
-    for (Qt::Key key : {Qt::Key_A, Qt::Key_Return, Qt::Key_Right, Qt::Key_Backspace, Qt::Key_F1})
+    // (Return and Right arrow are a clicker's forward keys, tested with the
+    // presenter's keys.)
+    for (Qt::Key key : {Qt::Key_A, Qt::Key_Down, Qt::Key_Up, Qt::Key_Backspace, Qt::Key_F1})
       QTest::keyClick(rig.View(), key);
     QTest::mouseClick(rig.View(), Qt::MiddleButton);
     QCOMPARE(rig.CoveredCells(), covered);

@@ -1,0 +1,30 @@
+// The audience screen: the show fullscreen on a second monitor. It shows the
+// view's surface as it is (the show is laid out for this window's size) and
+// hands every key and mouse button to the view, so the presenter may work
+// in either window.
+#pragma once
+
+#include <QWidget>
+
+class CZorvik3View;
+class IdleCursor;
+class QScreen;
+
+class CAudienceWindow : public QWidget {
+ public:
+  explicit CAudienceWindow(CZorvik3View* view);
+  // Fullscreen over the whole of `screen`.
+  void ShowOn(QScreen* screen);
+  IdleCursor* Pointer() { return m_pointer; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  CZorvik3View* m_view;
+  IdleCursor* m_pointer;
+};

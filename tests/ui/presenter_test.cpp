@@ -1,0 +1,378 @@
+// The presenter's features on one monitor: clicker keys, fullscreen, the
+// black screen, the comment as a caption, dropped files, the idle pointer,
+// and the window's place kept across a restart.
+#include <unistd.h>
+
+#include <QMenuBar>
+#include <QMimeData>
+#include <QStatusBar>
+#include <QUrl>
+#include <QtTest>
+#include <climits>
+
+#include "lists/list_file.h"
+#include "platform/idle_cursor.h"
+#include "settings/window_placement.h"
+#include "window_rig.h"
+
+using namespace ui_test;
+
+namespace {
+
+constexpr int kAllCells = 16;
+const char* const kComment = "Ein grünes Feld";
+
+// Two pictures, the first with a comment, the second without.
+std::string CommentList(AppRig& rig) {
+  const std::string text = "#EXTZVL\r\n#EXTINF: [-1,-1,-1,-1, -1,-1,-1,-1] " + std::string(kComment) + "\r\n" +
+                           rig.Picture(0) + "\r\n#EXTINF: [-1,-1,-1,-1, -1,-1,-1,-1]\r\n" + rig.Picture(1) + "\r\n";
+  WriteBytes(rig.dir.File("quiz.zvl"), text);
+  return rig.dir.File("quiz.zvl");
+}
+
+bool Black(const QImage& image) {
+  const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+  for (int y = 0; y < rgb.height(); ++y)
+    for (int x = 0; x < rgb.width(); ++x)
+      if ((rgb.pixel(x, y) & 0xFFFFFF) != 0) return false;
+  return true;
+}
+
+int WhitePixels(const QImage& image, const QRect& area) {
+  const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+  int n = 0;
+  for (int y = area.top(); y <= area.bottom(); ++y)
+    for (int x = area.left(); x <= area.right(); ++x) n += qGray(rgb.pixel(x, y)) > 230;
+  return n;
+}
+
+QMimeData* FileDrop(const std::vector<std::string>& paths) {
+  auto* data = new QMimeData;
+  QList<QUrl> urls;
+  for (const std::string& p : paths) urls << QUrl::fromLocalFile(QString::fromStdString(p));
+  data->setUrls(urls);
+  return data;
+}
+
+// Drags the files over the view and drops them; true when the view took them.
+bool Drop(AppRig& rig, const std::vector<std::string>& paths) {
+  std::unique_ptr<QMimeData> data(FileDrop(paths));
+  const QPoint at(20, 20);
+  QDragEnterEvent enter(at, Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(rig.View(), &enter);
+  if (!enter.isAccepted()) return false;
+  QDropEvent drop(at, Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(rig.View(), &drop);
+  QCoreApplication::processEvents();
+  return drop.isAccepted();
+}
+
+QColor SurfaceColour(AppRig& rig, int x, int y) {
+  const uint8_t* p = rig.Show().Surface().Pixel(x, y);
+  return QColor(p[0], p[1], p[2]);
+}
+
+}  // namespace
+
+class PresenterTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void clickerForwardKeysUncoverLikeSpace_data() {
+    QTest::addColumn<int>("key");
+    QTest::newRow("PageDown") << int(Qt::Key_PageDown);
+    QTest::newRow("Right arrow") << int(Qt::Key_Right);
+    QTest::newRow("Return") << int(Qt::Key_Return);
+    QTest::newRow("Enter") << int(Qt::Key_Enter);
+  }
+  void clickerForwardKeysUncoverLikeSpace() {
+    QFETCH(int, key);
+    AppRig rig;
+    rig.Start();
+    rig.app->OpenDocumentFile(rig.MakeList("zwei.zvl", 2));
+    while (rig.CoveredCells() > 0) {
+      const int before = rig.CoveredCells();
+      QTest::keyClick(rig.View(), Qt::Key(key));
+      QCOMPARE(rig.CoveredCells(), before - 1);
+    }
+    QTest::keyClick(rig.View(), Qt::Key(key));
+    QCOMPARE(rig.Show().m_index, 1);
+    QVERIFY(rig.WidgetShowsSurface());
+  }
+
+  void backKeysNeverSkipAPicture() {
+    AppRig rig;
+    rig.Start();
+    rig.app->OpenDocumentFile(rig.MakeList("zwei.zvl", 2));
+    // Also on a fully uncovered picture, where a forward key would move on.
+    for (int round = 0; round < 2; ++round) {
+      const int covered = rig.CoveredCells();
+      for (int i = 0; i < 20; ++i)
+        for (Qt::Key key : {Qt::Key_PageUp, Qt::Key_Left}) QTest::keyClick(rig.View(), key);
+      QCOMPARE(rig.CoveredCells(), covered);
+      QCOMPARE(rig.Show().m_index, 0);
+      rig.Show().UncoverAll();
+    }
+    QVERIFY(rig.platform.boxes.empty());
+  }
+
+  void fullScreenComesAndGoesWithF11() {
+    AppRig rig;
+    rig.Start();
+    rig.app->OpenDocumentFile(rig.MakeList("zwei.zvl", 2));
+    QAction* entry = rig.Frame()->Action(ID_VIEW_FULLSCREEN);
+    QVERIFY(!entry->isChecked());
+
+    QTest::keyClick(rig.Frame(), Qt::Key_F11);
+    QTRY_VERIFY(rig.Show().m_prepared);
+    QVERIFY(rig.Frame()->isFullScreen());
+    QVERIFY(rig.Frame()->menuBar()->isHidden());
+    QVERIFY(rig.Frame()->statusBar()->isHidden());
+    QVERIFY(entry->isChecked());
+    // The view fills the screen; black beside the picture, fitted anew.
+    QCOMPARE(rig.View()->size(), rig.Frame()->screen()->geometry().size());
+    QCOMPARE(rig.Show().Surface().Width(), rig.View()->width());
+    QCOMPARE(SurfaceColour(rig, 0, 0), QColor(Qt::black));
+    QCOMPARE(rig.CountPixels(kDesktop), 0);
+    // Centred on the whole screen, not where the window had it.
+    QVERIFY(qAbs(2 * rig.Show().m_offsetY + rig.Show().m_pictureHeight - rig.View()->height()) <= 2);
+    QVERIFY(rig.WidgetShowsSurface());
+
+    // ESC keeps its meaning: the whole picture shows (and the list moves
+    // on); fullscreen stays.
+    const int shown = rig.CountPixels(kPictureColours[0]);
+    QTest::keyClick(rig.View(), Qt::Key_Escape);
+    QCOMPARE(rig.Show().m_index, 1);
+    QVERIFY(rig.CountPixels(kPictureColours[0]) > shown);
+    QVERIFY(rig.Frame()->FullScreen());
+
+    // F11 again: the maximised window with menu, status bar and desktop colour.
+    QTest::keyClick(rig.View(), Qt::Key_F11);
+    QTRY_VERIFY(rig.Show().m_prepared);
+    QVERIFY(!rig.Frame()->FullScreen());
+    QVERIFY(rig.Frame()->isMaximized());
+    QVERIFY(rig.Frame()->menuBar()->isVisible());
+    QVERIFY(rig.Frame()->statusBar()->isVisible());
+    QVERIFY(!entry->isChecked());
+    QCOMPARE(SurfaceColour(rig, 0, 0), QColor(58, 110, 165));
+    QCOMPARE(rig.Show().Surface().Width(), rig.View()->width());
+    QVERIFY(rig.WidgetShowsSurface());
+
+    // The menu entry does the same.
+    entry->trigger();
+    QVERIFY(rig.Frame()->FullScreen());
+    QVERIFY(entry->isChecked());
+    entry->trigger();
+    QVERIFY(!rig.Frame()->FullScreen());
+  }
+
+  void f5EntersFullScreenOnly() {
+    AppRig rig;
+    rig.Start();
+    QTest::keyClick(rig.View(), Qt::Key_F5);
+    QVERIFY(rig.Frame()->FullScreen());
+    QTest::keyClick(rig.View(), Qt::Key_F5);
+    QVERIFY(rig.Frame()->FullScreen());
+  }
+
+  void blankScreenHoldsTheShow_data() {
+    QTest::addColumn<int>("key");
+    QTest::newRow("B") << int(Qt::Key_B);
+    QTest::newRow("period") << int(Qt::Key_Period);
+  }
+  void blankScreenHoldsTheShow() {
+    QFETCH(int, key);
+    AppRig rig;
+    rig.Start();
+    rig.app->OpenDocumentFile(rig.MakeList("zwei.zvl", 2));
+    rig.Frame()->Action(ID_AUTO_START)->trigger();
+    const int covered = rig.CoveredCells();
+
+    QTest::keyClick(rig.View(), Qt::Key(key));
+    QVERIFY(rig.View()->Blanked());
+    QVERIFY(Black(rig.View()->grab().toImage()));
+    // No tick uncovers anything unseen.
+    rig.Tick();
+    rig.Tick();
+    QCOMPARE(rig.CoveredCells(), covered);
+    QVERIFY(rig.Show().m_autoRun);
+
+    // The same key brings the picture back as it was.
+    QTest::keyClick(rig.View(), Qt::Key(key));
+    QVERIFY(!rig.View()->Blanked());
+    QVERIFY(rig.WidgetShowsSurface());
+    rig.Tick();
+    QCOMPARE(rig.CoveredCells(), covered - 1);
+
+    // A forward key or a button on the black screen only ends it.
+    for (int how = 0; how < 3; ++how) {
+      QTest::keyClick(rig.View(), Qt::Key(key));
+      const int before = rig.CoveredCells();
+      if (how == 0) QTest::keyClick(rig.View(), Qt::Key_Space);
+      if (how == 1) QTest::keyClick(rig.View(), Qt::Key_PageDown);
+      if (how == 2) QTest::mouseClick(rig.View(), Qt::RightButton);
+      QVERIFY(!rig.View()->Blanked());
+      QCOMPARE(rig.CoveredCells(), before);
+    }
+    QCOMPARE(rig.Show().m_index, 0);
+    QVERIFY(rig.platform.boxes.empty());
+  }
+
+  void captionShowsTheCommentOnDemand() {
+    AppRig rig;
+    rig.Start();
+    rig.app->OpenDocumentFile(CommentList(rig));
+    rig.Show().UncoverAll();
+    rig.View()->DrawNow();
+    QVERIFY(rig.WidgetShowsSurface());
+    QVERIFY(!rig.View()->CaptionShown());
+
+    QTest::keyClick(rig.View(), Qt::Key_K);
+    QVERIFY(rig.View()->CaptionShown());
+    QCOMPARE(rig.View()->CaptionText(), QString::fromUtf8(kComment));
+    // A dark band with white letters along the bottom of the picture.
+    const QImage shown = rig.View()->grab().toImage();
+    const ShowCore& s = rig.Show();
+    const QRect picture(s.m_offsetX, s.m_offsetY, s.m_pictureWidth, s.m_pictureHeight);
+    const QPoint low(picture.center().x(), picture.bottom() - 1);
+    QVERIFY(QColor(shown.pixel(low)).value() < SurfaceColour(rig, low.x(), low.y()).value());
+    const QPoint high(picture.center().x(), picture.top() + 1);
+    QCOMPARE(QColor(shown.pixel(high)), SurfaceColour(rig, high.x(), high.y()));
+    QVERIFY(WhitePixels(shown, picture) > 20);
+
+    // K again hides it.
+    QTest::keyClick(rig.View(), Qt::Key_K);
+    QVERIFY(!rig.View()->CaptionShown());
+    QVERIFY(rig.WidgetShowsSurface());
+
+    // Shown again, it goes with its picture: the next one starts without.
+    QTest::keyClick(rig.View(), Qt::Key_K);
+    QVERIFY(rig.View()->CaptionShown());
+    QTest::keyClick(rig.View(), Qt::Key_Space);
+    QCOMPARE(rig.Show().m_index, 1);
+    QVERIFY(!rig.View()->CaptionShown());
+    QVERIFY(rig.WidgetShowsSurface());
+    // The second picture has no comment: K shows nothing.
+    QTest::keyClick(rig.View(), Qt::Key_K);
+    QVERIFY(!rig.View()->CaptionShown());
+    QVERIFY(rig.WidgetShowsSurface());
+    QCOMPARE(rig.CoveredCells(), kAllCells);
+  }
+
+  void droppedListStartsLikeARecentEntry() {
+    AppRig rig;
+    rig.Start();
+    const std::string list = rig.MakeList("zwei.zvl", 2);
+    QVERIFY(Drop(rig, {rig.dir.File("notiz.txt"), list}));
+    QCOMPARE(rig.Show().m_listPath, list);
+    QCOMPARE(rig.Show().m_index, 0);
+    QCOMPARE(rig.CoveredCells(), kAllCells - 1);
+    QCOMPARE(rig.app->Recent().Entries().front(), list);
+    QVERIFY(rig.platform.dialogs.empty());
+    // Something that is neither list nor picture is not taken at all.
+    QVERIFY(!Drop(rig, {rig.dir.File("notiz.txt"), rig.dir.File("film.gif")}));
+    QCOMPARE(rig.Show().m_listPath, list);
+  }
+
+  void droppedPicturesAreImportedWithTheQuestion() {
+    char cwd[PATH_MAX];
+    QVERIFY(getcwd(cwd, sizeof cwd));
+    AppRig rig;
+    rig.Start();
+    rig.platform.answers.push_back(MsgResult::No);
+    QVERIFY(Drop(rig, {rig.Picture(2), rig.dir.File("liesmich.txt"), rig.Picture(3)}));
+    QCOMPARE(rig.platform.boxes.size(), size_t(1));
+    QCOMPARE(rig.platform.boxes[0].text, std::string("Bilder in Bilderliste speichern?"));
+    const std::string temp = rig.dir.File("~temp.zvl");
+    std::vector<ListEntry> entries;
+    QCOMPARE(ReadPictureList(temp, &entries), ListReadStatus::Ok);
+    QCOMPARE(entries.size(), size_t(2));
+    QCOMPARE(entries[0].path, rig.Picture(2));
+    QCOMPARE(entries[1].path, rig.Picture(3));
+    QCOMPARE(rig.Show().m_picturePaths, (std::vector<std::string>{rig.Picture(2), rig.Picture(3)}));
+
+    // "Ja" saves under the chosen name, as "Bilder laden" does.
+    const std::string chosen = rig.dir.File("gezogen.zvl");
+    rig.platform.answers.push_back(MsgResult::Yes);
+    rig.platform.files.push_back({chosen});
+    QVERIFY(Drop(rig, {rig.Picture(1)}));
+    QCOMPARE(rig.Show().m_listPath, chosen);
+    QCOMPARE(rig.app->Recent().Entries().front(), chosen);
+    QVERIFY(chdir(cwd) == 0);
+  }
+
+  void pointerHidesWhileIdleInFullScreen() {
+    AppRig rig;
+    rig.Start();
+    IdleCursor* pointer = rig.View()->Pointer();
+    pointer->HideNow();
+    QVERIFY(!pointer->Hidden());  // not in a window
+    rig.Frame()->SetFullScreen(true);
+    QVERIFY(pointer->Active());
+    pointer->HideNow();
+    QVERIFY(pointer->Hidden());
+    QCOMPARE(rig.View()->cursor().shape(), Qt::BlankCursor);
+    // The program's own move of the pointer is no sign of life...
+    const QPoint spot = rig.View()->mapToGlobal(QPoint(30, 30));
+    pointer->NoteWarp(spot);
+    QMouseEvent warped(QEvent::MouseMove, QPointF(30, 30), QPointF(spot), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(rig.View(), &warped);
+    QVERIFY(pointer->Hidden());
+    // ...the presenter's is.
+    QTest::mouseMove(rig.View(), QPoint(60, 40));
+    QVERIFY(!pointer->Hidden());
+    QVERIFY(rig.View()->cursor().shape() != Qt::BlankCursor);
+    pointer->HideNow();
+    rig.Frame()->SetFullScreen(false);
+    QVERIFY(!pointer->Active());
+    QVERIFY(!pointer->Hidden());
+  }
+
+  void windowPlaceSurvivesARestart() {
+    AppRig rig;
+    rig.Start();
+    rig.Frame()->showNormal();
+    rig.Frame()->setGeometry(60, 50, 520, 380);
+    QCoreApplication::processEvents();
+    rig.Restart();
+    QVERIFY(!rig.Frame()->isMaximized());
+    QCOMPARE(rig.Frame()->geometry(), QRect(60, 50, 520, 380));
+    const WindowPlacement stored = ReadWindowPlacement(*rig.store, kMainWindowKey);
+    QCOMPARE(stored.monitor, rig.Frame()->screen()->name().toStdString());
+
+    // Maximised (or fullscreen over a maximised window) comes back maximised,
+    // and returns to the same normal rectangle.
+    rig.Frame()->showMaximized();
+    rig.Frame()->SetFullScreen(true);
+    QCoreApplication::processEvents();
+    rig.Restart();
+    QVERIFY(rig.Frame()->isMaximized());
+    QVERIFY(!rig.Frame()->FullScreen());
+    rig.Frame()->showNormal();
+    QCoreApplication::processEvents();
+    QCOMPARE(rig.Frame()->geometry(), QRect(60, 50, 520, 380));
+
+    // A rectangle edited by hand to lie off every screen is brought back.
+    WindowPlacement off = stored;
+    off.rect = {-5000, 9000, 300, 200};
+    off.maximized = false;
+    QCOMPARE(WriteWindowPlacement(*rig.store, kMainWindowKey, off), PS_OK);
+    rig.app.reset();
+    rig.Start();
+    QVERIFY(rig.Frame()->screen()->availableGeometry().contains(rig.Frame()->geometry()));
+    QCOMPARE(rig.Frame()->size(), QSize(300, 200));
+  }
+
+  void audienceScreenNeedsASecondMonitor() {
+    AppRig rig;
+    rig.Start();
+    QAction* entry = rig.Frame()->Action(ID_AUDIENCE_SCREEN);
+    QVERIFY(!entry->isEnabled());
+    QVERIFY(!rig.app->Router().Run(ID_AUDIENCE_SCREEN));
+    rig.View()->OnAudienceScreen();
+    QVERIFY(!rig.View()->Audience());
+  }
+};
+
+QTEST_MAIN(PresenterTest)
+#include "presenter_test.moc"
