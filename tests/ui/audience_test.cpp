@@ -1,0 +1,197 @@
+// The audience screen on a simulated desk with two monitors: the show goes
+// fullscreen to the second one, the presenter keeps the main window with
+// the same picture, the comment and the file name, and keys work in both.
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <QMenuBar>
+#include <QScreen>
+#include <QtTest>
+
+#include "settings/window_placement.h"
+#include "show/audience_window.h"
+#include "window_rig.h"
+
+using namespace ui_test;
+
+namespace {
+
+constexpr int kAllCells = 16;
+const QRect kPresenterScreen(0, 0, 1024, 768);
+const QRect kAudienceScreen(1024, 0, 640, 480);
+
+std::string CommentList(AppRig& rig) {
+  const std::string text = "#EXTZVL\r\n#EXTINF: [-1,-1,-1,-1, -1,-1,-1,-1] Die Antwort\r\n" + rig.Picture(0) +
+                           "\r\n#EXTINF: [-1,-1,-1,-1, -1,-1,-1,-1] \r\n" + rig.Picture(1) + "\r\n";
+  WriteBytes(rig.dir.File("quiz.zvl"), text);
+  return rig.dir.File("quiz.zvl");
+}
+
+// What the audience window paints is the surface, pixel for pixel.
+bool AudienceShowsSurface(AppRig& rig) {
+  CAudienceWindow* audience = rig.View()->Audience();
+  const DrawSurface& s = rig.Show().Surface();
+  const QImage shown = audience->grab().toImage().convertToFormat(QImage::Format_RGB888);
+  if (shown.width() != s.Width() || shown.height() != s.Height()) return false;
+  for (int y = 0; y < s.Height(); ++y)
+    if (std::memcmp(shown.constScanLine(y), s.Pixel(0, y), static_cast<size_t>(s.Width()) * 3) != 0) return false;
+  return true;
+}
+
+}  // namespace
+
+class AudienceTest : public QObject {
+  Q_OBJECT
+
+ private:
+  CAudienceWindow* Open(AppRig& rig) {
+    QAction* entry = rig.Frame()->Action(ID_AUDIENCE_SCREEN);
+    entry->trigger();
+    // The first paint at the audience's size lays the picture out.
+    QTest::qWaitFor([&rig] { return rig.Show().m_prepared || rig.Show().m_currentFile.empty(); });
+    return rig.View()->Audience();
+  }
+
+ private slots:
+  void twoMonitorsAreThere() {
+    QCOMPARE(QGuiApplication::screens().size(), 2);
+    QList<QRect> areas;
+    for (QScreen* s : QGuiApplication::screens()) areas << s->geometry();
+    QVERIFY(areas.contains(kPresenterScreen));
+    QVERIFY(areas.contains(kAudienceScreen));
+  }
+
+  void opensFullscreenOnTheOtherMonitor() {
+    AppRig rig;
+    rig.Start();
+    rig.app->OpenDocumentFile(CommentList(rig));
+    QAction* entry = rig.Frame()->Action(ID_AUDIENCE_SCREEN);
+    rig.Frame()->UpdateCommandStates();
+    QVERIFY(entry->isEnabled());
+    QVERIFY(!entry->isChecked());
+
+    CAudienceWindow* audience = Open(rig);
+    QVERIFY(audience);
+    QVERIFY(entry->isChecked());
+    QVERIFY(audience->isFullScreen());
+    QCOMPARE(audience->screen()->geometry(), kAudienceScreen);
+    QCOMPARE(audience->geometry(), kAudienceScreen);
+    // The show is laid out for the audience: its size, black around.
+    QCOMPARE(QSize(rig.Show().Surface().Width(), rig.Show().Surface().Height()), kAudienceScreen.size());
+    QVERIFY(AudienceShowsSurface(rig));
+    QCOMPARE(rig.CountPixels(kDesktop), 0);
+    // The presenter's window stays where it was, with the notes.
+    QCOMPARE(rig.Frame()->screen()->geometry(), kPresenterScreen);
+    const QStringList notes = rig.View()->PresenterNotes();
+    QCOMPARE(notes.size(), 2);
+    QVERIFY(notes[0].contains(QStringLiteral("Bild 1 von 2: bild0.tga")));
+    QCOMPARE(notes[1], QStringLiteral("Kommentar: Die Antwort"));
+    QVERIFY(!rig.View()->grab().isNull());
+
+    // Closing brings the show back to the window in its own colours.
+    entry->trigger();
+    QVERIFY(!rig.View()->Audience());
+    QVERIFY(!entry->isChecked());
+    QTRY_VERIFY(rig.Show().m_prepared);
+    QCOMPARE(QSize(rig.Show().Surface().Width(), rig.Show().Surface().Height()), rig.View()->size());
+    QVERIFY(rig.CountPixels(kDesktop) > 0);
+    QVERIFY(rig.WidgetShowsSurface());
+  }
+
+  void everyKeyWorksInEitherWindow() {
+    AppRig rig;
+    rig.Start();
+    rig.app->OpenDocumentFile(CommentList(rig));
+    CAudienceWindow* audience = Open(rig);
+    QVERIFY(audience);
+    int covered = rig.CoveredCells();
+    for (QWidget* target : {static_cast<QWidget*>(audience), static_cast<QWidget*>(rig.View())}) {
+      for (Qt::Key key : {Qt::Key_Space, Qt::Key_PageDown, Qt::Key_Right}) {
+        QTest::keyClick(target, key);
+        QCOMPARE(rig.CoveredCells(), --covered);
+      }
+      QTest::mouseClick(target, Qt::RightButton);
+      QCOMPARE(rig.CoveredCells(), --covered);
+      QTest::keyClick(target, Qt::Key_PageUp);
+      QCOMPARE(rig.CoveredCells(), covered);
+    }
+    QVERIFY(AudienceShowsSurface(rig));
+
+    // The caption shows for the audience, the black screen hides it there
+    // while the presenter still sees the picture.
+    QTest::keyClick(audience, Qt::Key_K);
+    QVERIFY(rig.View()->CaptionShown());
+    QVERIFY(!AudienceShowsSurface(rig));
+    QTest::keyClick(rig.View(), Qt::Key_K);
+    QVERIFY(AudienceShowsSurface(rig));
+    QTest::keyClick(rig.View(), Qt::Key_B);
+    QVERIFY(rig.View()->Blanked());
+    const QImage black = audience->grab().toImage();
+    QCOMPARE(black.pixelColor(black.width() / 2, black.height() / 2), QColor(Qt::black));
+    QVERIFY(rig.View()->PresenterNotes()[0].contains(QStringLiteral("Schwarz")));
+    QTest::keyClick(audience, Qt::Key_Period);
+    QVERIFY(!rig.View()->Blanked());
+
+    // ESC in the audience window uncovers and moves on, as in the main one.
+    QTest::keyClick(audience, Qt::Key_Escape);
+    QCOMPARE(rig.Show().m_index, 1);
+    // Accelerators work there too: F11 puts the presenter's window in fullscreen.
+    QTest::keyClick(audience, Qt::Key_F11);
+    QVERIFY(rig.Frame()->FullScreen());
+    QVERIFY(rig.platform.boxes.empty());
+  }
+
+  void closedByTheWindowManagerReturnsTheShow() {
+    AppRig rig;
+    rig.Start();
+    rig.app->OpenDocumentFile(CommentList(rig));
+    CAudienceWindow* audience = Open(rig);
+    QVERIFY(audience);
+    QPointer<CAudienceWindow> watch(audience);
+    audience->close();
+    QTRY_VERIFY(!watch);
+    QVERIFY(!rig.View()->Audience());
+    QTRY_VERIFY(rig.Show().m_prepared);
+    QCOMPARE(QSize(rig.Show().Surface().Width(), rig.Show().Surface().Height()), rig.View()->size());
+    QVERIFY(!rig.Frame()->Action(ID_AUDIENCE_SCREEN)->isChecked());
+  }
+
+  void comesBackOnItsMonitorAfterARestart() {
+    AppRig rig;
+    rig.Start();
+    QVERIFY(Open(rig));
+    rig.Restart();
+    CAudienceWindow* audience = rig.View()->Audience();
+    QVERIFY(audience);
+    QCOMPARE(audience->screen()->geometry(), kAudienceScreen);
+    const WindowPlacement stored = ReadWindowPlacement(*rig.store, kAudienceKey);
+    QCOMPARE(stored.monitor, audience->screen()->name().toStdString());
+    QVERIFY(stored.shown);
+
+    // Closed at the end: closed at the next start, the monitor still known.
+    rig.Frame()->Action(ID_AUDIENCE_SCREEN)->trigger();
+    rig.Restart();
+    QVERIFY(!rig.View()->Audience());
+    QCOMPARE(ReadWindowPlacement(*rig.store, kAudienceKey).monitor, stored.monitor);
+  }
+};
+
+int main(int argc, char** argv) {
+  // The offscreen platform with a presenter's monitor and a projector.
+  char path[] = "/tmp/zorvik-screens-XXXXXX";
+  const int fd = mkstemp(path);
+  if (fd < 0) return 1;
+  const std::string json =
+      "{\"screens\": [{\"name\": \"Beamer\", \"x\": 1024, \"y\": 0, \"width\": 640, \"height\": 480},"
+      " {\"name\": \"Presenter\", \"x\": 0, \"y\": 0, \"width\": 1024, \"height\": 768}]}";
+  const bool written = write(fd, json.data(), json.size()) == static_cast<ssize_t>(json.size());
+  close(fd);
+  if (!written) return 1;
+  qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + path);
+  QApplication app(argc, argv);
+  unlink(path);
+  AudienceTest test;
+  return QTest::qExec(&test, argc, argv);
+}
+
+#include "audience_test.moc"
