@@ -141,5 +141,17 @@ done
 [ "${changed:-0}" -gt "$threshold" ] ||
   fail "after SPACE only ${changed:-0} pixels changed (more than $threshold expected): no tiles were uncovered"
 
+# F11 through the real keyboard path: the menu bar goes, the picture fills
+# the screen on black. Its top-left corner (inside the menu before) is black.
+xdotool key --clearmodifiers F11 2>/dev/null || xdotool key --window "$window" F11
+corner_black=""
+for _ in $(seq 20); do
+  sleep 0.1
+  pixel=$(import -window root -crop 1x1+2+2 +repage txt:- 2>/dev/null | tail -n 1)
+  case $pixel in *"#000000"*) corner_black=1 && break ;; esac
+done
+[ -n "$corner_black" ] || fail "F11 did not bring the fullscreen view (top-left pixel: ${pixel:-none})"
+xdotool key --clearmodifiers F11 2>/dev/null || xdotool key --window "$window" F11
+
 kill -0 "$app_pid" 2>/dev/null || fail "zorvik3 ended while keys were sent"
-echo "window smoke test passed: $changed pixels uncovered"
+echo "window smoke test passed: $changed pixels uncovered, fullscreen on F11"
