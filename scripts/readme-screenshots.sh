@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Makes the README's pictures from the real program under Xvfb:
-# docs/show.png, docs/settings.png, docs/manager.png.
+# docs/show.png, docs/presenter.png, docs/settings.png, docs/manager.png.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
@@ -9,6 +9,9 @@ export ZORVIK_FILL=1 ZORVIK_SETTLE=2
 mkdir -p docs
 # The show: a few tiles of the first demo picture uncovered.
 scripts/screenshot.sh "$build" docs/show.png wait:1 space space space space space space space space
+# For presenters: fullscreen (F11) with the first picture's comment shown (K).
+scripts/screenshot.sh "$build" docs/presenter.png wait:1 space space space space space space space space F11 \
+  wait:1 k
 # The run settings: menu "Einstellungen", item "Ablauf ...".
 ZORVIK_ARGS="" scripts/screenshot.sh "$build" docs/settings.png wait:4 alt+e a
 # The list manager with the demo list loaded and its first picture previewed.

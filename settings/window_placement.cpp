@@ -80,8 +80,10 @@ ScreenRect FitToScreens(const WindowPlacement& p, const std::vector<MonitorInfo>
   if (chosen < 0) return ScreenRect();
   const ScreenRect& area = monitors[static_cast<size_t>(chosen)].area;
   ScreenRect r = p.rect;
-  r.w = std::clamp(r.w, 1, std::max(area.w, 1));
-  r.h = std::clamp(r.h, 1, std::max(area.h, 1));
+  // A window too small to find again (a value edited by hand) gets a usable size.
+  const int maxW = std::max(area.w, 1), maxH = std::max(area.h, 1);
+  r.w = std::clamp(r.w, std::min(kMinWindowWidth, maxW), maxW);
+  r.h = std::clamp(r.h, std::min(kMinWindowHeight, maxH), maxH);
   // 64-bit sums: the stored numbers may be anything an int holds.
   auto place = [](int64_t pos, int size, int start, int length) {
     return static_cast<int>(std::clamp<int64_t>(pos, start, static_cast<int64_t>(start) + length - size));

@@ -44,6 +44,11 @@ int WriteWindowPlacement(CProcessSupport& store, const char* prefix, const Windo
 // one holding the rectangle's centre, else the first (the primary). -1 when
 // there is no monitor.
 int ChooseMonitor(const WindowPlacement& placement, const std::vector<MonitorInfo>& monitors);
-// The stored rectangle, shrunk and moved as little as needed to lie wholly
-// on the monitor `ChooseMonitor` picks. Empty when there is no monitor.
+// The smallest window a placement gives (unless the monitor is smaller).
+constexpr int kMinWindowWidth = 320;
+constexpr int kMinWindowHeight = 240;
+
+// The stored rectangle, resized and moved as little as needed to lie wholly
+// on the monitor `ChooseMonitor` picks, and at least the smallest window.
+// Empty when there is no monitor.
 ScreenRect FitToScreens(const WindowPlacement& placement, const std::vector<MonitorInfo>& monitors);

@@ -61,7 +61,8 @@ TEST(WindowPlacementFit, KeepsWhatFitsAndMovesWhatDoesNot) {
       {"unknown name, centre nowhere: the primary", {9000, 9000, 400, 300}, "", {1520, 740, 400, 300}},
       {"too large: cut to the monitor", {-50, -50, 5000, 3000}, "DP-1", {0, 0, 1920, 1040}},
       {"partly off the right edge", {3000, 900, 640, 480}, "HDMI-1", {2560, 544, 640, 480}},
-      {"extreme numbers", {INT32_MAX, INT32_MIN, INT32_MAX, 10}, "DP-1", {0, 0, 1920, 10}},
+      {"extreme numbers", {INT32_MAX, INT32_MIN, INT32_MAX, 10}, "DP-1", {0, 0, 1920, 240}},
+      {"too small to find again", {500, 500, 1, 1}, "DP-1", {500, 500, 320, 240}},
   };
   for (const Case& c : cases) {
     WindowPlacement p;
@@ -71,6 +72,10 @@ TEST(WindowPlacementFit, KeepsWhatFitsAndMovesWhatDoesNot) {
     const ScreenRect r = FitToScreens(p, kTwoMonitors);
     EXPECT_EQ(r, c.expected) << c.what << ": " << r.x << "," << r.y << " " << r.w << "x" << r.h;
   }
+  // A monitor smaller than the smallest window takes the window whole.
+  WindowPlacement tiny;
+  tiny.rect = {0, 0, 50, 50};
+  EXPECT_EQ(FitToScreens(tiny, {{"tiny", {0, 0, 200, 100}}}), (ScreenRect{0, 0, 200, 100}));
   EXPECT_EQ(FitToScreens(WindowPlacement(), {}), ScreenRect());
   EXPECT_EQ(ChooseMonitor(WindowPlacement(), {}), -1);
 }
