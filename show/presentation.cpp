@@ -7,6 +7,7 @@
 #include <QScreen>
 
 #include "platform/idle_cursor.h"
+#include "platform/key_state.h"
 #include "show/audience_window.h"
 #include "show/presenter_keys.h"
 #include "show/show_overlay.h"
@@ -26,6 +27,8 @@ bool CZorvik3View::HandleShowKey(const QKeyEvent& event) {
   const ShowKey key = ClassifyShowKey(event);
   // On a black screen a forward key only brings the picture back.
   if (m_blank && (key == ShowKey::NextTile || key == ShowKey::RevealAll)) {
+    // Nor does that ESC count as the one that stops the automatic run.
+    if (key == ShowKey::RevealAll) m_keys->EscapePressed();
     SetBlank(false);
     return true;
   }

@@ -2,8 +2,8 @@
 # The real program in a real X server: start it with a picture list, wait for
 # its window, press SPACE a few times and check on screenshots that tiles were
 # uncovered. Usage: tests/window_smoke.sh BUILD_DIR
-# Runs under its own Xvfb and a temporary HOME, so no desktop and no user
-# settings are touched. Exit 0 on success.
+# Runs under its own Xvfb, a temporary HOME and a copy of the program's
+# directory, so no desktop and no user settings are touched. Exit 0 on success.
 set -euo pipefail
 
 build=$(cd "${1:?usage: window_smoke.sh BUILD_DIR}" && pwd)
@@ -50,14 +50,17 @@ write_tga() {
   } >"$file"
 }
 
-# The bundled demo when the build has it; otherwise a copy of the program in a
-# directory of its own with a cover template and a small list.
-program="$build/bin/zorvik3"
+# The program runs from a copy of its directory without "Zorvik.cfg": the
+# settings and window places someone left in the build stay out of the test,
+# and the test leaves none there. The bundled demo list when the build has
+# it; otherwise a cover template and a small list of its own.
+mkdir -p "$work/prog"
+for item in "$build"/bin/*; do
+  case $(basename "$item") in Zorvik.cfg | zorvik3-cli | zorvik3-bench | demo) ;; *) cp -r "$item" "$work/prog/" ;; esac
+done
+program="$work/prog/zorvik3"
 list="$build/bin/demo/demo.zvl"
 if [ ! -f "$list" ] || [ ! -f "$build/bin/defmaske.png" ]; then
-  mkdir -p "$work/prog"
-  cp "$build/bin/zorvik3" "$work/prog/zorvik3"
-  program="$work/prog/zorvik3"
   convert -size 200x200 xc:'rgb(200,40,40)' "png24:$work/prog/defmaske.png"
   printf '[AUTO]\ndelay=600\n' >"$work/prog/Zorvik.cfg"
   write_tga "$work/prog/bild1.tga" 28 b4 28

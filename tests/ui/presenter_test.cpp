@@ -204,17 +204,25 @@ class PresenterTest : public QObject {
     rig.Tick();
     QCOMPARE(rig.CoveredCells(), covered - 1);
 
-    // A forward key or a button on the black screen only ends it.
-    for (int how = 0; how < 3; ++how) {
+    // A forward key, ESC or a button on the black screen only ends it.
+    for (int how = 0; how < 5; ++how) {
       QTest::keyClick(rig.View(), Qt::Key(key));
       const int before = rig.CoveredCells();
       if (how == 0) QTest::keyClick(rig.View(), Qt::Key_Space);
       if (how == 1) QTest::keyClick(rig.View(), Qt::Key_PageDown);
       if (how == 2) QTest::mouseClick(rig.View(), Qt::RightButton);
+      if (how == 3) QTest::mouseClick(rig.View(), Qt::LeftButton);
+      if (how == 4) QTest::keyClick(rig.View(), Qt::Key_Escape);
       QVERIFY(!rig.View()->Blanked());
       QCOMPARE(rig.CoveredCells(), before);
     }
     QCOMPARE(rig.Show().m_index, 0);
+    // That ESC was no request to stop the automatic run: the next tick
+    // uncovers without asking.
+    const int before = rig.CoveredCells();
+    rig.Tick();
+    QCOMPARE(rig.CoveredCells(), before - 1);
+    QVERIFY(rig.Show().m_autoRun);
     QVERIFY(rig.platform.boxes.empty());
   }
 
@@ -354,13 +362,13 @@ class PresenterTest : public QObject {
 
     // A rectangle edited by hand to lie off every screen is brought back.
     WindowPlacement off = stored;
-    off.rect = {-5000, 9000, 300, 200};
+    off.rect = {-5000, 9000, 400, 300};
     off.maximized = false;
     QCOMPARE(WriteWindowPlacement(*rig.store, kMainWindowKey, off), PS_OK);
     rig.app.reset();
     rig.Start();
     QVERIFY(rig.Frame()->screen()->availableGeometry().contains(rig.Frame()->geometry()));
-    QCOMPARE(rig.Frame()->size(), QSize(300, 200));
+    QCOMPARE(rig.Frame()->size(), QSize(400, 300));
   }
 
   void audienceScreenNeedsASecondMonitor() {
