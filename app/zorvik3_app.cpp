@@ -40,8 +40,13 @@ void CZorvik3App::InitInstance() {
   // Monitors come and go (a projector is plugged in): the audience entry
   // follows, and an audience screen without its monitor closes.
   QObject::connect(qApp, &QGuiApplication::screenAdded, m_frame.get(), [this] { m_frame->UpdateCommandStates(); });
-  QObject::connect(qApp, &QGuiApplication::screenRemoved, m_frame.get(), [this] {
-    if (QGuiApplication::screens().size() < 2) m_view->CloseAudience();
+  QObject::connect(qApp, &QGuiApplication::screenRemoved, m_frame.get(), [this](QScreen* gone) {
+    // Qt moves a window off a monitor that goes, perhaps onto the
+    // presenter's: the audience screen closes instead.
+    const CAudienceWindow* audience = m_view->Audience();
+    if (audience && (audience->screen() == gone || audience->screen() == m_frame->screen() ||
+                     QGuiApplication::screens().size() < 2))
+      m_view->CloseAudience();
     m_frame->UpdateCommandStates();
   });
   m_frame->SetDocumentTitle("Unbenannt");
