@@ -29,13 +29,7 @@ std::string CommentList(AppRig& rig) {
 
 // What the audience window paints is the surface, pixel for pixel.
 bool AudienceShowsSurface(AppRig& rig) {
-  CAudienceWindow* audience = rig.View()->Audience();
-  const DrawSurface& s = rig.Show().Surface();
-  const QImage shown = audience->grab().toImage().convertToFormat(QImage::Format_RGB888);
-  if (shown.width() != s.Width() || shown.height() != s.Height()) return false;
-  for (int y = 0; y < s.Height(); ++y)
-    if (std::memcmp(shown.constScanLine(y), s.Pixel(0, y), static_cast<size_t>(s.Width()) * 3) != 0) return false;
-  return true;
+  return rig.ShowsSurface(rig.View()->Audience());
 }
 
 }  // namespace

@@ -203,10 +203,12 @@ class AppRig {
         n += s.m_grid.Covered(static_cast<int>(c), static_cast<int>(r));
     return n;
   }
-  // What the widget paints is the surface, pixel for pixel.
-  bool WidgetShowsSurface() {
+  // What the view paints is the surface, pixel for pixel.
+  bool WidgetShowsSurface() { return ShowsSurface(View()); }
+  // The same for any window that shows the surface 1:1 (the audience screen).
+  bool ShowsSurface(QWidget* widget) {
     const DrawSurface& s = Show().Surface();
-    const QImage shown = View()->grab().toImage().convertToFormat(QImage::Format_RGB888);
+    const QImage shown = widget->grab().toImage().convertToFormat(QImage::Format_RGB888);
     if (shown.width() != s.Width() || shown.height() != s.Height()) return false;
     for (int y = 0; y < s.Height(); ++y)
       if (std::memcmp(shown.constScanLine(y), s.Pixel(0, y), static_cast<size_t>(s.Width()) * 3) != 0) return false;
