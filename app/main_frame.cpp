@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QStatusBar>
 
 #include "platform/lock_keys.h"
@@ -109,6 +110,17 @@ void CMainFrame::UpdateLockPanes() {
   m_scroll->setText(locks.scroll ? QStringLiteral("RF") : QString());
 }
 
+void CMainFrame::changeEvent(QEvent* event) {
+  // Back to normal from the maximised state that followed fullscreen: to the
+  // rectangle it had before, not the one fullscreen left in Qt's books.
+  if (event->type() == QEvent::WindowStateChange && m_keepRestoreRect && !m_fullScreen &&
+      windowState() == Qt::WindowNoState) {
+    m_keepRestoreRect = false;
+    setGeometry(m_restoreRect);
+  }
+  QMainWindow::changeEvent(event);
+}
+
 bool CMainFrame::event(QEvent* event) {
   if (event->type() == QEvent::KeyRelease || event->type() == QEvent::WindowActivate) UpdateLockPanes();
   return QMainWindow::event(event);
@@ -170,16 +182,24 @@ void CMainFrame::SetFullScreen(bool on) {
   m_fullScreen = on;
   if (on) {
     m_wasMaximized = isMaximized();
+    if (!m_keepRestoreRect) m_restoreRect = normalGeometry().isValid() ? normalGeometry() : geometry();
+    m_keepRestoreRect = true;
     menuBar()->hide();
     statusBar()->hide();
     showFullScreen();
+    // A bare X server has nobody to honour the fullscreen state: the window
+    // covers its screen by its own geometry (a window manager does the same).
+    if (QScreen* s = screen()) setGeometry(s->geometry());
   } else {
     menuBar()->show();
     statusBar()->show();
-    if (m_wasMaximized)
+    if (m_wasMaximized) {
       showMaximized();
-    else
+    } else {
       showNormal();
+      setGeometry(m_restoreRect);
+      m_keepRestoreRect = false;
+    }
   }
   if (m_view) m_view->SetFullScreenLook(on);
   UpdateCommandStates();

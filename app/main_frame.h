@@ -28,6 +28,8 @@ class CMainFrame : public QMainWindow, public IViewFrame {
   bool FullScreen() const { return m_fullScreen; }
   // Whether the window was maximised before fullscreen (or is now).
   bool WasMaximized() const { return m_fullScreen ? m_wasMaximized : isMaximized(); }
+  // The rectangle the window has when neither maximised nor fullscreen.
+  QRect RestoreRect() const { return m_keepRestoreRect ? m_restoreRect : normalGeometry(); }
   QAction* Action(int id) const;
   QString MessageText() const;
   const std::string& DocumentTitle() const { return m_documentTitle; }
@@ -44,6 +46,7 @@ class CMainFrame : public QMainWindow, public IViewFrame {
 
  protected:
   bool event(QEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   void BuildMenus();
@@ -67,4 +70,8 @@ class CMainFrame : public QMainWindow, public IViewFrame {
   CZorvik3View* m_view = nullptr;
   bool m_fullScreen = false;
   bool m_wasMaximized = false;
+  // Fullscreen sets the window's geometry itself, which Qt would take as
+  // the normal one: the real one is kept here until the window is normal again.
+  QRect m_restoreRect;
+  bool m_keepRestoreRect = false;
 };

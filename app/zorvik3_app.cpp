@@ -81,6 +81,8 @@ void CZorvik3App::RestorePlacement() {
 void CZorvik3App::SavePlacement() {
   if (!m_store || !m_frame) return;
   WindowPlacement main = PlacementOf(m_frame.get());
+  const QRect normal = m_frame->RestoreRect();
+  main.rect = {normal.x(), normal.y(), normal.width(), normal.height()};
   main.maximized = m_frame->WasMaximized();
   WriteWindowPlacement(*m_store, kMainWindowKey, main);
   // The audience screen's last monitor is kept even while it is closed.

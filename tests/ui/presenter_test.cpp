@@ -348,6 +348,17 @@ class PresenterTest : public QObject {
     const WindowPlacement stored = ReadWindowPlacement(*rig.store, kMainWindowKey);
     QCOMPARE(stored.monitor, rig.Frame()->screen()->name().toStdString());
 
+    // Fullscreen covers the screen and gives the rectangle back; ended in
+    // fullscreen, the program starts again in that rectangle.
+    rig.Frame()->SetFullScreen(true);
+    QCOMPARE(rig.Frame()->geometry(), rig.Frame()->screen()->geometry());
+    rig.Frame()->SetFullScreen(false);
+    QCOMPARE(rig.Frame()->geometry(), QRect(60, 50, 520, 380));
+    rig.Frame()->SetFullScreen(true);
+    rig.Restart();
+    QVERIFY(!rig.Frame()->isMaximized());
+    QCOMPARE(rig.Frame()->geometry(), QRect(60, 50, 520, 380));
+
     // Maximised (or fullscreen over a maximised window) comes back maximised,
     // and returns to the same normal rectangle.
     rig.Frame()->showMaximized();
