@@ -359,6 +359,15 @@ class PresenterTest : public QObject {
     QVERIFY(!rig.Frame()->isMaximized());
     QCOMPARE(rig.Frame()->geometry(), QRect(60, 50, 520, 380));
 
+    // From maximised through fullscreen back to maximised, then to normal:
+    // the rectangle from before, not the screen fullscreen covered.
+    rig.Frame()->showMaximized();
+    rig.Frame()->SetFullScreen(true);
+    rig.Frame()->SetFullScreen(false);
+    QVERIFY(rig.Frame()->isMaximized());
+    rig.Frame()->showNormal();
+    QCOMPARE(rig.Frame()->geometry(), QRect(60, 50, 520, 380));
+
     // Maximised (or fullscreen over a maximised window) comes back maximised,
     // and returns to the same normal rectangle.
     rig.Frame()->showMaximized();
