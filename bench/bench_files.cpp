@@ -1,12 +1,12 @@
 #include "bench/bench_files.h"
 
-#include <jpeglib.h>
 #include <stdlib.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <map>
 
+#include "imaging/jpeg_writer.h"
 #include "imaging/png_writer.h"
 #include "lists/list_file.h"
 
@@ -47,27 +47,7 @@ Picture MakeDetailPicture(int variant) {
 }
 
 bool WriteJpeg(const std::string& path, const Picture& p) {
-  FILE* f = std::fopen(path.c_str(), "wb");
-  if (!f) return false;
-  jpeg_compress_struct cinfo;
-  jpeg_error_mgr jerr;
-  cinfo.err = jpeg_std_error(&jerr);
-  jpeg_create_compress(&cinfo);
-  jpeg_stdio_dest(&cinfo, f);
-  cinfo.image_width = static_cast<JDIMENSION>(p.width);
-  cinfo.image_height = static_cast<JDIMENSION>(p.height);
-  cinfo.input_components = 3;
-  cinfo.in_color_space = JCS_RGB;
-  jpeg_set_defaults(&cinfo);
-  jpeg_set_quality(&cinfo, 90, TRUE);
-  jpeg_start_compress(&cinfo, TRUE);
-  for (int y = 0; y < p.height; ++y) {
-    JSAMPROW row = const_cast<JSAMPROW>(&p.rgb[static_cast<size_t>(y) * p.width * 3]);
-    jpeg_write_scanlines(&cinfo, &row, 1);
-  }
-  jpeg_finish_compress(&cinfo);
-  jpeg_destroy_compress(&cinfo);
-  return std::fclose(f) == 0;
+  return WriteJpegRgb(path, p.rgb.data(), p.width, p.height, 90);
 }
 
 bool InCircle(int x, int y, int cx, int cy, int r) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "imaging/jpeg_writer.h"
 #include "imaging/png_writer.h"
 #include "res/mkres/demo_catalogue.h"
 #include "res/mkres/picture_writers.h"

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "imaging/jpeg_writer.h"
 #include "res/mkres/canvas.h"
 #include "res/mkres/jigsaw_shape.h"
 #include "res/mkres/noise.h"

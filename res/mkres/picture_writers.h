@@ -6,11 +6,11 @@
 #include <cstdint>
 #include <string>
 
-bool WriteJpegRgb(const std::string& path, const uint8_t* rgb, int w, int h, int quality);
 // Baseline TIFF, RGB, deflate-compressed strips.
 bool WriteTiffRgb(const std::string& path, const uint8_t* rgb, int w, int h);
 // Truevision TGA, image type 10 (run-length encoded true colour), top row first.
 bool WriteTgaRgb(const std::string& path, const uint8_t* rgb, int w, int h);
 // ZSoft PCX version 5, three 8-bit planes, run-length encoded.
 bool WritePcxRgb(const std::string& path, const uint8_t* rgb, int w, int h);
-// PNG (RGB, and RGBA for the window icon) comes from the core's png_writer.h.
+// JPEG and PNG (RGB, and RGBA for the window icon) come from the core's
+// jpeg_writer.h and png_writer.h.

@@ -2,7 +2,6 @@
 // window preview. Pictures are written by the test itself (TGA and PCX bytes
 // by hand, PNG and JPEG through the libraries) into a fresh temporary folder.
 #include <gtest/gtest.h>
-#include <jpeglib.h>
 #include <png.h>
 #include <stdlib.h>
 
@@ -12,6 +11,7 @@
 #include <vector>
 
 #include "imaging/colorref.h"
+#include "imaging/jpeg_writer.h"
 #include "imaging/pixel_ops.h"
 #include "imaging/rgb_image.h"
 #include "platform/draw_surface.h"
@@ -117,26 +117,8 @@ std::string EncodeGrayPng(const std::string& path, const Bytes& gray) {
 }
 
 std::string EncodeJpeg(const std::string& path, int w, int h) {
-  FILE* f = std::fopen(path.c_str(), "wb");
-  jpeg_compress_struct c;
-  jpeg_error_mgr err;
-  c.err = jpeg_std_error(&err);
-  jpeg_create_compress(&c);
-  jpeg_stdio_dest(&c, f);
-  c.image_width = static_cast<JDIMENSION>(w);
-  c.image_height = static_cast<JDIMENSION>(h);
-  c.input_components = 3;
-  c.in_color_space = JCS_RGB;
-  jpeg_set_defaults(&c);
-  jpeg_start_compress(&c, TRUE);
-  Bytes rgb = Pattern(w, h);
-  for (int y = 0; y < h; ++y) {
-    JSAMPROW row = &rgb[static_cast<size_t>(y) * w * 3];
-    jpeg_write_scanlines(&c, &row, 1);
-  }
-  jpeg_finish_compress(&c);
-  jpeg_destroy_compress(&c);
-  std::fclose(f);
+  const Bytes rgb = Pattern(w, h);
+  WriteJpegRgb(path, rgb.data(), w, h, 75);
   return path;
 }
 

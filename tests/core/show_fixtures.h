@@ -4,7 +4,6 @@
 // copy of the show's random generator.
 #pragma once
 
-#include <jpeglib.h>
 #include <png.h>
 #include <stdlib.h>
 #include "tests/temp_dir.h"
@@ -15,6 +14,8 @@
 #include <fstream>
 #include <string>
 #include <vector>
+
+#include "imaging/jpeg_writer.h"
 
 namespace show_test {
 
@@ -117,27 +118,9 @@ inline bool ReadPng(const std::string& path, Rgb24* out) {
   return ok;
 }
 
+// libjpeg's default quality.
 inline bool WriteJpeg(const std::string& path, const Rgb24& p) {
-  FILE* f = std::fopen(path.c_str(), "wb");
-  if (!f) return false;
-  jpeg_compress_struct cinfo;
-  jpeg_error_mgr jerr;
-  cinfo.err = jpeg_std_error(&jerr);
-  jpeg_create_compress(&cinfo);
-  jpeg_stdio_dest(&cinfo, f);
-  cinfo.image_width = static_cast<JDIMENSION>(p.w);
-  cinfo.image_height = static_cast<JDIMENSION>(p.h);
-  cinfo.input_components = 3;
-  cinfo.in_color_space = JCS_RGB;
-  jpeg_set_defaults(&cinfo);
-  jpeg_start_compress(&cinfo, TRUE);
-  for (int y = 0; y < p.h; ++y) {
-    JSAMPROW row = const_cast<JSAMPROW>(p.At(0, y));
-    jpeg_write_scanlines(&cinfo, &row, 1);
-  }
-  jpeg_finish_compress(&cinfo);
-  jpeg_destroy_compress(&cinfo);
-  return std::fclose(f) == 0;
+  return WriteJpegRgb(path, p.px.data(), p.w, p.h, 75);
 }
 
 // A list file with LF line ends: the header, then info line and path of

@@ -42,8 +42,8 @@ class AudienceTest : public QObject {
     QAction* entry = rig.Frame()->Action(ID_AUDIENCE_SCREEN);
     entry->trigger();
     // The first paint at the audience's size lays the picture out.
-    QTest::qWaitFor([&rig] { return rig.Show().m_prepared || rig.Show().m_currentFile.empty(); });
-    return rig.View()->Audience();
+    const bool laidOut = QTest::qWaitFor([&rig] { return rig.Show().m_prepared || rig.Show().m_currentFile.empty(); });
+    return laidOut ? rig.View()->Audience() : nullptr;
   }
 
  private slots:

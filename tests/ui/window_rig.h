@@ -4,7 +4,6 @@
 // Timer ticks are sent straight to the view's timer, so no test waits.
 #pragma once
 
-#include <jpeglib.h>
 #include <stdlib.h>
 #include "tests/temp_dir.h"
 
@@ -24,6 +23,7 @@
 
 #include "app/zorvik3_app.h"
 #include "fake_platform.h"
+#include "imaging/jpeg_writer.h"
 #include "imaging/png_writer.h"
 #include "settings/process_support.h"
 #include "settings/program_paths.h"
@@ -82,28 +82,7 @@ inline bool WriteSolidTga(const std::string& path, int w, int h, Rgb c) {
 // A solid JPEG at the best quality: its pixels decode to the colour or very
 // near it.
 inline bool WriteSolidJpeg(const std::string& path, int w, int h, Rgb c) {
-  FILE* f = std::fopen(path.c_str(), "wb");
-  if (!f) return false;
-  jpeg_compress_struct cinfo;
-  jpeg_error_mgr jerr;
-  cinfo.err = jpeg_std_error(&jerr);
-  jpeg_create_compress(&cinfo);
-  jpeg_stdio_dest(&cinfo, f);
-  cinfo.image_width = static_cast<JDIMENSION>(w);
-  cinfo.image_height = static_cast<JDIMENSION>(h);
-  cinfo.input_components = 3;
-  cinfo.in_color_space = JCS_RGB;
-  jpeg_set_defaults(&cinfo);
-  jpeg_set_quality(&cinfo, 100, TRUE);
-  jpeg_start_compress(&cinfo, TRUE);
-  std::vector<uint8_t> row = Solid(w, 1, c);
-  for (int y = 0; y < h; ++y) {
-    JSAMPROW r = row.data();
-    jpeg_write_scanlines(&cinfo, &r, 1);
-  }
-  jpeg_finish_compress(&cinfo);
-  jpeg_destroy_compress(&cinfo);
-  return std::fclose(f) == 0;
+  return WriteJpegRgb(path, Solid(w, h, c).data(), w, h, 100);
 }
 
 inline std::string ListText(const std::vector<std::string>& pictures) {

@@ -5,7 +5,7 @@
 // jpeglib.h needs size_t and FILE declared first.
 #include <jpeglib.h>
 
-#include "res/mkres/picture_writers.h"
+#include "imaging/jpeg_writer.h"
 
 namespace {
 
