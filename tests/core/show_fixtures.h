@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "imaging/jpeg_writer.h"
+#include "tests/tga_bytes.h"
 
 namespace show_test {
 
@@ -52,24 +53,9 @@ inline bool WriteBytes(const std::string& path, const std::string& bytes) {
   return static_cast<bool>(f);
 }
 
-// Uncompressed true-colour TGA (type 2, 24 bits), top row stored first.
+// As an uncompressed TGA: it decodes to exactly these pixels.
 inline bool WriteTga(const std::string& path, const Rgb24& p) {
-  std::string b(18, '\0');
-  b[2] = 2;
-  b[12] = static_cast<char>(p.w & 0xFF);
-  b[13] = static_cast<char>(p.w >> 8);
-  b[14] = static_cast<char>(p.h & 0xFF);
-  b[15] = static_cast<char>(p.h >> 8);
-  b[16] = 24;
-  b[17] = 0x20;
-  for (int y = 0; y < p.h; ++y)
-    for (int x = 0; x < p.w; ++x) {
-      const uint8_t* s = p.At(x, y);
-      b += static_cast<char>(s[2]);
-      b += static_cast<char>(s[1]);
-      b += static_cast<char>(s[0]);
-    }
-  return WriteBytes(path, b);
+  return WriteBytes(path, UncompressedTga(p.px.data(), p.w, p.h));
 }
 
 // 8-bit RGB PNG without gamma, background or alpha: it decodes to exactly

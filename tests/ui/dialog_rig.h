@@ -23,6 +23,7 @@
 #include "settings/program_paths.h"
 #include "show/show_core.h"
 #include "show/zorvik3_view.h"
+#include "tests/tga_bytes.h"
 
 namespace dialog_test {
 
@@ -57,27 +58,17 @@ inline bool Exists(const std::string& path) {
   return std::filesystem::exists(path);
 }
 
-// Uncompressed true-colour TGA (type 2, 24 bits, top row first) with the
-// colour pixel(x, y) at every pixel.
+// An uncompressed TGA with the colour pixel(x, y) at every pixel.
 template <class PixelFn>
 bool WriteTga(const std::string& path, int w, int h, PixelFn pixel) {
-  std::string b(18, '\0');
-  b[2] = 2;
-  b[12] = static_cast<char>(w & 0xFF);
-  b[13] = static_cast<char>(w >> 8);
-  b[14] = static_cast<char>(h & 0xFF);
-  b[15] = static_cast<char>(h >> 8);
-  b[16] = 24;
-  b[17] = 0x20;
-  for (int y = 0; y < h; ++y) {
+  std::vector<uint8_t> rgb;
+  rgb.reserve(static_cast<size_t>(w) * h * 3);
+  for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x) {
       const Rgb c = pixel(x, y);
-      b += static_cast<char>(c.b);
-      b += static_cast<char>(c.g);
-      b += static_cast<char>(c.r);
+      rgb.insert(rgb.end(), {c.r, c.g, c.b});
     }
-  }
-  return WriteBytes(path, b);
+  return WriteBytes(path, UncompressedTga(rgb.data(), w, h));
 }
 
 inline bool WriteSolidTga(const std::string& path, int w, int h, Rgb c) {

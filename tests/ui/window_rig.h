@@ -29,6 +29,7 @@
 #include "settings/program_paths.h"
 #include "show/random_generator.h"
 #include "show/show_core.h"
+#include "tests/tga_bytes.h"
 
 namespace ui_test {
 
@@ -61,22 +62,9 @@ inline std::vector<uint8_t> Solid(int w, int h, Rgb c) {
   return px;
 }
 
-// Uncompressed true-colour TGA (type 2, 24 bits, top row first).
+// A solid picture as an uncompressed TGA.
 inline bool WriteSolidTga(const std::string& path, int w, int h, Rgb c) {
-  std::string b(18, '\0');
-  b[2] = 2;
-  b[12] = static_cast<char>(w & 0xFF);
-  b[13] = static_cast<char>(w >> 8);
-  b[14] = static_cast<char>(h & 0xFF);
-  b[15] = static_cast<char>(h >> 8);
-  b[16] = 24;
-  b[17] = 0x20;
-  for (int i = 0; i < w * h; ++i) {
-    b += static_cast<char>(c.b);
-    b += static_cast<char>(c.g);
-    b += static_cast<char>(c.r);
-  }
-  return WriteBytes(path, b);
+  return WriteBytes(path, UncompressedTga(Solid(w, h, c).data(), w, h));
 }
 
 // A solid JPEG at the best quality: its pixels decode to the colour or very
