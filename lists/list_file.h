@@ -75,11 +75,25 @@ std::string FormatManagerInfo(const RegionRecord& r, const std::string& comment)
 
 // ---- Writing ----
 
-enum class ListWriteStatus { Ok, CannotCreate };
+// LineEnd: a path or comment holds a line end, which would split its entry's
+// line in two and shift every later pair; nothing was written.
+enum class ListWriteStatus { Ok, CannotCreate, LineEnd };
+
+// Whether `text` holds a CR or LF.
+bool HasLineEnd(const std::string& text);
+// Every line break (CR LF, LF or CR) becomes one blank.
+std::string FlattenLineEnds(const std::string& text);
 
 // Replaces `file` with `text` atomically (see settings/atomic_file.h): on
 // failure the old file stays byte for byte and CannotCreate is returned.
 ListWriteStatus WriteListText(const std::string& file, const std::string& text);
+
+// The two writers. An entry with a line end refuses the whole write before
+// the file is touched; `offending` (may be null) then gets its path.
+ListWriteStatus WriteManagerList(const std::string& file, const std::vector<ManagerListEntry>& entries,
+                                 std::string* offending = nullptr);
+ListWriteStatus WriteQuickImportList(const std::string& file, const std::vector<std::string>& paths,
+                                     std::string* offending = nullptr);
 
 // Whole list texts of the two writers, with CR LF line ends.
 std::string ManagerListText(const std::vector<ManagerListEntry>& entries);

@@ -15,6 +15,43 @@ ListWriteStatus WriteListText(const std::string& file, const std::string& text) 
   return ReplaceFileAtomically(file, text, s_writeFault) ? ListWriteStatus::Ok : ListWriteStatus::CannotCreate;
 }
 
+bool HasLineEnd(const std::string& text) {
+  return text.find_first_of("\r\n") != std::string::npos;
+}
+
+std::string FlattenLineEnds(const std::string& text) {
+  std::string flat;
+  flat.reserve(text.size());
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;  // CR LF is one break
+    flat += (c == '\r' || c == '\n') ? ' ' : c;
+  }
+  return flat;
+}
+
+ListWriteStatus WriteManagerList(const std::string& file, const std::vector<ManagerListEntry>& entries,
+                                 std::string* offending) {
+  for (const ManagerListEntry& e : entries) {
+    if (HasLineEnd(e.path) || HasLineEnd(e.comment)) {
+      if (offending) *offending = e.path;
+      return ListWriteStatus::LineEnd;
+    }
+  }
+  return WriteListText(file, ManagerListText(entries));
+}
+
+ListWriteStatus WriteQuickImportList(const std::string& file, const std::vector<std::string>& paths,
+                                     std::string* offending) {
+  for (const std::string& path : paths) {
+    if (HasLineEnd(path)) {
+      if (offending) *offending = path;
+      return ListWriteStatus::LineEnd;
+    }
+  }
+  return WriteListText(file, QuickImportListText(paths));
+}
+
 std::string ManagerListText(const std::vector<ManagerListEntry>& entries) {
   std::string text = kHeaderLine;
   for (const ManagerListEntry& e : entries) {

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <string>
 
@@ -20,4 +22,10 @@ inline std::string ReadBytes(const std::string& path) {
   std::string bytes;
   EXPECT_EQ(ReadWholeFile(path, &bytes), FileReadStatus::Ok) << path;
   return bytes;
+}
+
+// Whether anything (a file, a folder, a dangling link) stands at `path`.
+inline bool Exists(const std::string& path) {
+  struct stat st;
+  return lstat(path.c_str(), &st) == 0;
 }

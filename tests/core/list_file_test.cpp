@@ -229,6 +229,60 @@ TEST(ListFileWrite, WritersProduceTheirFormats) {
   EXPECT_EQ(comment, "");
 }
 
+TEST(ListFileWrite, LineBreaksFlattenToOneBlankEach) {
+  const struct {
+    const char* in;
+    const char* out;
+  } cases[] = {
+      {"Eiffelturm\nParis 1889", "Eiffelturm Paris 1889"},
+      {"a\r\nb", "a b"},
+      {"a\rb", "a b"},
+      {"a\n\nb", "a  b"},
+      {"a\r\n\r\nb\n", "a  b "},
+      {"\n\r", "  "},
+      {"ohne", "ohne"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(FlattenLineEnds(c.in), c.out) << c.in;
+    EXPECT_FALSE(HasLineEnd(FlattenLineEnds(c.in)));
+  }
+}
+
+// A line end in any path or comment refuses the whole write: the old list
+// stays byte for byte and the caller learns which entry it was.
+TEST(ListFileWrite, WritersRefuseEntriesWithLineEnds) {
+  ScratchDir dir;
+  const std::string file = dir.File("liste.zvl");
+  const std::string old = "#EXTZVL\r\n#EXTINF: [-1,-1,-1,-1, -1,-1,-1,-1] alt\r\nalt.jpg\r\n";
+  const struct {
+    const char* path;
+    const char* comment;
+  } bad[] = {{"/b/Eiffel\nturm.jpg", ""}, {"/b/x.jpg\r", ""}, {"/b/ok.jpg", "Eiffelturm\nParis"},
+             {"/b/ok.jpg", "a\rb"}};
+  for (const auto& b : bad) {
+    WriteBytes(file, old);
+    std::string offending;
+    EXPECT_EQ(WriteManagerList(file, {{RegionRecord{}, "gut", "/b/1.jpg"}, {RegionRecord{}, b.comment, b.path}},
+                               &offending),
+              ListWriteStatus::LineEnd);
+    EXPECT_EQ(offending, b.path);
+    EXPECT_EQ(ReadBytes(file), old);
+    if (!HasLineEnd(b.path)) continue;
+    offending.clear();
+    EXPECT_EQ(WriteQuickImportList(file, {"/b/1.jpg", b.path}, &offending), ListWriteStatus::LineEnd);
+    EXPECT_EQ(offending, b.path);
+    EXPECT_EQ(ReadBytes(file), old);
+  }
+  EXPECT_EQ(WriteQuickImportList(dir.File("neu.zvl"), {"a\nb.jpg"}), ListWriteStatus::LineEnd);
+  EXPECT_FALSE(Exists(dir.File("neu.zvl")));
+
+  // Clean entries go through both writers with their usual bytes.
+  ASSERT_EQ(WriteManagerList(file, {{RegionRecord{}, "Paris 1889", "/b/1.jpg"}}), ListWriteStatus::Ok);
+  EXPECT_EQ(ReadBytes(file), ManagerListText({{RegionRecord{}, "Paris 1889", "/b/1.jpg"}}));
+  ASSERT_EQ(WriteQuickImportList(file, {"/b/1.jpg"}), ListWriteStatus::Ok);
+  EXPECT_EQ(ReadBytes(file), QuickImportListText({"/b/1.jpg"}));
+}
+
 // Any byte but LF may stand in a path or a comment.
 std::string RandomText(std::mt19937& random, size_t length) {
   std::string text(length, '\0');
