@@ -146,7 +146,10 @@ void CMainFrame::FillRecentEntries() {
   }
   for (size_t i = 0; i < m_recent->Entries().size(); ++i) {
     const std::string path = m_recent->Entries()[i];
-    const QString label = QStringLiteral("&%1 %2").arg(i + 1).arg(QFile::decodeName(path.c_str()));
+    // "&&" shows one "&" of the path instead of marking the next letter.
+    QString shown = QFile::decodeName(path.c_str());
+    shown.replace(QLatin1Char('&'), QStringLiteral("&&"));
+    const QString label = QStringLiteral("&%1 %2").arg(i + 1).arg(shown);
     auto* action = new QAction(label, this);
     const int id = ID_FILE_MRU_FILE1 + static_cast<int>(i);
     action->setData(id);

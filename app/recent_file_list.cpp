@@ -4,6 +4,8 @@
 #include <QSettings>
 #include <algorithm>
 
+#include "lists/list_paths.h"
+
 void RecentFileList::Load(QSettings& settings) {
   m_entries.clear();
   settings.beginGroup(QStringLiteral("Recent File List"));
@@ -11,7 +13,10 @@ void RecentFileList::Load(QSettings& settings) {
     const QVariant value = settings.value(QStringLiteral("File%1").arg(i));
     const QByteArray path =
         value.typeId() == QMetaType::QByteArray ? value.toByteArray() : QFile::encodeName(value.toString());
-    if (!path.isEmpty()) m_entries.push_back(path.toStdString());
+    if (path.isEmpty()) continue;
+    // Entries stored by older versions may be relative or doubled.
+    const std::string full = AbsolutePath(path.toStdString());
+    if (std::find(m_entries.begin(), m_entries.end(), full) == m_entries.end()) m_entries.push_back(full);
   }
   settings.endGroup();
 }
@@ -31,8 +36,9 @@ void RecentFileList::Save(QSettings& settings) const {
   settings.sync();
 }
 
-void RecentFileList::Add(const std::string& path) {
-  if (path.empty()) return;
+void RecentFileList::Add(const std::string& given) {
+  if (given.empty()) return;
+  const std::string path = AbsolutePath(given);
   m_entries.erase(std::remove(m_entries.begin(), m_entries.end(), path), m_entries.end());
   m_entries.insert(m_entries.begin(), path);
   if (m_entries.size() > kSize) m_entries.resize(kSize);

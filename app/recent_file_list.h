@@ -1,5 +1,7 @@
 // The recent-file list: at most 16 paths, newest first, kept in the user's
-// configuration (group "Recent File List", keys File1..File16).
+// configuration (group "Recent File List", keys File1..File16). Paths are
+// absolute and folded, so one file has one entry whatever the working
+// directory was.
 #pragma once
 
 #include <QString>

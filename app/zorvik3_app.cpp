@@ -1,8 +1,5 @@
 #include "app/zorvik3_app.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <QApplication>
 #include <QFile>
 #include <QGuiApplication>
@@ -11,6 +8,9 @@
 
 #include "app/about_dialog.h"
 #include "app/window_placement_qt.h"
+#include "lists/list_file.h"
+#include "lists/list_messages.h"
+#include "lists/list_paths.h"
 #include "platform/platform.h"
 #include "settings/program_paths.h"
 #include "show/audience_window.h"
@@ -124,7 +124,6 @@ void CZorvik3App::OpenDocumentFile(const std::string& path) {
 }
 
 void CZorvik3App::OnFileNew() {
-  m_documentPath.clear();
   m_frame->SetDocumentTitle("Unbenannt");
   m_view->OnInitialUpdate();
 }
@@ -138,25 +137,31 @@ void CZorvik3App::OnFileOpen() {
 }
 
 void CZorvik3App::OnFileSave() {
-  // The document has no content: saving creates an empty file that then
-  // names the document and stands in the recent-file list.
-  std::string path = m_documentPath;
-  if (path.empty()) {
-    FileDialogSpec setup;
-    setup.title = "Speichern unter";
-    setup.filter = "Alle Dateien (*.*)|*.*||";
-    if (!m_platform->SaveFileName(m_frame.get(), setup, &path)) return;
-  }
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NONBLOCK, 0666);
-  if (fd < 0) {
-    m_platform->MessageBox(m_frame.get(), "Datei kann nicht angelegt werden!", MsgIcon::Error, MsgButtons::Ok);
+  // Saves the running list under a name, such as the one the quick import
+  // kept only as its temporary list. An empty file is never written: that
+  // would destroy a list chosen in the dialog.
+  const std::vector<ListEntry> entries = m_view->Show().ListEntries();
+  if (entries.empty()) {
+    m_platform->MessageBox(m_frame.get(), kMsgNothingToSave, MsgIcon::Warning, MsgButtons::Ok);
     return;
   }
-  ::close(fd);
-  m_documentPath = path;
-  const size_t slash = path.find_last_of('/');
-  m_frame->SetDocumentTitle(slash == std::string::npos ? path : path.substr(slash + 1));
-  m_frame->AddToRecentFileList(path);
+  FileDialogSpec setup;
+  setup.title = "Speichern unter";
+  setup.filter = kListFilter;
+  setup.defaultExt = "zvl";
+  const std::string& running = m_view->Show().m_listPath;
+  setup.proposedName = running == TempListPath() ? std::string("Bilder.zvl") : running;
+  std::string path;
+  if (!m_platform->SaveFileName(m_frame.get(), setup, &path)) return;
+  std::string offending;
+  const ListWriteStatus status = WriteListEntries(path, entries, &offending);
+  if (status != ListWriteStatus::Ok) {
+    const std::string text = status == ListWriteStatus::LineEnd ? FileMessage(offending, kMsgEntryWithLineEnd)
+                                                                : FileMessage(path, kMsgCannotCreate);
+    m_platform->MessageBox(m_frame.get(), text, MsgIcon::Error, MsgButtons::Ok);
+    return;
+  }
+  m_frame->AddToRecentFileList(AbsolutePath(path));
 }
 
 void CZorvik3App::OnHelpText() {

@@ -59,5 +59,4 @@ class CZorvik3App {
   RecentFileList m_recent;
   std::unique_ptr<CMainFrame> m_frame;
   CZorvik3View* m_view = nullptr;
-  std::string m_documentPath;
 };

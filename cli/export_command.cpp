@@ -14,6 +14,7 @@
 #include "cli/export_host.h"
 #include "imaging/png_writer.h"
 #include "settings/process_support.h"
+#include "show/random_generator.h"
 #include "show/show_core.h"
 
 namespace {
@@ -23,6 +24,8 @@ struct ExportOptions {
   int width = 1280, height = 720;
   bool hasTiles = false, hasTemplate = false, hasTransparency = false;
   uint32_t tilesX = 0, tilesY = 0, transparency = 0;
+  // The generator's start: the same order of tiles at every export.
+  uint32_t seed = 1;
   std::string templateFile;
 };
 
@@ -61,6 +64,8 @@ bool ParseOptions(int argc, char** argv, ExportOptions* o) {
       if (!value || !*value) return false;
       o->templateFile = value;
       o->hasTemplate = true;
+    } else if (arg == "--seed") {
+      if (!ParseUnsigned(value, UINT32_MAX, &o->seed)) return false;
     } else if (arg == "--transparency") {
       if (!ParseUnsigned(value, UINT32_MAX, &o->transparency)) return false;
       o->hasTransparency = true;
@@ -95,6 +100,7 @@ int RunExport(int argc, char** argv) {
     std::fprintf(stderr, "zorvik3-cli: %s: cannot create directory\n", o.outDir.c_str());
     return 1;
   }
+  SeedShowRandom(o.seed);
   ExportHost host(o.outDir);
   ShowCore show(&host, &theProcessSupport);
   host.Attach(&show);
@@ -112,7 +118,8 @@ int RunExport(int argc, char** argv) {
   if (o.hasTransparency) show.m_settings.m_transparency = o.transparency;
 
   if (!show.LoadPictureList(o.list)) return 1;
-  if (!host.WriteFrame()) return 1;
+  // A list whose every picture failed has ended already: nothing to write.
+  if (show.EndOfListReports() == 0 && !host.WriteFrame()) return 1;
   while (show.EndOfListReports() == 0) {
     show.OnNextTile();
     if (!host.WriteFrame()) return 1;

@@ -10,10 +10,12 @@ void PrintUsage(FILE* out) {
   std::fputs(
       "usage: zorvik3-cli decode PICTURE OUT\n"
       "       zorvik3-cli export LIST OUTDIR [--size WxH] [--tiles XxY] [--template FILE] [--transparency N]\n"
+      "                          [--seed N]\n"
       "\n"
       "decode  loads PICTURE as the show does and writes its pixels to OUT (.ppm or .png)\n"
       "export  plays LIST as the show does (start, then SPACE until the end) and writes\n"
-      "        every frame as OUTDIR/frame-NNNNN.png\n",
+      "        every frame as OUTDIR/frame-NNNNN.png; the tiles come in the same\n"
+      "        order at every run, another order with --seed N (0..4294967295)\n",
       out);
 }
 

@@ -94,6 +94,9 @@ ListWriteStatus WriteManagerList(const std::string& file, const std::vector<Mana
                                  std::string* offending = nullptr);
 ListWriteStatus WriteQuickImportList(const std::string& file, const std::vector<std::string>& paths,
                                      std::string* offending = nullptr);
+// Entries as the show holds them, each info line and path as it stands.
+ListWriteStatus WriteListEntries(const std::string& file, const std::vector<ListEntry>& entries,
+                                 std::string* offending = nullptr);
 
 // Whole list texts of the two writers, with CR LF line ends.
 std::string ManagerListText(const std::vector<ManagerListEntry>& entries);

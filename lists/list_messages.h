@@ -8,6 +8,7 @@ inline constexpr char kMsgNotAList[] = "Datei ist keine Bilderliste!";
 inline constexpr char kMsgCannotCreate[] = "Datei kann nicht angelegt werden!";
 inline constexpr char kMsgNameWithLineEnd[] =
     "Der Dateiname enthält einen Zeilenumbruch und kann nicht in eine Bilderliste aufgenommen werden!";
+inline constexpr char kMsgNothingToSave[] = "Es läuft keine Bilderliste, die gespeichert werden könnte.";
 inline constexpr char kMsgEntryWithLineEnd[] =
     "Ein Eintrag enthält einen Zeilenumbruch. Die Bilderliste wurde nicht gespeichert!";
 

@@ -52,6 +52,19 @@ ListWriteStatus WriteQuickImportList(const std::string& file, const std::vector<
   return WriteListText(file, QuickImportListText(paths));
 }
 
+ListWriteStatus WriteListEntries(const std::string& file, const std::vector<ListEntry>& entries,
+                                 std::string* offending) {
+  std::string text = kHeaderLine;
+  for (const ListEntry& e : entries) {
+    if (HasLineEnd(e.infoLine) || HasLineEnd(e.path)) {
+      if (offending) *offending = e.path;
+      return ListWriteStatus::LineEnd;
+    }
+    text += e.infoLine + "\r\n" + e.path + "\r\n";
+  }
+  return WriteListText(file, text);
+}
+
 std::string ManagerListText(const std::vector<ManagerListEntry>& entries) {
   std::string text = kHeaderLine;
   for (const ManagerListEntry& e : entries) {

@@ -22,10 +22,13 @@ constexpr int kBandRows = 32;
 
 bool ShowCore::DrawCovered() {
   if (!m_prepared) {
-    if (!PreparePicture()) return false;
+    if (!PrepareOrSkip()) return false;
     m_prepared = true;
     m_composed = false;
     PrefetchNext();
+  } else if (m_refit) {
+    if (!RefitPicture()) return false;
+    m_composed = false;
   }
   // A picture fitted to nothing (a client area of no size) has nothing to draw.
   if (PixelBytes(m_pictureWidth, m_pictureHeight) == 0 || !m_pictureBits) return true;
@@ -37,6 +40,15 @@ bool ShowCore::DrawCovered() {
   }
   for (const Area& a : areas) ComposeArea(a);
   std::memcpy(&m_composedGrid, &m_grid, sizeof m_grid);
+  return true;
+}
+
+bool ShowCore::PrepareOrSkip() {
+  // A picture that does not load is skipped in the same paint: the next one
+  // is prepared and shown covered, or the end of the list is reported.
+  while (!PreparePicture()) {
+    if (!m_pictureFailed || !NextPicture()) return false;
+  }
   return true;
 }
 

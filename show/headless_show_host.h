@@ -26,8 +26,7 @@ class HeadlessShowHost : public IShowHost {
   void KillTimer(uint32_t) override {}
   bool ChooseListFile(std::string*) override { return false; }
   bool ViewHasFocus() override { return false; }
-  int ViewScreenTop() override { return 0; }
-  void SetCursorPos(int, int) override {}
+  void MovePointerInView(int, int) override {}
   bool EscapePressed() override { return false; }
   bool PauseActive() override { return false; }
   void SetStatusBarText(const std::string&) override {}

@@ -1,10 +1,25 @@
 // Preparing the current picture: load, cut to its region, fit and centre in
 // the client area, scale the cover template, fix the opacity and uncover the
-// tiles beyond the picture. Runs once per picture or settings change.
+// tiles beyond the picture. Runs once per picture or settings change; a new
+// client size only fits the picture again (see RefitPicture).
+#include <sys/stat.h>
+
+#include <cerrno>
+
 #include "settings/program_paths.h"
 #include "show/show_core.h"
 
+namespace {
+
+bool FileIsMissing(const std::string& path) {
+  struct stat st;
+  return stat(path.c_str(), &st) != 0 && (errno == ENOENT || errno == ENOTDIR);
+}
+
+}  // namespace
+
 bool ShowCore::PreparePicture() {
+  m_pictureFailed = false;
   const int W = m_surface.Width(), H = m_surface.Height();
   m_surface.FillSolidRect(0, 0, W, H, m_background);
   if (m_currentFile.empty()) return false;
@@ -16,16 +31,18 @@ bool ShowCore::PreparePicture() {
   if (!m_prefetch.Take(key, &m_picture, &layout, &loaded))
     loaded = LoadAndLayOutPicture(m_currentFile, key.hasInfo ? &key.infoLine : nullptr, W, H, &m_picture, &layout);
   if (!loaded) {
-    m_host->MessageBox("<" + m_currentFile + ">\nBild kann nicht geladen werden!\nVielleicht falsches Format?!",
-                       MsgIcon::Error, MsgButtons::Ok);
+    const char* why = FileIsMissing(m_currentFile) ? "Datei nicht gefunden!" : "Vielleicht falsches Format?!";
+    m_host->MessageBox("<" + m_currentFile + ">\nBild kann nicht geladen werden!\n" + why, MsgIcon::Error,
+                       MsgButtons::Ok);
     m_currentFile.clear();
+    m_pictureFailed = true;
     return false;
   }
   m_offsetX = layout.offsetX;
   m_offsetY = layout.offsetY;
   m_pictureBits = m_picture.GetPixels(&m_pictureWidth, &m_pictureHeight);
 
-  if (m_template.Load(MakeProgramPath("%s", m_settings.m_templateFile.c_str())) != 0) {
+  if (m_templateSource.Load(MakeProgramPath("%s", m_settings.m_templateFile.c_str())) != 0) {
     // Said once per picture or settings change, not at every paint.
     if (!m_templateFailReported) {
       m_templateFailReported = true;
@@ -35,20 +52,58 @@ bool ShowCore::PreparePicture() {
     }
     return false;
   }
-  int tw = 0, th = 0;
-  m_template.GetPixels(&tw, &th);
-  const double tileW = static_cast<double>(W) / (m_settings.m_tilesX - 1);
-  const double tileH = static_cast<double>(H) / (m_settings.m_tilesY - 1);
-  m_template.Resize(static_cast<int>(tileW + tileW * (50.0 / tw)), static_cast<int>(tileH + tileH * (50.0 / th)));
-  m_templateBits = m_template.GetPixels(&m_templateWidth, &m_templateHeight);
-  m_marginX = static_cast<int>(static_cast<double>(m_templateWidth) / tw * 50);
-  m_marginY = static_cast<int>(static_cast<double>(m_templateHeight) / th * 50);
+  ScaleTemplate();
 
   float opacity = static_cast<float>(100u - m_settings.m_transparency) * 0.01f;
   if (opacity > 1.0f) opacity = 1.0f;
   m_opacity = opacity;
 
+  m_beyond.CoverAll();
   MarkTilesBeyondPicture();
+  return true;
+}
+
+void ShowCore::ScaleTemplate() {
+  int tw = 0, th = 0;
+  m_templateSource.GetPixels(&tw, &th);
+  m_template.CopyFrom(m_templateSource);
+  const double tileW = static_cast<double>(m_surface.Width()) / (m_settings.m_tilesX - 1);
+  const double tileH = static_cast<double>(m_surface.Height()) / (m_settings.m_tilesY - 1);
+  m_template.Resize(static_cast<int>(tileW + tileW * (50.0 / tw)), static_cast<int>(tileH + tileH * (50.0 / th)));
+  m_templateBits = m_template.GetPixels(&m_templateWidth, &m_templateHeight);
+  m_marginX = static_cast<int>(static_cast<double>(m_templateWidth) / tw * 50);
+  m_marginY = static_cast<int>(static_cast<double>(m_templateHeight) / th * 50);
+}
+
+bool ShowCore::RefitPicture() {
+  m_refit = false;
+  const int W = m_surface.Width(), H = m_surface.Height();
+  m_surface.FillSolidRect(0, 0, W, H, m_background);
+  if (m_sourceSerial != m_pictureSerial) {
+    // The first new size of this picture reads it once more; the steps of a
+    // window being dragged larger then reuse the cut picture.
+    const PrefetchKey key = PrefetchKeyFor(m_index);
+    CRgbImage source;
+    if (source.Load(m_currentFile) != kImageOk) return PrepareAgain();
+    if (key.hasInfo) CropToRegion(key.infoLine, &source);
+    m_source.Swap(source);
+    m_sourceSerial = m_pictureSerial;
+  }
+  PictureLayout layout;
+  m_picture.CopyFrom(m_source);
+  FitToClient(W, H, &m_picture, &layout);
+  m_offsetX = layout.offsetX;
+  m_offsetY = layout.offsetY;
+  m_pictureBits = m_picture.GetPixels(&m_pictureWidth, &m_pictureHeight);
+  ScaleTemplate();
+  RemarkTilesBeyondPicture();
+  return true;
+}
+
+bool ShowCore::PrepareAgain() {
+  m_prepared = false;
+  if (!PreparePicture()) return false;
+  m_prepared = true;
   return true;
 }
 
@@ -73,7 +128,22 @@ void ShowCore::MarkTilesBeyondPicture() {
   for (int r = 0; r <= Y + 3; ++r) {
     for (int c = 0; c <= X + 1; ++c) {
       const long long x = stepX * c - m_marginX, y = stepY * r - m_marginY;
-      if (x > m_pictureWidth || y > m_pictureHeight) m_grid.At(c, r) = 1;
+      if (x > m_pictureWidth || y > m_pictureHeight) m_grid.At(c, r) = m_beyond.At(c, r) = 1;
     }
   }
+}
+
+void ShowCore::RemarkTilesBeyondPicture() {
+  // A picture the audience saw whole stays whole.
+  bool anyCovered = false;
+  for (int c = 0; c <= static_cast<int>(m_settings.m_tilesX) && !anyCovered; ++c)
+    for (int r = 0; r <= static_cast<int>(m_settings.m_tilesY) && !anyCovered; ++r) anyCovered = m_grid.Covered(c, r);
+  // Tiles that only lay beyond the old picture cover the new one again;
+  // the ones the presenter uncovered stay uncovered.
+  for (int c = 0; c < kGridSide; ++c)
+    for (int r = 0; r < kGridSide; ++r)
+      if (!m_beyond.Covered(c, r)) m_grid.At(c, r) = 0;
+  m_beyond.CoverAll();
+  MarkTilesBeyondPicture();
+  if (!anyCovered) m_grid.UncoverAll();
 }

@@ -96,9 +96,6 @@ void CZorvik3View::SetFullScreenLook(bool on) {
 void CZorvik3View::ApplyLook() {
   const bool presenting = m_fullScreenLook || m_audience;
   m_show.SetBackground(presenting ? kBlack : kDesktopColour);
-  // On the way back to a window the sizes change a few times before the
-  // window stands: the picture follows them until the next one comes.
-  m_show.SetRefitOnResize(true, !presenting);
   m_show.Refit();
   m_pointer->SetActive(m_fullScreenLook);
   ScheduleDraw();

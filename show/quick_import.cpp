@@ -1,19 +1,15 @@
 // "Bilder laden": a selection of pictures (chosen in the dialog or dropped on
 // the window) becomes a list that starts at once, saved under a chosen name
-// or as "~temp.zvl" beside the pictures.
-#include <unistd.h>
-
+// or as the temporary list in the user's cache folder, so nothing is left
+// among the pictures.
 #include <string>
 #include <vector>
 
 #include "lists/list_file.h"
 #include "lists/list_messages.h"
+#include "lists/list_paths.h"
 #include "platform/platform.h"
 #include "show/zorvik3_view.h"
-
-namespace {
-const char* const kTempList = "~temp.zvl";
-}
 
 void CZorvik3View::OnLoadPictures() {
   FileDialogSpec pictures;
@@ -23,11 +19,23 @@ void CZorvik3View::OnLoadPictures() {
   ImportPictures(paths);
 }
 
-void CZorvik3View::ImportPictures(const std::vector<std::string>& paths) {
-  if (paths.empty()) return;
-  const std::string text = QuickImportListText(paths);
+std::vector<std::string> CZorvik3View::ListablePictures(const std::vector<std::string>& paths) {
+  std::vector<std::string> listable;
+  for (const std::string& path : paths) {
+    // A line break in a name would split its entry in the list file.
+    if (HasLineEnd(path))
+      m_platform->MessageBox(window(), FileMessage(path, kMsgNameWithLineEnd), MsgIcon::Error, MsgButtons::Ok);
+    else
+      listable.push_back(path);
+  }
+  return listable;
+}
 
-  std::string target = kTempList;
+void CZorvik3View::ImportPictures(const std::vector<std::string>& chosen) {
+  const std::vector<std::string> paths = ListablePictures(chosen);
+  if (paths.empty()) return;
+
+  std::string target = TempListPath();
   if (m_platform->MessageBox(window(), "Bilder in Bilderliste speichern?", MsgIcon::Question, MsgButtons::YesNo) ==
       MsgResult::Yes) {
     FileDialogSpec save;
@@ -36,16 +44,11 @@ void CZorvik3View::ImportPictures(const std::vector<std::string>& paths) {
     save.proposedName = "Bilder.zvl";
     if (!m_platform->SaveFileName(window(), save, &target)) return;
   } else {
-    // The picture dialog leaves the working directory in the pictures'
-    // folder, so the temporary list lands beside them.
-    const std::string& first = paths.front();
-    const size_t slash = first.find_last_of('/');
-    if (slash != std::string::npos && chdir(slash == 0 ? "/" : first.substr(0, slash).c_str()) != 0) {
-      // Stays in the current folder; the write below reports a failure.
-    }
+    MakeTempListFolder();
   }
-  if (WriteListText(target, text) != ListWriteStatus::Ok) {
-    m_platform->MessageBox(window(), kMsgCannotCreate, MsgIcon::Error, MsgButtons::Ok);
+  if (target.empty() || WriteQuickImportList(target, paths) != ListWriteStatus::Ok) {
+    const std::string shown = target.empty() ? std::string("~temp.zvl") : target;
+    m_platform->MessageBox(window(), FileMessage(shown, kMsgCannotCreate), MsgIcon::Error, MsgButtons::Ok);
     return;
   }
   m_show.LoadPictureList(target);

@@ -37,18 +37,24 @@ void ShowCore::OnAutoRun() {
     if (!m_listLoaded) return;
   }
   m_autoRun = true;
+  // An ESC pressed before the run started is no request to stop it.
+  m_host->EscapePressed();
   SetShowTimer();
 }
 
 void ShowCore::OnRevealAll() {
+  const int ends = m_endReports;
   UncoverAll();
-  // No repaint: the whole picture stays until the next uncover shows the new one.
-  NextPicture();
+  // No repaint: the whole picture stays until the next uncover shows the new
+  // one. A paint that skipped past the last picture has ended the list already.
+  if (m_endReports == ends) NextPicture();
 }
 
 void ShowCore::OnNextTile() {
-  // Moves the pointer off the picture, just inside the view's bottom-right corner.
-  if (m_host->ViewHasFocus()) m_host->SetCursorPos(m_surface.Width(), m_host->ViewScreenTop() + m_surface.Height());
+  // Moves the pointer off the picture onto the view's last pixel: still inside
+  // the view, so the next click of a mouse used as clicker counts.
+  if (m_host->ViewHasFocus() && m_surface.Width() > 0 && m_surface.Height() > 0)
+    m_host->MovePointerInView(m_surface.Width() - 1, m_surface.Height() - 1);
   if (UncoverRandomTile()) return;
   NextPicture();
   Repaint();
@@ -82,9 +88,17 @@ void ShowCore::OnTimer(uint32_t) {
   }
   if (m_autoRun) {
     SetStatusText(kStatusAutoRun);
-    if (m_host->EscapePressed() &&
-        m_host->MessageBox(kMsgAskStopAutoRun, MsgIcon::Question, MsgButtons::YesNo) == MsgResult::Yes)
-      m_autoRun = false;
+    if (m_host->EscapePressed()) {
+      const bool stop = m_host->MessageBox(kMsgAskStopAutoRun, MsgIcon::Question, MsgButtons::YesNo) == MsgResult::Yes;
+      // The ESC that answered the box is no new request to stop.
+      m_host->EscapePressed();
+      if (stop) {
+        // The picture that ESC uncovered stays for the audience.
+        m_autoRun = false;
+        s_inTimer = false;
+        return;
+      }
+    }
     if (m_host->PauseActive())
       SetStatusText(kStatusPaused);
     else

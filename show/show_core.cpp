@@ -2,6 +2,7 @@
 
 #include "lists/list_file.h"
 #include "lists/list_messages.h"
+#include "lists/list_paths.h"
 #include "settings/directory_listing.h"
 #include "settings/program_paths.h"
 #include "show/random_generator.h"
@@ -17,32 +18,39 @@ const char* const kStatusManual =
 
 namespace {
 const char* const kTempList = "~temp.zvl";
+
+// The quick import's list is never offered again in the recent-file list.
+bool IsTemporaryList(const std::string& given, const std::string& absolute) {
+  return given == kTempList || (!absolute.empty() && absolute == TempListPath());
 }
+}  // namespace
 
 ShowCore::ShowCore(IShowHost* host, CProcessSupport* store) : m_host(host), m_store(store) {}
 
 bool ShowCore::LoadPictureList(const std::string& path) {
   m_index = -1;
+  // One spelling per file, whatever the working directory is later.
+  const std::string full = AbsolutePath(path);
   std::vector<ListEntry> entries;
-  const ListReadStatus status = ReadPictureList(path, &entries);
+  const ListReadStatus status = ReadPictureList(full, &entries);
   if (status == ListReadStatus::CannotOpen) {
-    m_host->MessageBox(kMsgCannotOpen, MsgIcon::Error, MsgButtons::Ok);
+    m_host->MessageBox(FileMessage(full, kMsgCannotOpen), MsgIcon::Error, MsgButtons::Ok);
     return false;
   }
   // Entered before the header test: a file that proves to be no list stays
   // in the recent-file list all the same.
-  if (path != kTempList) m_host->AddToRecentFileList(path);
+  if (!IsTemporaryList(path, full)) m_host->AddToRecentFileList(full);
   if (status == ListReadStatus::NotAList) {
-    m_host->MessageBox(kMsgNotAList, MsgIcon::Error, MsgButtons::Ok);
+    m_host->MessageBox(FileMessage(full, kMsgNotAList), MsgIcon::Error, MsgButtons::Ok);
     return false;
   }
   m_infoLines.clear();
   m_picturePaths.clear();
   for (ListEntry& e : entries) {
     m_infoLines.push_back(std::move(e.infoLine) + "\n");
-    m_picturePaths.push_back(std::move(e.path));
+    m_picturePaths.push_back(ResolveListEntry(full, e.path));
   }
-  m_listPath = path;
+  m_listPath = full;
   m_listLoaded = true;
   // The presenter's list wins over an intro that has not run yet.
   s_introPending = false;
@@ -67,7 +75,7 @@ bool ShowCore::NextPicture() {
   m_host->SetDocumentTitle(kTitleBanner + (m_settings.m_showFileNames ? m_currentFile : m_listPath));
   m_grid.CoverAll();
   m_prepared = false;
-  if (m_refitThisPictureOnly) SetRefitOnResize(false);
+  m_refit = false;
   m_templateFailReported = false;
   return true;
 }
@@ -103,7 +111,7 @@ void ShowCore::ResizeClient(int width, int height) {
   if (width == m_surface.Width() && height == m_surface.Height()) return;
   m_surface.Resize(width, height, m_background);
   m_surfaceStale = true;
-  if (m_refitOnResize) m_prepared = false;
+  if (m_prepared) m_refit = true;
 }
 
 void ShowCore::SetBackground(ColorRef colour) {
@@ -112,16 +120,22 @@ void ShowCore::SetBackground(ColorRef colour) {
   Refit();
 }
 
-void ShowCore::SetRefitOnResize(bool refit, bool untilNextPicture) {
-  m_refitOnResize = refit;
-  m_refitThisPictureOnly = refit && untilNextPicture;
-}
-
 void ShowCore::Refit() {
-  // Preparation paints the background over the whole surface first.
-  m_prepared = false;
+  // Fitting paints the background over the whole surface first.
+  if (m_prepared) m_refit = true;
   m_surfaceStale = true;
   if (m_currentFile.empty()) m_surface.FillSolidRect(0, 0, m_surface.Width(), m_surface.Height(), m_background);
+}
+
+std::vector<ListEntry> ShowCore::ListEntries() const {
+  std::vector<ListEntry> entries;
+  if (m_listPath.empty()) return entries;
+  for (size_t i = 0; i < m_picturePaths.size() && i < m_infoLines.size(); ++i) {
+    std::string info = m_infoLines[i];
+    while (!info.empty() && (info.back() == '\n' || info.back() == '\r')) info.pop_back();
+    entries.push_back({info, m_picturePaths[i]});
+  }
+  return entries;
 }
 
 std::string ShowCore::CurrentComment() const {

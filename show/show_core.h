@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "imaging/rgb_image.h"
+#include "lists/list_file.h"
 #include "platform/draw_surface.h"
 #include "show/picture_prefetch.h"
 #include "show/run_settings.h"
@@ -64,18 +65,20 @@ class ShowCore {
   // The run settings changed (settings dialog): prepare again at the next
   // paint and set the timer anew.
   void SettingsChanged();
-  // The client area changed size; what was painted stays at the top left,
-  // unless the picture is to be fitted again (see SetRefitOnResize).
+  // The client area changed size: the next paint fits the current picture
+  // to it, keeping which tiles are uncovered.
   void ResizeClient(int width, int height);
 
   // Presentation look: the colour around the picture (the desktop colour in
-  // a window, black in fullscreen), and whether a change of size fits the
-  // picture anew. `untilNextPicture` keeps refitting only for the picture on
-  // show, for the sizes a window passes through when it leaves fullscreen.
+  // a window, black in fullscreen).
   void SetBackground(ColorRef colour);
-  void SetRefitOnResize(bool refit, bool untilNextPicture = false);
   // Fits the current picture anew at the next paint; the grid stays.
   void Refit();
+  // The next paint prepares or fits the picture first.
+  bool LayoutPending() const { return !m_prepared || m_refit; }
+  // The running list's entries as shown: info lines, and the paths found
+  // for them. Empty when no list was started.
+  std::vector<ListEntry> ListEntries() const;
   // The comment of the entry on show (the text after "] " of its info line),
   // or empty when there is none.
   std::string CurrentComment() const;
@@ -119,6 +122,13 @@ class ShowCore {
  private:
   void Repaint() { m_host->Repaint(); }
   void SetShowTimer();
+  bool PrepareOrSkip();
+  void ScaleTemplate();
+  // Fits the prepared picture to a new client size without reading the
+  // file again at every step; the grid keeps what was uncovered.
+  bool RefitPicture();
+  bool PrepareAgain();
+  void RemarkTilesBeyondPicture();
   void PickRandomTemplate();
   PrefetchKey PrefetchKeyFor(int index) const;
   // Has the worker make the next entry ready while this one is shown.
@@ -148,7 +158,14 @@ class ShowCore {
   PicturePrefetcher m_prefetch;
   int m_endReports = 0;
   ColorRef m_background = kDesktopColour;
-  bool m_refitOnResize = false;
-  bool m_refitThisPictureOnly = false;
   uint64_t m_pictureSerial = 0;
+  // Set when the picture failed to load (as opposed to a missing template).
+  bool m_pictureFailed = false;
+  bool m_refit = false;
+  // The current picture cut to its region, before fitting, for refits.
+  CRgbImage m_source;
+  uint64_t m_sourceSerial = 0;
+  CRgbImage m_templateSource;
+  // Cells uncovered only because they lie beyond the picture.
+  TileGrid m_beyond;
 };

@@ -27,9 +27,8 @@ class IShowHost {
   // The open dialog for list files; false when cancelled.
   virtual bool ChooseListFile(std::string* path) = 0;
   virtual bool ViewHasFocus() = 0;
-  // Top edge of the view's window in screen coordinates.
-  virtual int ViewScreenTop() = 0;
-  virtual void SetCursorPos(int x, int y) = 0;
+  // Moves the pointer to (x, y) of the view's client area.
+  virtual void MovePointerInView(int x, int y) = 0;
   // ESC down, or pressed since the previous query.
   virtual bool EscapePressed() = 0;
   // PAUSE down, or its toggle on.

@@ -77,8 +77,8 @@ void CZorvik3View::resizeEvent(QResizeEvent*) {
     return;
   }
   m_show.ResizeClient(width(), height());
-  // The window system repaints a resized window: the show draws again,
-  // without preparing again.
+  // The picture is fitted again once the events of this step are handled:
+  // a drag's many sizes cost one fit each, and the file is not read again.
   ScheduleDraw();
 }
 
@@ -140,13 +140,10 @@ bool CZorvik3View::ChooseListFile(std::string* path) {
   return m_platform->OpenFileName(window(), setup, path);
 }
 
-int CZorvik3View::ViewScreenTop() {
-  return mapToGlobal(QPoint(0, 0)).y();
-}
-
-void CZorvik3View::SetCursorPos(int x, int y) {
-  m_pointer->NoteWarp(QPoint(x, y));
-  m_platform->SetCursorPos(x, y);
+void CZorvik3View::MovePointerInView(int x, int y) {
+  const QPoint global = mapToGlobal(QPoint(x, y));
+  m_pointer->NoteWarp(global);
+  m_platform->SetCursorPos(global.x(), global.y());
 }
 
 bool CZorvik3View::EscapePressed() {

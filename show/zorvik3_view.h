@@ -112,8 +112,7 @@ class CZorvik3View : public QWidget, public IShowHost {
   // With the audience screen up, the pointer is left alone: the surface is
   // the audience's, not this window's.
   bool ViewHasFocus() override;
-  int ViewScreenTop() override;
-  void SetCursorPos(int x, int y) override;
+  void MovePointerInView(int x, int y) override;
   bool EscapePressed() override;
   bool PauseActive() override;
   void SetStatusBarText(const std::string& text) override;
@@ -132,6 +131,9 @@ class CZorvik3View : public QWidget, public IShowHost {
 
  private:
   void ScheduleDraw();
+  // The pictures whose names can stand in a list; each other one is named
+  // in a message.
+  std::vector<std::string> ListablePictures(const std::vector<std::string>& paths);
   // Where the picture lies on the surface (the whole surface without one).
   QRect PictureRect() const;
   void PaintPresenter(QPainter& painter);

@@ -258,8 +258,9 @@ std::string CliPath() {
   return dir + "/../bin/zorvik3-cli";
 }
 
-// Runs the tool with a bare environment; stdout and stderr go to `log`.
-int RunCli(const std::vector<std::string>& args, const std::string& log) {
+// Runs the tool with a bare environment, in `cwd` when one is given; stdout
+// and stderr go to `log`.
+int RunCli(const std::vector<std::string>& args, const std::string& log, const std::string& cwd = "") {
   const std::string cli = CliPath();
   std::vector<char*> argv;
   argv.push_back(const_cast<char*>(cli.c_str()));
@@ -272,6 +273,7 @@ int RunCli(const std::vector<std::string>& args, const std::string& log) {
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, 1, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   posix_spawn_file_actions_adddup2(&actions, 1, 2);
+  if (!cwd.empty()) posix_spawn_file_actions_addchdir_np(&actions, cwd.c_str());
   pid_t pid = 0;
   const int spawned = posix_spawn(&pid, cli.c_str(), &actions, nullptr, argv.data(), envp);
   posix_spawn_file_actions_destroy(&actions);
@@ -317,15 +319,21 @@ std::vector<Rgb24> ModelExport(const ModelSettings& s, const std::vector<ModelEn
   std::vector<uint8_t> grid(kSide * kSide, 0);
   Rgb24 surface = Background(s.W, s.H);
   ModelPrepared prepared;
-  bool isPrepared = false, hasPicture = true;
+  bool isPrepared = false, hasPicture = true, ended = false;
   size_t index = 0;
   auto repaint = [&] {
-    if (!isPrepared) {
+    while (!isPrepared) {
       surface = Background(s.W, s.H);
       if (!hasPicture) return;
-      if (!list[index].exists) {  // reported once, then the picture is dropped
-        hasPicture = false;
-        return;
+      if (!list[index].exists) {  // reported, and the next picture comes in the same paint
+        if (index + 1 >= list.size()) {
+          hasPicture = false;
+          ended = true;
+          return;
+        }
+        ++index;
+        std::fill(grid.begin(), grid.end(), 0);
+        continue;
       }
       prepared = ModelPrepare(s, list[index].picture, list[index].info, tpl, grid.data());
       isPrepared = true;
@@ -340,6 +348,7 @@ std::vector<Rgb24> ModelExport(const ModelSettings& s, const std::vector<ModelEn
   };
   std::vector<Rgb24> frames;
   search();  // the load takes one step on the new, unmarked grid
+  if (ended) return frames;
   frames.push_back(surface);
   for (;;) {
     if (!search()) {
@@ -356,6 +365,7 @@ std::vector<Rgb24> ModelExport(const ModelSettings& s, const std::vector<ModelEn
       repaint();
     }
     frames.push_back(surface);
+    if (ended) return frames;
   }
 }
 
@@ -405,6 +415,67 @@ TEST_F(ExportCli, FramesMatchTheModel) {
   const std::string messages = ReadAll(log);
   EXPECT_NE(messages.find("Bild kann nicht geladen werden!"), std::string::npos) << messages;
   EXPECT_NE(messages.find("Alle Bilder wurden angezeigt!"), std::string::npos) << messages;
+}
+
+std::vector<std::string> FrameFiles(const std::string& dir) {
+  std::vector<std::string> frames;
+  for (int i = 0; i < CountFrames(dir); ++i) frames.push_back(ReadAll(FrameName(dir, i)));
+  return frames;
+}
+
+// A list with relative entries ("/" and "\\") plays the same from any
+// working directory: entries are looked for beside the list first.
+TEST_F(ExportCli, RelativeEntriesGiveTheSameFramesFromAnyWorkingDirectory) {
+  ASSERT_TRUE(std::filesystem::create_directories(dir.File("reise/bilder")));
+  ASSERT_TRUE(std::filesystem::create_directories(dir.File("anderswo")));
+  ASSERT_TRUE(show_test::WriteTga(dir.File("reise/bilder/a.tga"), PatternPicture(30, 20, 1)));
+  ASSERT_TRUE(show_test::WriteTga(dir.File("reise/bilder/b.tga"), PatternPicture(12, 30, 2)));
+  ASSERT_TRUE(show_test::WritePng(dir.File("maske.png"), StripedTemplate(60, 60, 1)));
+  ASSERT_TRUE(show_test::WriteList(dir.File("reise/liste.zvl"),
+                                   {{show_test::kNoRegion, "bilder/a.tga"}, {show_test::kNoRegion, "bilder\\b.tga"}}));
+  const struct {
+    std::string list, cwd;
+  } runs[] = {
+      {dir.File("reise/liste.zvl"), "/"}, {dir.File("reise/liste.zvl"), dir.File("anderswo")},
+      {"reise/liste.zvl", dir.Path()},    {"../reise/liste.zvl", dir.File("anderswo")},
+      {"liste.zvl", dir.File("reise")},
+  };
+  std::vector<std::string> first;
+  for (const auto& r : runs) {
+    const std::string out = dir.File("frames-" + std::to_string(&r - runs));
+    ASSERT_EQ(RunCli({"export", r.list, out, "--size", "40x30", "--tiles", "2x2", "--template", dir.File("maske.png")},
+                     dir.File("log.txt"), r.cwd),
+              0)
+        << r.list << " from " << r.cwd;
+    EXPECT_EQ(ReadAll(dir.File("log.txt")).find("Bild kann nicht geladen werden!"), std::string::npos)
+        << ReadAll(dir.File("log.txt"));
+    const std::vector<std::string> frames = FrameFiles(out);
+    if (first.empty()) {
+      first = frames;
+      EXPECT_GT(first.size(), 4u);
+    }
+    EXPECT_TRUE(frames == first) << r.list << " from " << r.cwd;
+  }
+}
+
+TEST_F(ExportCli, SeedChoosesAnotherOrderAndKeepsItRepeatable) {
+  ASSERT_TRUE(show_test::WriteTga(dir.File("a.tga"), PatternPicture(30, 20, 1)));
+  ASSERT_TRUE(show_test::WritePng(dir.File("maske.png"), StripedTemplate(60, 60, 1)));
+  ASSERT_TRUE(show_test::WriteList(dir.File("l.zvl"), {{show_test::kNoRegion, dir.File("a.tga")}}));
+  const auto run = [this](const std::vector<std::string>& extra, const std::string& name) {
+    std::vector<std::string> args = {"export", dir.File("l.zvl"), dir.File(name),       "--size", "40x30", "--tiles",
+                                     "4x4",    "--template",      dir.File("maske.png")};
+    args.insert(args.end(), extra.begin(), extra.end());
+    EXPECT_EQ(RunCli(args, dir.File("log.txt")), 0) << name;
+    return FrameFiles(dir.File(name));
+  };
+  const std::vector<std::string> plain = run({}, "plain"), one = run({"--seed", "1"}, "eins"),
+                                 seven = run({"--seed", "7"}, "sieben"), again = run({"--seed", "7"}, "nochmal");
+  EXPECT_TRUE(plain == one);
+  EXPECT_TRUE(seven == again);
+  EXPECT_FALSE(plain == seven);
+  EXPECT_EQ(RunCli({"export", dir.File("l.zvl"), dir.File("x"), "--seed", "-3"}, dir.File("log.txt")), 2);
+  EXPECT_EQ(RunCli({"export", dir.File("l.zvl"), dir.File("x"), "--seed", "4294967296"}, dir.File("log.txt")), 2);
 }
 
 TEST_F(ExportCli, ExitStatusTellsUsageErrorsFromUnloadableLists) {

@@ -61,8 +61,7 @@ class FakeShowHost : public IShowHost {
     return true;
   }
   bool ViewHasFocus() override { return focus; }
-  int ViewScreenTop() override { return screenTop; }
-  void SetCursorPos(int x, int y) override { cursorMoves.emplace_back(x, y); }
+  void MovePointerInView(int x, int y) override { cursorMoves.emplace_back(x, y); }
   bool EscapePressed() override { return Next(&escapeScript, escapeDefault); }
   bool PauseActive() override { return Next(&pauseScript, pauseDefault); }
   void SetStatusBarText(const std::string& text) override { statusTexts.push_back(text); }
@@ -89,7 +88,6 @@ class FakeShowHost : public IShowHost {
   std::deque<bool> escapeScript, pauseScript;
   bool escapeDefault = false, pauseDefault = false;
   bool focus = false;
-  int screenTop = 0;
   uint32_t timerResult = 0;  // 0: SetTimer returns the timer number
   uint64_t clock = 1000, tickStep = 0;
 

@@ -196,7 +196,6 @@ TEST(ShowLook, BackgroundAndRefitFollowThePresentation) {
 
   // Fullscreen look: black beside the picture, refitted at every new size.
   s.show.SetBackground(MakeColorRef(0, 0, 0));
-  s.show.SetRefitOnResize(true);
   s.show.ResizeClient(120, 60);
   s.show.OnDraw();
   corner = s.show.Surface().Pixel(0, 0);
@@ -204,9 +203,8 @@ TEST(ShowLook, BackgroundAndRefitFollowThePresentation) {
   EXPECT_EQ(s.show.m_offsetX, 30);
   const int covered = s.show.m_grid.Covered(0, 0) + s.show.m_grid.Covered(1, 1);
 
-  // Back in a window: refitted while this picture lasts, then as before.
+  // Back in a window: the desktop colour, and still refitted at each size.
   s.show.SetBackground(kDesktopColour);
-  s.show.SetRefitOnResize(true, true);
   s.show.ResizeClient(60, 60);
   s.show.OnDraw();
   EXPECT_EQ(s.show.m_offsetX, 0);
@@ -215,7 +213,9 @@ TEST(ShowLook, BackgroundAndRefitFollowThePresentation) {
   s.show.OnNextTile();
   s.show.ResizeClient(90, 60);
   s.show.OnDraw();
-  EXPECT_EQ(s.show.m_offsetX, 0);  // laid out once for this picture, not again
+  EXPECT_EQ(s.show.m_offsetX, 15);
+  corner = s.show.Surface().Pixel(0, 0);
+  EXPECT_EQ(MakeColorRef(corner[0], corner[1], corner[2]), kDesktopColour);
 }
 
 }  // namespace

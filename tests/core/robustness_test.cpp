@@ -300,8 +300,8 @@ TEST(RobustShow, BombPicturesAreReportedAndTheShowGoesOn) {
     ASSERT_TRUE(WriteBytes(pictures.back(), c.file));
   }
   pictures.push_back(s.good);
+  // Each is reported and skipped at once: the good picture is what shows.
   ASSERT_TRUE(s.Play(pictures));
-  for (size_t i = 1; i < pictures.size(); ++i) s.Next();
 
   std::vector<std::string> expected;
   for (size_t i = 0; i + 1 < pictures.size(); ++i) expected.push_back(PictureFailure(pictures[i]));
@@ -321,7 +321,7 @@ TEST(RobustShow, ListPathsThatAreNoFilesCannotBeOpened) {
   for (const std::string& path : {s.dir.Path(), std::string("/dev/null"), std::string("/dev/zero"), fifo, zeroLink}) {
     s.host.boxes.clear();
     EXPECT_FALSE(s.show.LoadPictureList(path)) << path;
-    EXPECT_EQ(s.BoxTexts(), std::vector<std::string>{kCannotOpen}) << path;
+    EXPECT_EQ(s.BoxTexts(), std::vector<std::string>{"<" + path + ">\n" + kCannotOpen}) << path;
   }
 }
 
@@ -336,12 +336,12 @@ TEST(RobustShow, PictureEntriesThatAreNoFilesAreReportedOneByOne) {
   ASSERT_EQ(symlink("/dev/null", null.c_str()), 0);
   const std::vector<std::string> pictures = {folder, fifo, zero, null, "/dev/zero", s.good};
   ASSERT_TRUE(s.Play(pictures));
-  for (size_t i = 1; i < pictures.size(); ++i) s.Next();
 
   std::vector<std::string> expected;
   for (size_t i = 0; i + 1 < pictures.size(); ++i) expected.push_back(PictureFailure(pictures[i]));
   EXPECT_EQ(s.BoxTexts(), expected);
   EXPECT_TRUE(s.show.m_prepared);
+  EXPECT_EQ(s.show.m_currentFile, s.good);
 }
 
 // Names and comments are bytes: "%" is no format, and bytes that are no UTF-8
@@ -358,10 +358,11 @@ TEST(RobustShow, PercentAndForeignBytesStayAsTheyAre) {
   ASSERT_TRUE(s.show.LoadPictureList(s.dir.File("liste.zvl")));
   EXPECT_TRUE(s.show.m_prepared);
   EXPECT_EQ(s.host.titles.back(), kTitleBanner + odd);
-  s.Next();
-  s.Next();
-  EXPECT_EQ(s.BoxTexts(), std::vector<std::string>{PictureFailure(missing)});
+  s.Next();  // the missing one is named and skipped
+  EXPECT_EQ(s.BoxTexts(),
+            std::vector<std::string>{"<" + missing + ">\nBild kann nicht geladen werden!\nDatei nicht gefunden!"});
   EXPECT_EQ(s.show.m_currentFile, odd);
+  EXPECT_EQ(s.show.m_index, 2);
   EXPECT_TRUE(s.show.m_prepared);
 }
 
@@ -371,7 +372,9 @@ TEST(RobustShow, PercentAndForeignBytesStayAsTheyAre) {
 // picture (so it shows or is reported) and moves on; the end of the list
 // comes once.
 void PlayToTheEnd(HostileShow* s) {
-  for (size_t i = 0; i < s->show.m_picturePaths.size(); ++i) s->show.OnRevealAll();
+  // Pictures that fail are skipped by the paint: fewer presses may do.
+  const size_t entries = s->show.m_picturePaths.size();
+  for (size_t i = 0; i < entries && s->show.EndOfListReports() == 0; ++i) s->show.OnRevealAll();
   const std::vector<std::string> texts = s->BoxTexts();
   EXPECT_FALSE(s->show.m_listLoaded);
   EXPECT_EQ(std::count(texts.begin(), texts.end(), std::string(kEndOfList)), 1);
@@ -440,7 +443,7 @@ TEST_P(RobustHostileList, LoadsWhatItCanOrIsNoList) {
   ASSERT_TRUE(WriteBytes(file, c.text));
   EXPECT_EQ(s.show.LoadPictureList(file), c.entries != kNoList);
   if (c.entries == kNoList) {
-    EXPECT_EQ(s.BoxTexts(), std::vector<std::string>{kNotAList});
+    EXPECT_EQ(s.BoxTexts(), std::vector<std::string>{"<" + file + ">\n" + kNotAList});
     return;
   }
   EXPECT_EQ(s.show.m_picturePaths.size(), c.entries);

@@ -99,7 +99,7 @@ TEST(ShowControlsList, HeaderDecidesWhetherAFileIsAList) {
       EXPECT_TRUE(s.show.m_listLoaded);
     } else {
       ASSERT_EQ(s.host.boxes.size(), 1u) << c.text;
-      EXPECT_EQ(s.host.boxes[0].text, kNotAList);
+      EXPECT_EQ(s.host.boxes[0].text, "<" + file + ">\n" + kNotAList);
       EXPECT_EQ(s.host.boxes[0].icon, MsgIcon::Error);
       EXPECT_EQ(s.show.m_picturePaths.size(), 2u) << c.text;
       EXPECT_EQ(s.show.m_listPath, previous);
@@ -113,7 +113,7 @@ TEST(ShowControlsList, MissingFileIsReportedAndNotEntered) {
   ListShow s;
   s.show.LoadPictureList(s.dir.File("fehlt.zvl"));
   ASSERT_EQ(s.host.boxes.size(), 1u);
-  EXPECT_EQ(s.host.boxes[0].text, kCannotOpen);
+  EXPECT_EQ(s.host.boxes[0].text, "<" + s.dir.File("fehlt.zvl") + ">\n" + kCannotOpen);
   EXPECT_EQ(s.host.boxes[0].icon, MsgIcon::Error);
   EXPECT_TRUE(s.host.recent.empty());
   EXPECT_EQ(s.show.m_index, -1);
@@ -344,9 +344,8 @@ TEST(ShowControls, SpaceAndRightButtonUncoverOneTileThenMoveOn) {
   EXPECT_TRUE(s.host.boxes.empty());
 }
 
-TEST(ShowControls, NextTileMovesThePointerOffThePictureWhenFocused) {
+TEST(ShowControls, NextTileParksThePointerOnTheViewsLastPixelWhenFocused) {
   ListShow s;
-  s.host.screenTop = 100;
   s.show.OnNextTile();
   EXPECT_TRUE(s.host.cursorMoves.empty());
   s.host.focus = true;
@@ -355,7 +354,7 @@ TEST(ShowControls, NextTileMovesThePointerOffThePictureWhenFocused) {
   s.show.m_autoRun = true;
   s.show.s_introPending = false;
   s.show.OnTimer(1);
-  EXPECT_EQ(s.host.cursorMoves, (std::vector<std::pair<int, int>>(3, {64, 148})));
+  EXPECT_EQ(s.host.cursorMoves, (std::vector<std::pair<int, int>>(3, {63, 47})));
 }
 
 // ---- Automatic run ----
@@ -396,16 +395,19 @@ struct TickCase {
   bool escape;
   MsgResult answer;
   bool pause;
-  bool runAfter, uncovers;
+  bool runAfter, uncovers, pauseText;
 };
 
 TEST(ShowControls, AutoRunTickUncoversAsksAfterEscAndHoldsOnPause) {
+  // Yes stops at once: the tick uncovers nothing more, so the picture ESC
+  // showed stays standing.
   const TickCase cases[] = {
-      {"plain tick", false, MsgResult::No, false, true, true},
-      {"ESC, answered No", true, MsgResult::No, false, true, true},
-      {"ESC, answered Yes", true, MsgResult::Yes, false, false, true},
-      {"PAUSE", false, MsgResult::No, true, true, false},
-      {"ESC answered Yes during PAUSE", true, MsgResult::Yes, true, false, false},
+      {"plain tick", false, MsgResult::No, false, true, true, false},
+      {"ESC, answered No", true, MsgResult::No, false, true, true, false},
+      {"ESC, answered Yes", true, MsgResult::Yes, false, false, false, false},
+      {"PAUSE", false, MsgResult::No, true, true, false, true},
+      {"ESC answered Yes during PAUSE", true, MsgResult::Yes, true, false, false, false},
+      {"ESC answered No during PAUSE", true, MsgResult::No, true, true, false, true},
   };
   for (const TickCase& c : cases) {
     ListShow s;
@@ -425,10 +427,53 @@ TEST(ShowControls, AutoRunTickUncoversAsksAfterEscAndHoldsOnPause) {
       EXPECT_EQ(s.host.boxes[0].buttons, MsgButtons::YesNo);
     }
     std::vector<std::string> status = {kStatusAuto};
-    if (c.pause) status.push_back(kStatusPause);
+    if (c.pauseText) status.push_back(kStatusPause);
     EXPECT_EQ(s.host.statusTexts, status) << c.what;
     EXPECT_FALSE(ShowCore::s_inTimer);
   }
+}
+
+// The key state says "pressed since the last query": the show asks once
+// more right after the box, so the ESC that answered it is used up.
+TEST(ShowControls, EscapeAnsweringTheQuestionOrBeforeTheRunIsNoStopRequest) {
+  ListShow s;
+  s.host.listChoices = {s.MakeList("auto.zvl", 2)};
+  s.host.escapeScript = {true};  // ESC pressed before the run starts
+  s.show.OnAutoRun();
+  s.show.OnTimer(1);
+  EXPECT_TRUE(s.host.boxes.empty());
+  EXPECT_TRUE(s.show.m_autoRun);
+
+  s.host.escapeScript = {true, true};  // a stop request, then the ESC that answers No
+  s.show.OnTimer(1);
+  s.show.OnTimer(1);
+  s.show.OnTimer(1);
+  EXPECT_EQ(s.host.boxes.size(), 1u);
+  EXPECT_TRUE(s.show.m_autoRun);
+  EXPECT_TRUE(s.host.escapeScript.empty());
+}
+
+TEST(ShowControls, YesLeavesTheUncoveredPictureStanding) {
+  ListShow s;
+  s.host.listChoices = {s.MakeList("auto.zvl", 2)};
+  s.show.OnAutoRun();
+  s.show.OnChar(27);
+  EXPECT_EQ(s.show.m_index, 1);
+  s.host.escapeScript = {true};
+  s.host.answers = {MsgResult::Yes};
+  const auto shown = [&s] {
+    const DrawSurface& f = s.show.Surface();
+    return std::vector<uint8_t>(f.Bits(), f.Bits() + static_cast<size_t>(f.Stride()) * f.Height());
+  };
+  const std::vector<uint8_t> before = shown();
+  s.show.OnTimer(1);
+  EXPECT_FALSE(s.show.m_autoRun);
+  EXPECT_EQ(s.show.m_index, 1);
+  EXPECT_TRUE(shown() == before);
+  s.show.OnTimer(1);
+  EXPECT_EQ(s.show.m_index, 1);
+  s.show.OnChar(32);  // the next picture comes with the next SPACE
+  EXPECT_EQ(s.CoveredDrawnCells(), s.AllDrawnCells() - 1);
 }
 
 TEST(ShowControls, PauseHoldsTheRunUntilPressedAgain) {
@@ -512,9 +557,10 @@ TEST(ShowControls, MissingIntroPictureIsReportedOnlyWhenDrawn) {
   EXPECT_TRUE(s.host.titles.empty());
   EXPECT_EQ(s.show.m_picturePaths.size(), 1u);
   s.show.OnChar(32);
-  ASSERT_EQ(s.host.boxes.size(), 1u);
+  ASSERT_EQ(s.host.boxes.size(), 2u);
   EXPECT_EQ(s.host.boxes[0].text,
-            "<" + s.dir.File("intro.jpg") + ">\nBild kann nicht geladen werden!\nVielleicht falsches Format?!");
+            "<" + s.dir.File("intro.jpg") + ">\nBild kann nicht geladen werden!\nDatei nicht gefunden!");
+  EXPECT_EQ(s.host.boxes[1].text, kEndOfList);
 }
 
 TEST(ShowControls, ListLoadedBeforeTheFirstTickDropsTheIntro) {

@@ -70,16 +70,14 @@ TEST(ShowIncremental, ResizedClientGetsTheWholeCompositeAgain) {
   ASSERT_TRUE(WriteList(h.dir.File("l.zvl"), {{kNoRegion, h.dir.File("p.tga")}}));
   h.show.m_settings.m_templateFile = "t.png";
   ASSERT_TRUE(h.show.LoadPictureList(h.dir.File("l.zvl")));
-  const std::vector<uint8_t> before = SurfaceBytes(h.show);
-  // Growing the window keeps the layout; a paint with nothing uncovered
-  // still puts the whole picture back where it was.
+  // Growing the window fits the picture to it; the paint puts the whole
+  // composite there, byte for byte as a full rebuild.
   h.show.ResizeClient(90, 50);
   h.show.Surface().FillSolidRect(0, 0, 90, 50, 0);
   h.show.OnDraw();
-  const DrawSurface& s = h.show.Surface();
-  for (int y = h.show.m_offsetY; y < h.show.m_offsetY + h.show.m_pictureHeight; ++y) {
-    for (int x = h.show.m_offsetX; x < h.show.m_offsetX + h.show.m_pictureWidth; ++x) {
-      ASSERT_EQ(0, std::memcmp(s.Pixel(x, y), &before[(y * 60 + x) * 3], 3)) << x << "," << y;
-    }
-  }
+  EXPECT_EQ(h.show.m_pictureWidth, 75);
+  EXPECT_EQ(h.show.m_pictureHeight, 50);
+  const std::vector<uint8_t> drawn = SurfaceBytes(h.show);
+  h.show.ComposeAll();
+  EXPECT_TRUE(drawn == SurfaceBytes(h.show));
 }

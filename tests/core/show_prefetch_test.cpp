@@ -71,8 +71,9 @@ TEST(ShowPrefetch, APictureThatFailsIsReportedWhenItBecomesCurrent) {
   EXPECT_TRUE(h.host.boxes.empty());
   h.show.OnChar(27);  // whole picture, the missing one becomes current
   EXPECT_TRUE(h.host.boxes.empty());
-  h.show.OnChar(32);  // its first paint reports it
-  ASSERT_EQ(1u, h.host.boxes.size());
-  EXPECT_EQ("<" + h.dir.File("nope.tga") + ">\nBild kann nicht geladen werden!\nVielleicht falsches Format?!",
+  h.show.OnChar(32);  // its first paint reports it, and the list ends there
+  ASSERT_EQ(2u, h.host.boxes.size());
+  EXPECT_EQ("<" + h.dir.File("nope.tga") + ">\nBild kann nicht geladen werden!\nDatei nicht gefunden!",
             h.host.boxes[0].text);
+  EXPECT_EQ("Alle Bilder wurden angezeigt!", h.host.boxes[1].text);
 }

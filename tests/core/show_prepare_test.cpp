@@ -1,6 +1,9 @@
 // Preparing the current picture: fit and centring, the cover template's scale
 // and margins, the region crop, the opacity, the tiles beyond the picture and
 // the two load failures.
+#include <sys/stat.h>
+
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -14,7 +17,6 @@ using show_test::kNoRegion;
 using show_test::PatternPicture;
 using show_test::Rgb24;
 
-const char kPictureFailure[] = ">\nBild kann nicht geladen werden!\nVielleicht falsches Format?!";
 const char kTemplateFailure[] = ">\nPuzzlevorlage kann nicht geladen werden!\nVielleicht falsches Format?!";
 
 // A show whose current picture is `picture` (written as a TGA) with the
@@ -182,24 +184,66 @@ TEST(ShowPrepareLayout, UncoversTheTilesBeyondThePicture) {
   }
 }
 
-TEST(ShowPrepareFailure, PictureThatDoesNotLoadIsReportedOnceAndDropped) {
-  for (const char* name : {"fehlt.tga", "bild.gif"}) {
+// A picture that does not load is named, and the show goes straight on in
+// the same paint: the next picture comes fully covered, or the end of the
+// list is said.
+TEST(ShowPrepareFailure, PictureThatDoesNotLoadIsSkippedAtOnce) {
+  const struct {
+    const char* what;
+    const char* name;
+    std::string bytes;  // written unless "missing"
+    const char* why;
+  } cases[] = {
+      {"missing", "fehlt.tga", "", "Datei nicht gefunden!"},
+      {"empty", "leer.png", "", "Vielleicht falsches Format?!"},
+      {"text named .jpg", "text.jpg", "Das ist kein Bild.\n", "Vielleicht falsches Format?!"},
+      {"truncated", "kurz.tga", std::string("\0\0\2\0\0\0\0\0\0\0\0\0\x10\0", 14), "Vielleicht falsches Format?!"},
+      {"a folder", "ordner.png", "", "Vielleicht falsches Format?!"},
+      {"unknown format", "bild.gif", "GIF89a", "Vielleicht falsches Format?!"},
+  };
+  for (const auto& c : cases) {
     PreparedShow p(64, 48, PatternPicture(8, 4));
-    show_test::WriteBytes(p.dir.File("bild.gif"), "GIF89a");
-    const std::string path = p.dir.File(name);
-    p.show.m_currentFile = path;
-    p.show.Surface().FillSolidRect(0, 0, 64, 48, MakeColorRef(255, 0, 0));
-    p.show.OnDraw();
-    p.show.OnDraw();
-    ASSERT_EQ(p.host.boxes.size(), 1u) << name;
-    EXPECT_EQ(p.host.boxes[0].text, "<" + path + kPictureFailure);
+    const std::string bad = p.dir.File(c.name);
+    if (std::string(c.what) == "a folder")
+      ASSERT_EQ(mkdir(bad.c_str(), 0755), 0);
+    else if (std::string(c.what) != "missing")
+      show_test::WriteBytes(bad, c.bytes);
+    const std::string good = p.dir.File("bild.tga");
+    show_test::WriteList(p.dir.File("l.zvl"), {{kNoRegion, bad}, {kNoRegion, good}, {kNoRegion, bad}});
+    ASSERT_TRUE(p.show.LoadPictureList(p.dir.File("l.zvl")));
+
+    ASSERT_EQ(p.host.boxes.size(), 1u) << c.what;
+    EXPECT_EQ(p.host.boxes[0].text, "<" + bad + ">\nBild kann nicht geladen werden!\n" + c.why) << c.what;
     EXPECT_EQ(p.host.boxes[0].icon, MsgIcon::Error);
     EXPECT_EQ(p.host.boxes[0].buttons, MsgButtons::Ok);
-    EXPECT_TRUE(p.show.m_currentFile.empty());
-    EXPECT_FALSE(p.show.m_prepared);
-    // Only the background is left.
-    for (int y = 0; y < 48; ++y)
-      for (int x = 0; x < 64; ++x) ASSERT_EQ(p.show.Surface().Pixel(x, y)[0], RedOf(kDesktopColour));
+    EXPECT_EQ(p.show.m_index, 1) << c.what;
+    EXPECT_EQ(p.show.m_currentFile, good);
+    EXPECT_TRUE(p.show.m_prepared);
+    // Fully covered: the first tile of the new picture comes with the next
+    // SPACE. Only tiles beyond the picture are uncovered.
+    const auto covered = [&p] {
+      int n = 0;
+      for (int col = 0; col <= 8; ++col)
+        for (int row = 0; row <= 5; ++row) n += p.show.m_grid.Covered(col, row);
+      return n;
+    };
+    const int before = covered();
+    EXPECT_GT(before, 0);
+    PreparedShow fresh(64, 48, PatternPicture(8, 4));
+    ASSERT_TRUE(fresh.show.PreparePicture());
+    EXPECT_TRUE(std::memcmp(p.show.m_grid.Bytes(), fresh.show.m_grid.Bytes(), kGridSide * kGridSide) == 0) << c.what;
+    p.show.OnNextTile();
+    EXPECT_EQ(covered(), before - 1) << c.what;
+    EXPECT_EQ(p.host.boxes.size(), 1u);
+
+    // The last entry fails too: its message, then the end of the list.
+    p.show.OnRevealAll();
+    p.show.OnNextTile();
+    ASSERT_EQ(p.host.boxes.size(), 3u) << c.what;
+    EXPECT_EQ(p.host.boxes[1].text, p.host.boxes[0].text);
+    EXPECT_EQ(p.host.boxes[2].text, "Alle Bilder wurden angezeigt!");
+    EXPECT_FALSE(p.show.m_listLoaded);
+    EXPECT_EQ(p.show.EndOfListReports(), 1);
   }
 }
 

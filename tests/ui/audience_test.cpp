@@ -42,7 +42,8 @@ class AudienceTest : public QObject {
     QAction* entry = rig.Frame()->Action(ID_AUDIENCE_SCREEN);
     entry->trigger();
     // The first paint at the audience's size lays the picture out.
-    const bool laidOut = QTest::qWaitFor([&rig] { return rig.Show().m_prepared || rig.Show().m_currentFile.empty(); });
+    const bool laidOut =
+        QTest::qWaitFor([&rig] { return !rig.Show().LayoutPending() || rig.Show().m_currentFile.empty(); });
     return laidOut ? rig.View()->Audience() : nullptr;
   }
 
@@ -86,7 +87,7 @@ class AudienceTest : public QObject {
     entry->trigger();
     QVERIFY(!rig.View()->Audience());
     QVERIFY(!entry->isChecked());
-    QTRY_VERIFY(rig.Show().m_prepared);
+    QTRY_VERIFY(!rig.Show().LayoutPending());
     QCOMPARE(QSize(rig.Show().Surface().Width(), rig.Show().Surface().Height()), rig.View()->size());
     QVERIFY(rig.CountPixels(kDesktop) > 0);
     QVERIFY(rig.WidgetShowsSurface());
@@ -145,7 +146,7 @@ class AudienceTest : public QObject {
     audience->close();
     QTRY_VERIFY(!watch);
     QVERIFY(!rig.View()->Audience());
-    QTRY_VERIFY(rig.Show().m_prepared);
+    QTRY_VERIFY(!rig.Show().LayoutPending());
     QCOMPARE(QSize(rig.Show().Surface().Width(), rig.Show().Surface().Height()), rig.View()->size());
     QVERIFY(!rig.Frame()->Action(ID_AUDIENCE_SCREEN)->isChecked());
   }

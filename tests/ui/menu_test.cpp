@@ -280,42 +280,39 @@ class MenuTest : public QObject {
     QVERIFY(after == before);
   }
 
-  void ctrlSaveWritesEmptyFileIntoRecentList() {
+  // Ctrl+S keeps the running list under a name; it never writes an empty
+  // file (the recent-file tests cover a list chosen over another).
+  void ctrlSaveWritesTheRunningList() {
     AppRig rig;
     rig.Start();
-    const std::string path = rig.dir.File("leer.zvl");
+    const std::string path = rig.dir.File("kopie.zvl");
     rig.platform.files.push_back({path});
+    QTest::keyClick(rig.View(), Qt::Key_S, Qt::ControlModifier);
+    QVERIFY(rig.platform.dialogs.empty());
+    QCOMPARE(rig.platform.boxes.size(), size_t(1));
+    QCOMPARE(rig.platform.boxes[0].icon, MsgIcon::Warning);
+    struct stat st {};
+    QVERIFY(::stat(path.c_str(), &st) != 0);
+    QVERIFY(rig.app->Recent().Entries().empty());
+
+    const std::string list = rig.MakeList("zwei.zvl", 2);
+    rig.app->OpenDocumentFile(list);
     QTest::keyClick(rig.View(), Qt::Key_S, Qt::ControlModifier);
     QCOMPARE(rig.platform.dialogs.size(), size_t(1));
     QCOMPARE(rig.platform.dialogs[0].kind, std::string("save"));
     QCOMPARE(rig.platform.dialogs[0].setup.title, std::string("Speichern unter"));
-    struct stat st {};
-    QCOMPARE(::stat(path.c_str(), &st), 0);
-    QCOMPARE(st.st_size, off_t(0));
-    QCOMPARE(rig.app->Recent().Entries(), std::vector<std::string>{path});
-    QCOMPARE(rig.Title(), std::string("zorvik3 - leer.zvl"));
-    QVERIFY(rig.platform.boxes.empty());
+    QCOMPARE(rig.platform.dialogs[0].setup.proposedName, list);
+    QCOMPARE(ReadBytes(path), ReadBytes(list));
+    QCOMPARE(rig.app->Recent().Entries(), (std::vector<std::string>{path, list}));
+    QCOMPARE(rig.platform.boxes.size(), size_t(1));
 
-    // The document now has its path: saving again asks nothing.
-    QTest::keyClick(rig.View(), Qt::Key_S, Qt::ControlModifier);
-    QCOMPARE(rig.platform.dialogs.size(), size_t(1));
-    QCOMPARE(::stat(path.c_str(), &st), 0);
-    QCOMPARE(st.st_size, off_t(0));
-
-    // After Ctrl+N it asks again. Cancelled: no file, no entry.
-    rig.Frame()->Action(ID_FILE_NEW)->trigger();
-    rig.platform.files.push_back({});
-    QTest::keyClick(rig.View(), Qt::Key_S, Qt::ControlModifier);
-    QCOMPARE(rig.platform.dialogs.size(), size_t(2));
-    QCOMPARE(rig.app->Recent().Entries().size(), size_t(1));
-
-    // A place that cannot be written is reported and enters nothing.
+    // A place that cannot be written is named and enters nothing.
     rig.platform.files.push_back({rig.dir.File("fehlt/leer.zvl")});
     QTest::keyClick(rig.View(), Qt::Key_S, Qt::ControlModifier);
-    QCOMPARE(rig.platform.boxes.size(), size_t(1));
-    QCOMPARE(rig.platform.boxes[0].icon, MsgIcon::Error);
-    QCOMPARE(rig.app->Recent().Entries().size(), size_t(1));
-    QCOMPARE(rig.Title(), std::string("zorvik3 - Unbenannt"));
+    QCOMPARE(rig.platform.boxes.size(), size_t(2));
+    QCOMPARE(rig.platform.boxes[1].icon, MsgIcon::Error);
+    QCOMPARE(rig.platform.boxes[1].text, "<" + rig.dir.File("fehlt/leer.zvl") + ">\nDatei kann nicht angelegt werden!");
+    QCOMPARE(rig.app->Recent().Entries().size(), size_t(2));
   }
 
   void commandsRouteViewFirstAndWithoutHandlerAreDisabled() {

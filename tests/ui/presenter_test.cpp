@@ -11,6 +11,7 @@
 #include <climits>
 
 #include "lists/list_file.h"
+#include "lists/list_paths.h"
 #include "platform/idle_cursor.h"
 #include "settings/window_placement.h"
 #include "window_rig.h"
@@ -124,7 +125,7 @@ class PresenterTest : public QObject {
     QVERIFY(!entry->isChecked());
 
     QTest::keyClick(rig.Frame(), Qt::Key_F11);
-    QTRY_VERIFY(rig.Show().m_prepared);
+    QTRY_VERIFY(!rig.Show().LayoutPending());
     QVERIFY(rig.Frame()->isFullScreen());
     QVERIFY(rig.Frame()->menuBar()->isHidden());
     QVERIFY(rig.Frame()->statusBar()->isHidden());
@@ -148,7 +149,7 @@ class PresenterTest : public QObject {
 
     // F11 again: the maximised window with menu, status bar and desktop colour.
     QTest::keyClick(rig.View(), Qt::Key_F11);
-    QTRY_VERIFY(rig.Show().m_prepared);
+    QTRY_VERIFY(!rig.Show().LayoutPending());
     QVERIFY(!rig.Frame()->FullScreen());
     QVERIFY(rig.Frame()->isMaximized());
     QVERIFY(rig.Frame()->menuBar()->isVisible());
@@ -291,7 +292,7 @@ class PresenterTest : public QObject {
     QVERIFY(Drop(rig, {rig.Picture(2), rig.dir.File("liesmich.txt"), rig.Picture(3)}));
     QCOMPARE(rig.platform.boxes.size(), size_t(1));
     QCOMPARE(rig.platform.boxes[0].text, std::string("Bilder in Bilderliste speichern?"));
-    const std::string temp = rig.dir.File("~temp.zvl");
+    const std::string temp = TempListPath();
     std::vector<ListEntry> entries;
     QCOMPARE(ReadPictureList(temp, &entries), ListReadStatus::Ok);
     QCOMPARE(entries.size(), size_t(2));

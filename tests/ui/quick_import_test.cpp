@@ -1,6 +1,6 @@
 // "Bilder laden": a selection of pictures becomes a list, saved under a
-// chosen name or as "~temp.zvl" beside the pictures, and starts at once;
-// every cancel leaves the running show as it was.
+// chosen name or as "~temp.zvl" in the user's cache folder, and starts at
+// once; every cancel leaves the running show as it was.
 #include <unistd.h>
 
 #include <QtTest>
@@ -8,6 +8,7 @@
 
 #include "dialog_rig.h"
 #include "lists/list_file.h"
+#include "lists/list_messages.h"
 
 using namespace dialog_test;
 
@@ -54,6 +55,12 @@ class QuickImportTest : public QObject {
   std::string Folder() { return m_dir->File("bilder"); }
   std::string First() { return Folder() + "/erstes.tga"; }
   std::string Second() { return Folder() + "/zweites.tga"; }
+  std::string TempList() { return m_dir->File("cache/zorvik3/~temp.zvl"); }
+  // Nothing of ours among the pictures or in the working directory.
+  void NothingLeftBehind() {
+    QVERIFY(!Exists(Folder() + "/~temp.zvl"));
+    QVERIFY(!Exists(m_dir->File("~temp.zvl")));
+  }
 
   // A list of its own running in the show before the import.
   void StartRunningList(ViewRig& rig) {
@@ -77,20 +84,23 @@ class QuickImportTest : public QObject {
     WriteSolidTga(Second(), 16, 12, kSecondColour);
     // The temporary list of a pure working directory must not be taken for ours.
     QCOMPARE(chdir(m_dir->Path().c_str()), 0);
+    // The cache folder does not exist yet: the import makes it.
+    setenv("XDG_CACHE_HOME", m_dir->File("cache").c_str(), 1);
   }
   void cleanup() {
     QCOMPARE(chdir(m_startDir.c_str()), 0);
     SetListWriteFaultForTesting(false);
     SetProgramDirForTesting("");
+    unsetenv("XDG_CACHE_HOME");
     m_dir.reset();
   }
 
-  void noWritesTheTemporaryListBesideThePictures_data() {
+  void noWritesTheTemporaryListIntoTheCache_data() {
     QTest::addColumn<int>("count");
     QTest::newRow("one picture") << 1;
     QTest::newRow("two pictures") << 2;
   }
-  void noWritesTheTemporaryListBesideThePictures() {
+  void noWritesTheTemporaryListIntoTheCache() {
     QFETCH(int, count);
     ViewRig rig(*m_dir);
     std::vector<std::string> chosen = {First(), Second()};
@@ -108,10 +118,10 @@ class QuickImportTest : public QObject {
 
     std::string expected = "#EXTZVL\r\n";
     for (const std::string& p : chosen) expected += kNoRegionLine + p + "\r\n";
-    QCOMPARE(ReadBytes(Folder() + "/~temp.zvl"), expected);
-    QVERIFY(!Exists(m_dir->File("~temp.zvl")));
+    QCOMPARE(ReadBytes(TempList()), expected);
+    NothingLeftBehind();
     // Shown at once, and never entered into the recent-file list.
-    QCOMPARE(rig.Show().m_listPath, std::string("~temp.zvl"));
+    QCOMPARE(rig.Show().m_listPath, TempList());
     QCOMPARE(rig.Show().m_picturePaths, chosen);
     QCOMPARE(rig.Show().m_index, 0);
     QCOMPARE(At(rig.Show().Surface(), 80, 60), kFirstColour);
@@ -119,7 +129,7 @@ class QuickImportTest : public QObject {
 
     // It reads back with empty comments and no regions.
     std::vector<ListEntry> entries;
-    QCOMPARE(ReadPictureList(Folder() + "/~temp.zvl", &entries), ListReadStatus::Ok);
+    QCOMPARE(ReadPictureList(TempList(), &entries), ListReadStatus::Ok);
     QCOMPARE(entries.size(), size_t(count));
     for (const ListEntry& e : entries) {
       RegionRecord record;
@@ -136,7 +146,7 @@ class QuickImportTest : public QObject {
     rig.view.OnLoadPictures();
     rig.platform.files.push_back({Second()});
     rig.view.OnLoadPictures();
-    QCOMPARE(ReadBytes(Folder() + "/~temp.zvl"), std::string("#EXTZVL\r\n") + kNoRegionLine + Second() + "\r\n");
+    QCOMPARE(ReadBytes(TempList()), std::string("#EXTZVL\r\n") + kNoRegionLine + Second() + "\r\n");
     QCOMPARE(rig.Show().m_picturePaths, std::vector<std::string>({Second()}));
     QCOMPARE(At(rig.Show().Surface(), 80, 60), kSecondColour);
   }
@@ -157,8 +167,8 @@ class QuickImportTest : public QObject {
     QCOMPARE(save.setup.filter, std::string(kListFilter));
     QCOMPARE(ReadBytes(target),
              std::string("#EXTZVL\r\n") + kNoRegionLine + First() + "\r\n" + kNoRegionLine + Second() + "\r\n");
-    QVERIFY(!Exists(Folder() + "/~temp.zvl"));
-    QVERIFY(!Exists(m_dir->File("~temp.zvl")));
+    NothingLeftBehind();
+    QVERIFY(!Exists(TempList()));
     QCOMPARE(rig.Show().m_listPath, target);
     QCOMPARE(rig.frame.recent, std::vector<std::string>({target}));
     QCOMPARE(At(rig.Show().Surface(), 80, 60), kFirstColour);
@@ -181,8 +191,8 @@ class QuickImportTest : public QObject {
     QCoreApplication::processEvents();
     QCOMPARE(rig.platform.boxes.size(), size_t(cancelPictures ? 0 : 1));
     QVERIFY(StateOf(rig) == before);
-    QVERIFY(!Exists(Folder() + "/~temp.zvl"));
-    QVERIFY(!Exists(m_dir->File("~temp.zvl")));
+    NothingLeftBehind();
+    QVERIFY(!Exists(TempList()));
     QVERIFY(!Exists(m_dir->File("Bilder.zvl")));
   }
 
@@ -194,9 +204,32 @@ class QuickImportTest : public QObject {
     rig.platform.files.push_back({First()});
     rig.view.OnLoadPictures();
     QCOMPARE(rig.platform.BoxTexts(),
-             std::vector<std::string>({"Bilder in Bilderliste speichern?", "Datei kann nicht angelegt werden!"}));
+             std::vector<std::string>(
+                 {"Bilder in Bilderliste speichern?", "<" + TempList() + ">\nDatei kann nicht angelegt werden!"}));
     QCOMPARE(rig.platform.boxes.back().icon, MsgIcon::Error);
     QVERIFY(StateOf(rig) == before);
+  }
+
+  // A name with a line break cannot stand in a list: it is named and left
+  // out, the others start.
+  void namesWithLineBreaksAreRefused() {
+    const std::string broken = Folder() + "/Eiffel\nturm.tga";
+    WriteSolidTga(broken, 16, 12, kSecondColour);
+    ViewRig rig(*m_dir);
+    rig.platform.files.push_back({broken, First()});
+    rig.view.OnLoadPictures();
+    QCOMPARE(rig.platform.boxes.size(), size_t(2));
+    QCOMPARE(rig.platform.boxes[0].text, "<" + Folder() + "/Eiffel\xE2\x8F\x8Eturm.tga>\n" + kMsgNameWithLineEnd);
+    QCOMPARE(rig.platform.boxes[0].icon, MsgIcon::Error);
+    QCOMPARE(ReadBytes(TempList()), std::string("#EXTZVL\r\n") + kNoRegionLine + First() + "\r\n");
+    QCOMPARE(At(rig.Show().Surface(), 80, 60), kFirstColour);
+
+    // Only such names: nothing is asked, written or started.
+    ViewRig again(*m_dir);
+    again.platform.files.push_back({broken});
+    again.view.OnLoadPictures();
+    QCOMPARE(again.platform.boxes.size(), size_t(1));
+    QVERIFY(again.Show().m_picturePaths.empty());
   }
 
   void aPercentSignInAPathIsWrittenAsItIs() {
@@ -205,7 +238,7 @@ class QuickImportTest : public QObject {
     ViewRig rig(*m_dir);
     rig.platform.files.push_back({odd});
     rig.view.OnLoadPictures();
-    QCOMPARE(ReadBytes(Folder() + "/~temp.zvl"), std::string("#EXTZVL\r\n") + kNoRegionLine + odd + "\r\n");
+    QCOMPARE(ReadBytes(TempList()), std::string("#EXTZVL\r\n") + kNoRegionLine + odd + "\r\n");
     QCOMPARE(At(rig.Show().Surface(), 80, 60), kSecondColour);
   }
 };

@@ -6,6 +6,8 @@
 #include <QMenuBar>
 #include <QtTest>
 
+#include "lists/list_file.h"
+#include "lists/list_messages.h"
 #include "window_rig.h"
 
 using namespace ui_test;
@@ -35,7 +37,8 @@ std::vector<std::string> MenuPaths(CMainFrame* frame) {
     const QString prefix = QStringLiteral("&%1 ").arg(i + 1);
     if (!block[i]->text().startsWith(prefix) || !block[i]->isEnabled())
       return {"bad entry: " + block[i]->text().toStdString()};
-    paths.push_back(block[i]->text().mid(prefix.size()).toStdString());
+    paths.push_back(
+        block[i]->text().mid(prefix.size()).replace(QStringLiteral("&&"), QStringLiteral("&")).toStdString());
   }
   return paths;
 }
@@ -119,9 +122,38 @@ class RecentFilesTest : public QObject {
     QVERIFY(rig.Show().m_listLoaded);
     QVERIFY(rig.app->Recent().Entries().empty());
     QCOMPARE(RecentBlock(rig.Frame()).front()->text(), QStringLiteral("Letzte Datei"));
-    // Only the bare name is left out; by its full path the file is a list like any other.
+    // The quick import's list in the cache is left out by its full path too.
+    QVERIFY(std::filesystem::create_directories(rig.dir.File("cache/zorvik3")));
+    WriteBytes(rig.dir.File("cache/zorvik3/~temp.zvl"), ListText({rig.Picture(0)}));
+    rig.app->OpenDocumentFile(rig.dir.File("cache/zorvik3/../zorvik3/~temp.zvl"));
+    QVERIFY(rig.Show().m_listLoaded);
+    QVERIFY(rig.app->Recent().Entries().empty());
+    // Anywhere else the name is a list like any other.
     rig.app->OpenDocumentFile(rig.dir.File("~temp.zvl"));
     QCOMPARE(MenuPaths(rig.Frame()), std::vector<std::string>{rig.dir.File("~temp.zvl")});
+  }
+
+  // One file, one entry: relative and roundabout names are stored absolute
+  // and folded; "&" in a name shows as itself.
+  void entriesAreAbsoluteAndShowTheirAmpersand() {
+    AppRig rig;
+    rig.Start();
+    const std::string quiz = rig.dir.File("Quiz & Spiel.zvl");
+    WriteBytes(quiz, ListText({rig.Picture(0)}));
+    QVERIFY(std::filesystem::create_directory(rig.dir.File("sub")));
+    const QString previous = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(QString::fromStdString(rig.dir.File("sub"))));
+    rig.app->OpenDocumentFile("../Quiz & Spiel.zvl");
+    rig.app->OpenDocumentFile(rig.dir.File("sub/..//./Quiz & Spiel.zvl"));
+    QDir::setCurrent(previous);
+    rig.app->OpenDocumentFile(quiz);
+    QCOMPARE(rig.app->Recent().Entries(), std::vector<std::string>{quiz});
+    const QList<QAction*> block = RecentBlock(rig.Frame());
+    QCOMPARE(block.size(), 1);
+    QCOMPARE(block[0]->text(), QStringLiteral("&1 ") + QString::fromStdString(rig.dir.File("Quiz && Spiel.zvl")));
+    QCOMPARE(QAction(block[0]->text()).iconText(), QString::fromStdString("1 " + quiz));
+    rig.Restart();
+    QCOMPARE(rig.app->Recent().Entries(), std::vector<std::string>{quiz});
   }
 
   void entryStaysWhenItsFileIsGone() {
@@ -132,7 +164,8 @@ class RecentFilesTest : public QObject {
     rig.app->OpenDocumentFile(b);
     std::remove(a.c_str());
     RecentBlock(rig.Frame())[1]->trigger();
-    QCOMPARE(rig.platform.BoxTexts(), std::vector<std::string>{"Datei kann nicht ge\xC3\xB6"
+    QCOMPARE(rig.platform.BoxTexts(), std::vector<std::string>{"<" + a +
+                                                               ">\nDatei kann nicht ge\xC3\xB6"
                                                                "ffnet werden!"});
     QCOMPARE(rig.platform.boxes[0].icon, MsgIcon::Error);
     QCOMPARE(MenuPaths(rig.Frame()), (std::vector<std::string>{b, a}));
@@ -156,18 +189,40 @@ class RecentFilesTest : public QObject {
     QCOMPARE(rig.Show().m_listPath, odd);
   }
 
-  void savedEmptyFileStaysAsNoList() {
+  // Ctrl+S saves the running list under a chosen name; it never writes an
+  // empty file, so a list chosen in its dialog is never destroyed.
+  void ctrlSNeverDestroysAList() {
     AppRig rig;
     rig.Start();
-    const std::string b = rig.MakeList("b.zvl", 1);
-    const std::string saved = rig.dir.File("leer.zvl");
-    rig.platform.files.push_back({saved});
+    const std::string keep = rig.MakeList("behalten.zvl", 2);
+    const std::string before = ReadBytes(keep);
+    // Nothing running: said so, no dialog, nothing written or entered.
     QTest::keyClick(rig.View(), Qt::Key_S, Qt::ControlModifier);
-    rig.app->OpenDocumentFile(b);
-    QCOMPARE(MenuPaths(rig.Frame()), (std::vector<std::string>{b, saved}));
-    RecentBlock(rig.Frame())[1]->trigger();
-    QCOMPARE(rig.platform.BoxTexts(), std::vector<std::string>{"Datei ist keine Bilderliste!"});
-    QCOMPARE(MenuPaths(rig.Frame()), (std::vector<std::string>{saved, b}));
+    QCOMPARE(rig.platform.BoxTexts(), std::vector<std::string>{kMsgNothingToSave});
+    QVERIFY(rig.platform.dialogs.empty());
+    QCOMPARE(ReadBytes(keep), before);
+    QVERIFY(rig.app->Recent().Entries().empty());
+
+    // A running list chosen over an existing one: that file now holds the
+    // running list, read back entry for entry.
+    const std::string running = rig.MakeList("laufend.zvl", 3);
+    rig.app->OpenDocumentFile(running);
+    rig.platform.files.push_back({keep});
+    QTest::keyClick(rig.View(), Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(rig.platform.dialogs.back().kind, std::string("save"));
+    QCOMPARE(rig.platform.dialogs.back().setup.filter, std::string(kListFilter));
+    QCOMPARE(rig.platform.dialogs.back().setup.defaultExt, std::string("zvl"));
+    std::vector<ListEntry> saved, original;
+    QCOMPARE(ReadPictureList(keep, &saved), ListReadStatus::Ok);
+    QCOMPARE(ReadPictureList(running, &original), ListReadStatus::Ok);
+    QCOMPARE(saved, original);
+    QCOMPARE(rig.app->Recent().Entries(), (std::vector<std::string>{keep, running}));
+
+    // Cancelled: nothing changes.
+    const std::string now = ReadBytes(keep);
+    QTest::keyClick(rig.View(), Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(ReadBytes(keep), now);
+    for (const std::string& entry : rig.app->Recent().Entries()) QVERIFY(!ReadBytes(entry).empty());
   }
 };
 

@@ -52,6 +52,11 @@ inline bool WriteBytes(const std::string& path, const std::string& bytes) {
   return static_cast<bool>(f);
 }
 
+inline std::string ReadBytes(const std::string& path) {
+  std::ifstream f(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+}
+
 inline std::vector<uint8_t> Solid(int w, int h, Rgb c) {
   std::vector<uint8_t> px(static_cast<size_t>(w) * h * 3);
   for (size_t i = 0; i < px.size(); i += 3) {
@@ -97,6 +102,8 @@ class AppRig {
     ShowCore::ResetProcessStateForTesting();
     SeedShowRandom(1);
     SetProgramDirForTesting(dir.Path());
+    // The quick import's temporary list stays inside the test's folder.
+    setenv("XDG_CACHE_HOME", dir.File("cache").c_str(), 1);
     const std::vector<uint8_t> cover = Solid(100, 100, kCoverColour);
     WritePngRgb(dir.File("defmaske.png"), cover.data(), 100, 100);
     WriteConfig(3, 3, kDelay);
@@ -106,6 +113,7 @@ class AppRig {
   ~AppRig() {
     app.reset();
     SetProgramDirForTesting("");
+    unsetenv("XDG_CACHE_HOME");
   }
 
   void WriteConfig(int tilesX, int tilesY, int delay) {

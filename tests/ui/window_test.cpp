@@ -184,13 +184,14 @@ class WindowTest : public QObject {
     QVERIFY(rig.platform.boxes.empty());
   }
 
-  void nextTileMovesPointerOffThePicture() {
+  void nextTileParksThePointerInsideTheView() {
     AppRig rig;
     rig.Start();
     rig.app->OpenDocumentFile(rig.MakeList("zwei.zvl", 2));
     QVERIFY(rig.View()->hasFocus());
-    const std::pair<int, int> corner{rig.View()->width(),
-                                     rig.View()->mapToGlobal(QPoint(0, 0)).y() + rig.View()->height()};
+    const QPoint last(rig.View()->width() - 1, rig.View()->height() - 1);
+    const QPoint global = rig.View()->mapToGlobal(last);
+    const std::pair<int, int> corner{global.x(), global.y()};
     rig.platform.cursorMoves.clear();
     QTest::keyClick(rig.View(), Qt::Key_Space);
     QTest::mouseClick(rig.View(), Qt::RightButton);
@@ -204,6 +205,26 @@ class WindowTest : public QObject {
     rig.Frame()->Action(ID_REVEAL_NEXT)->trigger();
     rig.Tick();
     QCOMPARE(rig.platform.cursorMoves.size(), size_t(4));
+  }
+
+  // A mouse used as clicker: the right button pressed where the pointer was
+  // parked lands on the view and uncovers the next tile, press after press.
+  void clickAtTheParkedPointerUncoversATile() {
+    AppRig rig;
+    rig.Start();
+    rig.app->OpenDocumentFile(rig.MakeList("zwei.zvl", 2));
+    QTest::keyClick(rig.View(), Qt::Key_Space);
+    const std::pair<int, int> parked = rig.platform.cursorMoves.back();
+    const QPoint inView = rig.View()->mapFromGlobal(QPoint(parked.first, parked.second));
+    QVERIFY(rig.View()->rect().contains(inView));
+    QCOMPARE(rig.View()->childAt(inView), nullptr);
+    QCOMPARE(rig.Frame()->childAt(rig.Frame()->mapFromGlobal(QPoint(parked.first, parked.second))),
+             static_cast<QWidget*>(rig.View()));
+    for (int press = 0; press < 3; ++press) {
+      const int covered = rig.CoveredCells();
+      QTest::mouseClick(rig.View(), Qt::RightButton, Qt::NoModifier, inView);
+      QCOMPARE(rig.CoveredCells(), covered - 1);
+    }
   }
 
   void statusTextIsSetOnlyWhenItChanges() {
@@ -283,19 +304,57 @@ class WindowTest : public QObject {
     QCOMPARE(rig.platform.boxes.size(), size_t(1));
     QCOMPARE(rig.CoveredCells(), kAllCells - 2);
 
-    // Yes ends the run, yet that tick still uncovers one tile.
+    // Yes ends the run and leaves the uncovered picture standing.
     QTest::keyClick(rig.View(), Qt::Key_Escape);
     QCOMPARE(rig.Show().m_index, 2);
     rig.platform.answers.push_back(MsgResult::Yes);
     rig.Tick();
     QCOMPARE(rig.platform.boxes.size(), size_t(2));
     QVERIFY(!rig.Show().m_autoRun);
-    QCOMPARE(rig.CoveredCells(), kAllCells - 1);
+    QCOMPARE(rig.CountPixels(kCoverColour), 0);
+    QVERIFY(rig.CountPixels(kPictureColours[1]) > 0);
     rig.Tick();
     QCOMPARE(rig.Status(), kManual);
-    QCOMPARE(rig.CoveredCells(), kAllCells - 1);
+    QCOMPARE(rig.CountPixels(kCoverColour), 0);
+    QVERIFY(rig.CountPixels(kPictureColours[1]) > 0);
     QCOMPARE(rig.platform.boxes.size(), size_t(2));
     QVERIFY(rig.Show().m_listLoaded);
+    // The next SPACE brings the next picture.
+    QTest::keyClick(rig.View(), Qt::Key_Space);
+    QCOMPARE(rig.CoveredCells(), kAllCells - 1);
+    QCOMPARE(rig.CountPixels(kPictureColours[1]), 0);
+  }
+
+  // The box answered with ESC (its escape button is "Nein"): that ESC is no
+  // new request, so the run goes on without asking again.
+  void escapeThatAnswersTheQuestionIsNoNewRequest() {
+    AppRig rig;
+    rig.Start();
+    rig.platform.files.push_back({rig.MakeList("drei.zvl", 3)});
+    rig.Frame()->Action(ID_AUTO_START)->trigger();
+    QTest::keyClick(rig.View(), Qt::Key_Escape);
+    rig.platform.onBox = [&rig](const RecordedBox&) { QTest::keyClick(rig.Frame(), Qt::Key_Escape); };
+    rig.Tick();
+    QCOMPARE(rig.platform.boxes.size(), size_t(1));
+    rig.platform.onBox = nullptr;
+    for (int tick = 0; tick < 3; ++tick) rig.Tick();
+    QCOMPARE(rig.platform.boxes.size(), size_t(1));
+    QVERIFY(rig.Show().m_autoRun);
+    QCOMPARE(rig.CoveredCells(), kAllCells - 4);
+  }
+
+  // ESC pressed while no run was going (it showed a picture) does not bring
+  // the question at the run's first tick.
+  void escapeBeforeTheRunIsNoStopRequest() {
+    AppRig rig;
+    rig.Start();
+    rig.app->OpenDocumentFile(rig.MakeList("drei.zvl", 3));
+    QTest::keyClick(rig.View(), Qt::Key_Escape);
+    rig.Frame()->Action(ID_AUTO_START)->trigger();
+    QVERIFY(rig.Show().m_autoRun);
+    rig.Tick();
+    QVERIFY(rig.platform.boxes.empty());
+    QVERIFY(rig.Show().m_autoRun);
   }
 
   void automaticRunWithCancelledDialogStaysOff() {
