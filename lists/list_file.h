@@ -77,8 +77,9 @@ std::string FormatManagerInfo(const RegionRecord& r, const std::string& comment)
 
 enum class ListWriteStatus { Ok, CannotCreate };
 
-// Replaces `file` with `text` atomically (see settings/atomic_file.h): on
-// failure the old file stays byte for byte and CannotCreate is returned.
+// Replaces `file` with `text` (see settings/atomic_file.h: atomically, or in
+// place where the directory takes no new files): on failure the old file stays
+// byte for byte and CannotCreate is returned.
 ListWriteStatus WriteListText(const std::string& file, const std::string& text);
 
 // Whole list texts of the two writers, with CR LF line ends.

@@ -2,7 +2,7 @@
 // "key=value" lines. Names are compared without regard to ASCII case, values
 // are trimmed of surrounding blanks, bytes are kept as they are. A write
 // changes only the one value (or adds the key or section) and replaces the
-// file atomically; on failure the old file stays byte for byte.
+// file (see atomic_file.h); on failure the old file stays byte for byte.
 #pragma once
 
 #include <optional>

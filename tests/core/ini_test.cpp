@@ -226,7 +226,7 @@ TEST(IniWrite, KeepsPermissionsAndReplacesTheLinkTarget) {
   EXPECT_EQ(ReadBytes(dir.File("ziel.cfg")), "[A]\r\nk=3\r\n");
 }
 
-TEST(IniWrite, ReadOnlyFileOrDirectoryIsNotWritten) {
+TEST(IniWrite, ReadOnlyFileOrNewFileInReadOnlyDirectoryIsNotWritten) {
   if (geteuid() == 0) GTEST_SKIP() << "root writes read-only files; the fault hook covers this case";
   ScratchDir dir;
   const std::string file = dir.File("Zorvik.cfg");
@@ -236,11 +236,12 @@ TEST(IniWrite, ReadOnlyFileOrDirectoryIsNotWritten) {
   EXPECT_FALSE(IniWriteValue(file, "TEILE", "x", "12"));
   EXPECT_EQ(ReadBytes(file), old);
 
+  // The directory takes no new file, but the writable file is saved in place.
   ASSERT_EQ(chmod(file.c_str(), 0644), 0);
   ASSERT_EQ(chmod(dir.Path().c_str(), 0555), 0);
-  EXPECT_FALSE(IniWriteValue(file, "TEILE", "x", "12"));
   EXPECT_FALSE(IniWriteValue(dir.File("neu.cfg"), "TEILE", "x", "12"));
-  EXPECT_EQ(ReadBytes(file), old);
+  EXPECT_TRUE(IniWriteValue(file, "TEILE", "x", "12"));
+  EXPECT_EQ(ReadBytes(file), "[TEILE]\nx=12\n");
   ASSERT_EQ(chmod(dir.Path().c_str(), 0755), 0);
   EXPECT_EQ(DirectoryNames(dir.Path()), std::vector<std::string>{"Zorvik.cfg"});
 }
