@@ -142,6 +142,12 @@ std::string WithValue(std::string text, const std::string& section, const std::s
   return text + "[" + section + "]" + eol + keyLine;
 }
 
+// One pair of matching quotes around a value is dropped, as Windows does.
+std::string Unquoted(const std::string& text, size_t begin, size_t end) {
+  const bool quoted = end - begin >= 2 && (text[begin] == '"' || text[begin] == '\'') && text[end - 1] == text[begin];
+  return quoted ? text.substr(begin + 1, end - begin - 2) : text.substr(begin, end - begin);
+}
+
 }  // namespace
 
 std::optional<std::string> IniReadValue(const std::string& file, const std::string& section, const std::string& key) {
@@ -149,7 +155,7 @@ std::optional<std::string> IniReadValue(const std::string& file, const std::stri
   if (ReadWholeFile(file, &text) != FileReadStatus::Ok) return std::nullopt;
   const IniLocation where = Locate(text, section, key);
   if (!where.keyFound) return std::nullopt;
-  return text.substr(where.key.valueBegin, where.key.valueEnd - where.key.valueBegin);
+  return Unquoted(text, where.key.valueBegin, where.key.valueEnd);
 }
 
 bool IniWriteValue(const std::string& file, const std::string& section, const std::string& key,

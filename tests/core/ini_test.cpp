@@ -90,6 +90,36 @@ TEST(IniRead, FindsValuesByWindowsRules) {
   EXPECT_EQ(IniReadValue(dir.File("fehlt.cfg"), "PUZZLE", "file"), std::nullopt);
 }
 
+TEST(IniRead, OnePairOfMatchingQuotesIsRemoved) {
+  const struct {
+    const char* line;
+    std::string expected;
+  } cases[] = {
+      {"k=\"holz.png\"", "holz.png"},
+      {"k='holz.png'", "holz.png"},
+      {"k = \"12\" \t", "12"},  // blanks outside the quotes go first
+      {"k=\" a b \"", " a b "},
+      {"k=\"\"", ""},
+      {"k=''", ""},
+      {"k=\"", "\""},
+      {"k='", "'"},
+      {"k=\"a'", "\"a'"},
+      {"k='a\"", "'a\""},
+      {"k=\"'a'\"", "'a'"},  // one pair only
+      {"k=\"\"a\"\"", "\"a\""},
+      {"k=\"a\"b\"", "a\"b"},
+      {"k=a\"b\"", "a\"b\""},
+      {"k=\"a\"b", "\"a\"b"},
+      {"k=`a`", "`a`"},
+  };
+  ScratchDir dir;
+  const std::string file = dir.File("Zorvik.cfg");
+  for (const auto& c : cases) {
+    WriteBytes(file, std::string("[A]\r\n") + c.line + "\r\n");
+    EXPECT_EQ(IniReadValue(file, "A", "k"), std::optional<std::string>(c.expected)) << c.line;
+  }
+}
+
 TEST(IniRead, HostileFilesNeitherCrashNorHang) {
   ScratchDir dir;
   const std::string file = dir.File("Zorvik.cfg");
@@ -166,6 +196,7 @@ TEST(IniWrite, ChangesOnlyWhatItMust) {
       {"first of two sections", "[A]\nk=1\n[B]\n[a]\nk=2\n", "A", "k", "3", "[A]\nk=3\n[B]\n[a]\nk=2\n"},
       {"bytes kept", "[A]\nk=\xe4\xf6\n\x01\xff\n", "A", "k", "\xfc", "[A]\nk=\xfc\n\x01\xff\n"},
       {"percent kept", "", "PUZZLE", "file", "50%.png", "[PUZZLE]\r\nfile=50%.png\r\n"},
+      {"quoted value replaced whole", "[P]\nfile = \"alt.png\" \n", "P", "file", "neu.png", "[P]\nfile = neu.png\n"},
   };
   for (const WriteCase& c : cases) {
     ScratchDir dir;
@@ -321,6 +352,28 @@ TEST_F(ProcessSupportTest, IntegersReadByAtoiRules) {
     int delay = 3;
     EXPECT_EQ(store.ReadInt("AUTO", "delay", &delay, delay), PS_OK);
     EXPECT_EQ(delay, c.expected) << c.text;
+  }
+}
+
+TEST_F(ProcessSupportTest, QuotedValuesAreReadWithoutTheirQuotes) {
+  const struct {
+    const char* value;
+    const char* text;
+    int number;
+  } cases[] = {
+      {"\"12\"", "12", 12}, {"'12'", "12", 12},    {" \"-3\" ", "-3", -3},
+      {"\" 7\"", " 7", 7},  {"\"12'", "\"12'", 0}, {"\"'5'\"", "'5'", 0},
+      {"\"\"", "", 0},      {"\"", "\"", 0},       {"\"holz.png\"", "holz.png", 0},
+  };
+  CProcessSupport store(nullptr, "Zorvik.cfg");
+  for (const auto& c : cases) {
+    WriteConfig(std::string("[PUZZLE]\r\nfile=") + c.value + "\r\n[TEILE]\r\nx=" + c.value + "\r\n");
+    char name[64];
+    EXPECT_EQ(store.ReadString("PUZZLE", "file", name, sizeof name, "defmaske.png"), PS_OK);
+    EXPECT_STREQ(name, c.text) << c.value;
+    int tiles = 8;
+    EXPECT_EQ(store.ReadInt("TEILE", "x", &tiles, tiles), PS_OK);
+    EXPECT_EQ(tiles, c.number) << c.value;
   }
 }
 
