@@ -1,6 +1,7 @@
 // Settings files in the Windows profile (INI) format: "[section]" lines and
 // "key=value" lines. Names are compared without regard to ASCII case, values
-// are trimmed of surrounding blanks, bytes are kept as they are. A write
+// are trimmed of surrounding blanks, bytes are kept as they are. A UTF-8
+// byte-order mark at the start of the file is skipped and kept. A write
 // changes only the one value (or adds the key or section) and replaces the
 // file (see atomic_file.h); on failure the old file stays byte for byte.
 #pragma once

@@ -120,6 +120,28 @@ TEST(IniRead, OnePairOfMatchingQuotesIsRemoved) {
   }
 }
 
+TEST(IniRead, ByteOrderMarkAtTheStartIsSkipped) {
+  const std::string bom = "\xEF\xBB\xBF";
+  const struct {
+    const char* name;
+    std::string file;
+    std::optional<std::string> expected;
+  } cases[] = {
+      {"mark, then the section", bom + "[PUZZLE]\r\nfile=holz.png\r\n", Value("holz.png")},
+      {"mark, blanks, then the section", bom + "  [puzzle]\nfile=holz.png\n", Value("holz.png")},
+      {"mark, then a quoted value", bom + "[PUZZLE]\nfile=\"holz.png\"\n", Value("holz.png")},
+      {"mark on a later line", "[A]\n" + bom + "[PUZZLE]\nfile=holz.png\n", std::nullopt},
+      {"half a mark", "\xEF\xBB[PUZZLE]\nfile=holz.png\n", std::nullopt},
+      {"two marks", bom + bom + "[PUZZLE]\nfile=holz.png\n", std::nullopt},
+  };
+  ScratchDir dir;
+  const std::string file = dir.File("Zorvik.cfg");
+  for (const auto& c : cases) {
+    WriteBytes(file, c.file);
+    EXPECT_EQ(IniReadValue(file, "PUZZLE", "file"), c.expected) << c.name;
+  }
+}
+
 TEST(IniRead, HostileFilesNeitherCrashNorHang) {
   ScratchDir dir;
   const std::string file = dir.File("Zorvik.cfg");
@@ -202,6 +224,29 @@ TEST(IniWrite, ChangesOnlyWhatItMust) {
     ScratchDir dir;
     const std::string file = dir.File("Zorvik.cfg");
     if (!c.before.empty()) WriteBytes(file, c.before);
+    ASSERT_TRUE(IniWriteValue(file, c.section, c.key, c.value)) << c.name;
+    EXPECT_EQ(ReadBytes(file), c.after) << c.name;
+    EXPECT_EQ(IniReadValue(file, c.section, c.key), Value(c.value)) << c.name;
+  }
+}
+
+TEST(IniWrite, ByteOrderMarkStaysAndItsFirstSectionIsChanged) {
+  const std::string bom = "\xEF\xBB\xBF";
+  const std::string twoSections = bom + "[PUZZLE]\r\nfile=a.png\r\n[TEILE]\r\nx=8\r\n";
+  const WriteCase cases[] = {
+      {"value in the first section", twoSections, "PUZZLE", "file", "b.png",
+       bom + "[PUZZLE]\r\nfile=b.png\r\n[TEILE]\r\nx=8\r\n"},
+      {"quoted value", bom + "[PUZZLE]\nfile='a.png'\n", "PUZZLE", "file", "b.png", bom + "[PUZZLE]\nfile=b.png\n"},
+      {"key added to the first section", twoSections, "puzzle", "zufall", "1",
+       bom + "[PUZZLE]\r\nfile=a.png\r\nzufall=1\r\n[TEILE]\r\nx=8\r\n"},
+      {"section appended", bom + "[PUZZLE]\nfile=a.png", "AUTO", "delay", "3",
+       bom + "[PUZZLE]\nfile=a.png\n[AUTO]\ndelay=3\n"},
+      {"mark alone", bom, "AUTO", "delay", "3", bom + "[AUTO]\r\ndelay=3\r\n"},
+  };
+  for (const WriteCase& c : cases) {
+    ScratchDir dir;
+    const std::string file = dir.File("Zorvik.cfg");
+    WriteBytes(file, c.before);
     ASSERT_TRUE(IniWriteValue(file, c.section, c.key, c.value)) << c.name;
     EXPECT_EQ(ReadBytes(file), c.after) << c.name;
     EXPECT_EQ(IniReadValue(file, c.section, c.key), Value(c.value)) << c.name;
@@ -375,6 +420,19 @@ TEST_F(ProcessSupportTest, QuotedValuesAreReadWithoutTheirQuotes) {
     EXPECT_EQ(store.ReadInt("TEILE", "x", &tiles, tiles), PS_OK);
     EXPECT_EQ(tiles, c.number) << c.value;
   }
+}
+
+TEST_F(ProcessSupportTest, ByteOrderMarkedFileKeepsItsFirstSection) {
+  const std::string bom = "\xEF\xBB\xBF";
+  WriteConfig(bom + "[TEILE]\r\nx=12\r\ny=5\r\n");
+  CProcessSupport store(nullptr, "Zorvik.cfg");
+  int tiles = 8;
+  EXPECT_EQ(store.ReadInt("TEILE", "x", &tiles, tiles), PS_OK);
+  EXPECT_EQ(tiles, 12);
+  EXPECT_EQ(store.WriteInt("TEILE", "x", 20), PS_OK);
+  EXPECT_EQ(ReadBytes(ConfigPath()), bom + "[TEILE]\r\nx=20\r\ny=5\r\n");
+  EXPECT_EQ(store.ReadInt("TEILE", "x", &tiles, 8), PS_OK);
+  EXPECT_EQ(tiles, 20);
 }
 
 TEST_F(ProcessSupportTest, NamesIgnoreLetterCase) {
