@@ -84,8 +84,9 @@ bool HasLineEnd(const std::string& text);
 // Every line break (CR LF, LF or CR) becomes one blank.
 std::string FlattenLineEnds(const std::string& text);
 
-// Replaces `file` with `text` atomically (see settings/atomic_file.h): on
-// failure the old file stays byte for byte and CannotCreate is returned.
+// Replaces `file` with `text` (see settings/atomic_file.h: atomically, or in
+// place where the directory takes no new files): on failure the old file stays
+// byte for byte and CannotCreate is returned.
 ListWriteStatus WriteListText(const std::string& file, const std::string& text);
 
 // The two writers. An entry with a line end refuses the whole write before

@@ -1,6 +1,8 @@
 // Replacing a file's whole contents so that a reader sees either the old file
 // or the new one, never a mix: the bytes go to a temporary file in the same
-// directory, which is synced and then renamed over the old file.
+// directory, which is synced and then renamed over the old file. Where the
+// directory takes no new files but the file itself is writable, the file is
+// rewritten in place instead, and its old bytes are put back if that fails.
 #pragma once
 
 #include <string>
@@ -8,8 +10,25 @@
 // Writes `bytes` unchanged as the new contents of `path`. An existing file
 // keeps its permission bits; a new one gets 0666 less the umask. A symbolic
 // link is followed and its final target replaced. An existing file that is
-// not regular or not writable is refused. On any failure false is returned,
-// the old file is left byte for byte and the temporary file is removed.
-// `faultBeforeRename` is a test hook: everything is written and synced, then
-// the rename is skipped as if it had failed.
-bool ReplaceFileAtomically(const std::string& path, const std::string& bytes, bool faultBeforeRename = false);
+// not regular or not writable is refused, and so is a new file in a directory
+// that takes no new files. True only once the new bytes are synced to disk.
+// On any failure false is returned and the temporary file is removed; the old
+// file is left byte for byte (in place, as far as putting it back succeeds).
+// `faultAtLastStep` is a test hook: everything is written and synced, then the
+// rename is skipped as if it had failed (in place: the old bytes are put back).
+bool ReplaceFileAtomically(const std::string& path, const std::string& bytes, bool faultAtLastStep = false);
+
+// Test hook, process-wide: failures injected into every later replacement
+// until the hook is set again (a default-built value turns them all off).
+struct FileWriteFaults {
+  // The temporary file cannot be created, as in a directory without write
+  // permission (which root would not see).
+  bool refuseNewFiles = false;
+  // The in-place write of the new bytes fails once this many of them are
+  // written; at or beyond their length it fails before the truncation.
+  // -1: never.
+  long long failInPlaceAfterBytes = -1;
+  // Putting the old bytes back after a failed in-place write fails too.
+  bool failRestore = false;
+};
+void SetFileWriteFaultsForTesting(const FileWriteFaults& faults);

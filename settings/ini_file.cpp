@@ -7,6 +7,12 @@ namespace {
 
 bool s_writeFault = false;
 
+// Editors on Windows may put a UTF-8 byte-order mark first; the lines start
+// after it.
+size_t TextStart(const std::string& text) {
+  return text.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
+}
+
 bool IsBlank(char c) {
   return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f';
 }
@@ -92,7 +98,7 @@ struct IniLocation {
 
 IniLocation Locate(const std::string& text, const std::string& section, const std::string& key) {
   IniLocation where;
-  for (size_t pos = 0; pos < text.size();) {
+  for (size_t pos = TextStart(text); pos < text.size();) {
     const Line line = LineAt(text, pos);
     pos = line.next;
     const ParsedLine parsed = ParseLine(text, line);
@@ -138,8 +144,14 @@ std::string WithValue(std::string text, const std::string& section, const std::s
     const bool lastHasEnd = last.next > last.end;
     return text.insert(last.next, lastHasEnd ? keyLine : eol + keyLine);
   }
-  if (!text.empty() && text.back() != '\n') text += eol;
+  if (text.size() > TextStart(text) && text.back() != '\n') text += eol;
   return text + "[" + section + "]" + eol + keyLine;
+}
+
+// One pair of matching quotes around a value is dropped, as Windows does.
+std::string Unquoted(const std::string& text, size_t begin, size_t end) {
+  const bool quoted = end - begin >= 2 && (text[begin] == '"' || text[begin] == '\'') && text[end - 1] == text[begin];
+  return quoted ? text.substr(begin + 1, end - begin - 2) : text.substr(begin, end - begin);
 }
 
 }  // namespace
@@ -149,7 +161,7 @@ std::optional<std::string> IniReadValue(const std::string& file, const std::stri
   if (ReadWholeFile(file, &text) != FileReadStatus::Ok) return std::nullopt;
   const IniLocation where = Locate(text, section, key);
   if (!where.keyFound) return std::nullopt;
-  return text.substr(where.key.valueBegin, where.key.valueEnd - where.key.valueBegin);
+  return Unquoted(text, where.key.valueBegin, where.key.valueEnd);
 }
 
 bool IniWriteValue(const std::string& file, const std::string& section, const std::string& key,

@@ -90,6 +90,58 @@ TEST(IniRead, FindsValuesByWindowsRules) {
   EXPECT_EQ(IniReadValue(dir.File("fehlt.cfg"), "PUZZLE", "file"), std::nullopt);
 }
 
+TEST(IniRead, OnePairOfMatchingQuotesIsRemoved) {
+  const struct {
+    const char* line;
+    std::string expected;
+  } cases[] = {
+      {"k=\"holz.png\"", "holz.png"},
+      {"k='holz.png'", "holz.png"},
+      {"k = \"12\" \t", "12"},  // blanks outside the quotes go first
+      {"k=\" a b \"", " a b "},
+      {"k=\"\"", ""},
+      {"k=''", ""},
+      {"k=\"", "\""},
+      {"k='", "'"},
+      {"k=\"a'", "\"a'"},
+      {"k='a\"", "'a\""},
+      {"k=\"'a'\"", "'a'"},  // one pair only
+      {"k=\"\"a\"\"", "\"a\""},
+      {"k=\"a\"b\"", "a\"b"},
+      {"k=a\"b\"", "a\"b\""},
+      {"k=\"a\"b", "\"a\"b"},
+      {"k=`a`", "`a`"},
+  };
+  ScratchDir dir;
+  const std::string file = dir.File("Zorvik.cfg");
+  for (const auto& c : cases) {
+    WriteBytes(file, std::string("[A]\r\n") + c.line + "\r\n");
+    EXPECT_EQ(IniReadValue(file, "A", "k"), std::optional<std::string>(c.expected)) << c.line;
+  }
+}
+
+TEST(IniRead, ByteOrderMarkAtTheStartIsSkipped) {
+  const std::string bom = "\xEF\xBB\xBF";
+  const struct {
+    const char* name;
+    std::string file;
+    std::optional<std::string> expected;
+  } cases[] = {
+      {"mark, then the section", bom + "[PUZZLE]\r\nfile=holz.png\r\n", Value("holz.png")},
+      {"mark, blanks, then the section", bom + "  [puzzle]\nfile=holz.png\n", Value("holz.png")},
+      {"mark, then a quoted value", bom + "[PUZZLE]\nfile=\"holz.png\"\n", Value("holz.png")},
+      {"mark on a later line", "[A]\n" + bom + "[PUZZLE]\nfile=holz.png\n", std::nullopt},
+      {"half a mark", "\xEF\xBB[PUZZLE]\nfile=holz.png\n", std::nullopt},
+      {"two marks", bom + bom + "[PUZZLE]\nfile=holz.png\n", std::nullopt},
+  };
+  ScratchDir dir;
+  const std::string file = dir.File("Zorvik.cfg");
+  for (const auto& c : cases) {
+    WriteBytes(file, c.file);
+    EXPECT_EQ(IniReadValue(file, "PUZZLE", "file"), c.expected) << c.name;
+  }
+}
+
 TEST(IniRead, HostileFilesNeitherCrashNorHang) {
   ScratchDir dir;
   const std::string file = dir.File("Zorvik.cfg");
@@ -166,11 +218,35 @@ TEST(IniWrite, ChangesOnlyWhatItMust) {
       {"first of two sections", "[A]\nk=1\n[B]\n[a]\nk=2\n", "A", "k", "3", "[A]\nk=3\n[B]\n[a]\nk=2\n"},
       {"bytes kept", "[A]\nk=\xe4\xf6\n\x01\xff\n", "A", "k", "\xfc", "[A]\nk=\xfc\n\x01\xff\n"},
       {"percent kept", "", "PUZZLE", "file", "50%.png", "[PUZZLE]\r\nfile=50%.png\r\n"},
+      {"quoted value replaced whole", "[P]\nfile = \"alt.png\" \n", "P", "file", "neu.png", "[P]\nfile = neu.png\n"},
   };
   for (const WriteCase& c : cases) {
     ScratchDir dir;
     const std::string file = dir.File("Zorvik.cfg");
     if (!c.before.empty()) WriteBytes(file, c.before);
+    ASSERT_TRUE(IniWriteValue(file, c.section, c.key, c.value)) << c.name;
+    EXPECT_EQ(ReadBytes(file), c.after) << c.name;
+    EXPECT_EQ(IniReadValue(file, c.section, c.key), Value(c.value)) << c.name;
+  }
+}
+
+TEST(IniWrite, ByteOrderMarkStaysAndItsFirstSectionIsChanged) {
+  const std::string bom = "\xEF\xBB\xBF";
+  const std::string twoSections = bom + "[PUZZLE]\r\nfile=a.png\r\n[TEILE]\r\nx=8\r\n";
+  const WriteCase cases[] = {
+      {"value in the first section", twoSections, "PUZZLE", "file", "b.png",
+       bom + "[PUZZLE]\r\nfile=b.png\r\n[TEILE]\r\nx=8\r\n"},
+      {"quoted value", bom + "[PUZZLE]\nfile='a.png'\n", "PUZZLE", "file", "b.png", bom + "[PUZZLE]\nfile=b.png\n"},
+      {"key added to the first section", twoSections, "puzzle", "zufall", "1",
+       bom + "[PUZZLE]\r\nfile=a.png\r\nzufall=1\r\n[TEILE]\r\nx=8\r\n"},
+      {"section appended", bom + "[PUZZLE]\nfile=a.png", "AUTO", "delay", "3",
+       bom + "[PUZZLE]\nfile=a.png\n[AUTO]\ndelay=3\n"},
+      {"mark alone", bom, "AUTO", "delay", "3", bom + "[AUTO]\r\ndelay=3\r\n"},
+  };
+  for (const WriteCase& c : cases) {
+    ScratchDir dir;
+    const std::string file = dir.File("Zorvik.cfg");
+    WriteBytes(file, c.before);
     ASSERT_TRUE(IniWriteValue(file, c.section, c.key, c.value)) << c.name;
     EXPECT_EQ(ReadBytes(file), c.after) << c.name;
     EXPECT_EQ(IniReadValue(file, c.section, c.key), Value(c.value)) << c.name;
@@ -226,7 +302,7 @@ TEST(IniWrite, KeepsPermissionsAndReplacesTheLinkTarget) {
   EXPECT_EQ(ReadBytes(dir.File("ziel.cfg")), "[A]\r\nk=3\r\n");
 }
 
-TEST(IniWrite, ReadOnlyFileOrDirectoryIsNotWritten) {
+TEST(IniWrite, ReadOnlyFileOrNewFileInReadOnlyDirectoryIsNotWritten) {
   if (geteuid() == 0) GTEST_SKIP() << "root writes read-only files; the fault hook covers this case";
   ScratchDir dir;
   const std::string file = dir.File("Zorvik.cfg");
@@ -236,11 +312,12 @@ TEST(IniWrite, ReadOnlyFileOrDirectoryIsNotWritten) {
   EXPECT_FALSE(IniWriteValue(file, "TEILE", "x", "12"));
   EXPECT_EQ(ReadBytes(file), old);
 
+  // The directory takes no new file, but the writable file is saved in place.
   ASSERT_EQ(chmod(file.c_str(), 0644), 0);
   ASSERT_EQ(chmod(dir.Path().c_str(), 0555), 0);
-  EXPECT_FALSE(IniWriteValue(file, "TEILE", "x", "12"));
   EXPECT_FALSE(IniWriteValue(dir.File("neu.cfg"), "TEILE", "x", "12"));
-  EXPECT_EQ(ReadBytes(file), old);
+  EXPECT_TRUE(IniWriteValue(file, "TEILE", "x", "12"));
+  EXPECT_EQ(ReadBytes(file), "[TEILE]\nx=12\n");
   ASSERT_EQ(chmod(dir.Path().c_str(), 0755), 0);
   EXPECT_EQ(DirectoryNames(dir.Path()), std::vector<std::string>{"Zorvik.cfg"});
 }
@@ -321,6 +398,41 @@ TEST_F(ProcessSupportTest, IntegersReadByAtoiRules) {
     EXPECT_EQ(store.ReadInt("AUTO", "delay", &delay, delay), PS_OK);
     EXPECT_EQ(delay, c.expected) << c.text;
   }
+}
+
+TEST_F(ProcessSupportTest, QuotedValuesAreReadWithoutTheirQuotes) {
+  const struct {
+    const char* value;
+    const char* text;
+    int number;
+  } cases[] = {
+      {"\"12\"", "12", 12}, {"'12'", "12", 12},    {" \"-3\" ", "-3", -3},
+      {"\" 7\"", " 7", 7},  {"\"12'", "\"12'", 0}, {"\"'5'\"", "'5'", 0},
+      {"\"\"", "", 0},      {"\"", "\"", 0},       {"\"holz.png\"", "holz.png", 0},
+  };
+  CProcessSupport store(nullptr, "Zorvik.cfg");
+  for (const auto& c : cases) {
+    WriteConfig(std::string("[PUZZLE]\r\nfile=") + c.value + "\r\n[TEILE]\r\nx=" + c.value + "\r\n");
+    char name[64];
+    EXPECT_EQ(store.ReadString("PUZZLE", "file", name, sizeof name, "defmaske.png"), PS_OK);
+    EXPECT_STREQ(name, c.text) << c.value;
+    int tiles = 8;
+    EXPECT_EQ(store.ReadInt("TEILE", "x", &tiles, tiles), PS_OK);
+    EXPECT_EQ(tiles, c.number) << c.value;
+  }
+}
+
+TEST_F(ProcessSupportTest, ByteOrderMarkedFileKeepsItsFirstSection) {
+  const std::string bom = "\xEF\xBB\xBF";
+  WriteConfig(bom + "[TEILE]\r\nx=12\r\ny=5\r\n");
+  CProcessSupport store(nullptr, "Zorvik.cfg");
+  int tiles = 8;
+  EXPECT_EQ(store.ReadInt("TEILE", "x", &tiles, tiles), PS_OK);
+  EXPECT_EQ(tiles, 12);
+  EXPECT_EQ(store.WriteInt("TEILE", "x", 20), PS_OK);
+  EXPECT_EQ(ReadBytes(ConfigPath()), bom + "[TEILE]\r\nx=20\r\ny=5\r\n");
+  EXPECT_EQ(store.ReadInt("TEILE", "x", &tiles, 8), PS_OK);
+  EXPECT_EQ(tiles, 20);
 }
 
 TEST_F(ProcessSupportTest, NamesIgnoreLetterCase) {

@@ -364,10 +364,13 @@ TEST(ListFileWrite, FailedWriteLeavesTheOldFile) {
   if (geteuid() == 0) return;  // root writes into read-only files and directories
   ASSERT_EQ(chmod(file.c_str(), 0444), 0);
   EXPECT_EQ(WriteListText(file, text), ListWriteStatus::CannotCreate);
+  EXPECT_EQ(ReadBytes(file), old);
+  // A directory without write permission takes no new list.
   ASSERT_EQ(chmod(file.c_str(), 0644), 0);
   ASSERT_EQ(chmod(dir.Path().c_str(), 0555), 0);
-  EXPECT_EQ(WriteListText(file, text), ListWriteStatus::CannotCreate);
-  EXPECT_EQ(ReadBytes(file), old);
+  EXPECT_EQ(WriteListText(dir.File("neu.zvl"), text), ListWriteStatus::CannotCreate);
+  ASSERT_EQ(chmod(dir.Path().c_str(), 0755), 0);
+  EXPECT_EQ(FindFiles(dir.File("*")), std::vector<std::string>{"liste.zvl"});
 }
 
 TEST(ListFileWrite, ReplacesTheFileAndKeepsItsMode) {
