@@ -7,6 +7,7 @@
 #include <QScreen>
 
 #include "app/about_dialog.h"
+#include "app/help_window.h"
 #include "app/window_placement_qt.h"
 #include "lists/list_file.h"
 #include "lists/list_messages.h"
@@ -165,7 +166,17 @@ void CZorvik3App::OnFileSave() {
 }
 
 void CZorvik3App::OnHelpText() {
-  m_platform->OpenTextViewer(MakeProgramPath("%s", "hilfe.txt"));
+  const std::string path = MakeProgramPath("%s", "hilfe.txt");
+  if (m_platform->OpenTextViewer(path)) return;
+  // No desktop viewer answered: the program shows the text itself.
+  auto* help = new CHelpWindow(m_frame.get());
+  if (!help->Load(path)) {
+    delete help;
+    m_platform->MessageBox(m_frame.get(), FileMessage(path, kMsgCannotOpen), MsgIcon::Error, MsgButtons::Ok);
+    return;
+  }
+  help->setWindowIcon(m_frame->windowIcon());
+  help->show();
 }
 
 void CZorvik3App::OnAppAbout() {

@@ -30,7 +30,7 @@ class IPlatform {
   virtual bool OpenFileNames(QWidget* parent, const FileDialogSpec& setup, std::vector<std::string>* paths) = 0;
   // Asks before it overwrites an existing file.
   virtual bool SaveFileName(QWidget* parent, const FileDialogSpec& setup, std::string* path) = 0;
-  // Shows a text file in the desktop's viewer; failures are ignored.
-  virtual void OpenTextViewer(const std::string& path) = 0;
+  // Shows a text file in the desktop's viewer; false when none answered.
+  virtual bool OpenTextViewer(const std::string& path) = 0;
   virtual void SetCursorPos(int x, int y) = 0;
 };

@@ -94,8 +94,8 @@ bool QtPlatform::SaveFileName(QWidget* parent, const FileDialogSpec& setup, std:
   return true;
 }
 
-void QtPlatform::OpenTextViewer(const std::string& path) {
-  QDesktopServices::openUrl(QUrl::fromLocalFile(QFile::decodeName(path.c_str())));
+bool QtPlatform::OpenTextViewer(const std::string& path) {
+  return QDesktopServices::openUrl(QUrl::fromLocalFile(QFile::decodeName(path.c_str())));
 }
 
 void QtPlatform::SetCursorPos(int x, int y) {

@@ -9,6 +9,6 @@ class QtPlatform : public IPlatform {
   bool OpenFileName(QWidget* parent, const FileDialogSpec& setup, std::string* path) override;
   bool OpenFileNames(QWidget* parent, const FileDialogSpec& setup, std::vector<std::string>* paths) override;
   bool SaveFileName(QWidget* parent, const FileDialogSpec& setup, std::string* path) override;
-  void OpenTextViewer(const std::string& path) override;
+  bool OpenTextViewer(const std::string& path) override;
   void SetCursorPos(int x, int y) override;
 };

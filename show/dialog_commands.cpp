@@ -1,5 +1,6 @@
 // The view's commands that open the settings and list-manager dialogs.
 #include "lists/picture_list_dlg.h"
+#include "settings/process_support.h"
 #include "settings/sequence_settings_dlg.h"
 #include "show/run_settings.h"
 #include "show/zorvik3_view.h"
@@ -7,7 +8,11 @@
 void CZorvik3View::OnSequenceSettings() {
   CSequenceSettingsDlg dialog(&m_show.m_settings, m_platform, window());
   if (dialog.exec() != QDialog::Accepted) return;
-  if (m_store) WriteRunSettings(*m_store, m_show.m_settings);
+  // The new values hold for this run either way; the user learns that they
+  // will be gone at the next start.
+  if (m_store && !WriteRunSettings(*m_store, m_show.m_settings))
+    MessageBox("<" + m_store->m_szIniFile + ">\nEinstellungen k\xC3\xB6nnen nicht gespeichert werden!", MsgIcon::Error,
+               MsgButtons::Ok);
   m_show.SettingsChanged();
   // No paint comes from the area the closed dialog uncovers here: draw
   // once the dialog is gone.

@@ -30,12 +30,14 @@ void ReadRunSettings(CProcessSupport& store, RunSettings* s) {
   s->m_delay = ClampSigned(ReadUnsigned(store, "AUTO", "delay", s->m_delay), 0, kMaxDelay);
 }
 
-void WriteRunSettings(CProcessSupport& store, const RunSettings& s) {
-  store.WriteInt("TEILE", "x", static_cast<int>(s.m_tilesX));
-  store.WriteInt("TEILE", "y", static_cast<int>(s.m_tilesY));
-  store.WriteInt("FENSTER", "showfile", s.m_showFileNames);
-  store.WriteString("PUZZLE", "file", s.m_templateFile.c_str());
-  store.WriteInt("PUZZLE", "transparenz", static_cast<int>(s.m_transparency));
-  store.WriteInt("PUZZLE", "zufall", s.m_randomTemplate);
-  store.WriteInt("AUTO", "delay", static_cast<int>(s.m_delay));
+bool WriteRunSettings(CProcessSupport& store, const RunSettings& s) {
+  // Every write is tried, so one that fails loses no more than itself.
+  bool ok = store.WriteInt("TEILE", "x", static_cast<int>(s.m_tilesX)) == PS_OK;
+  ok = store.WriteInt("TEILE", "y", static_cast<int>(s.m_tilesY)) == PS_OK && ok;
+  ok = store.WriteInt("FENSTER", "showfile", s.m_showFileNames) == PS_OK && ok;
+  ok = store.WriteString("PUZZLE", "file", s.m_templateFile.c_str()) == PS_OK && ok;
+  ok = store.WriteInt("PUZZLE", "transparenz", static_cast<int>(s.m_transparency)) == PS_OK && ok;
+  ok = store.WriteInt("PUZZLE", "zufall", s.m_randomTemplate) == PS_OK && ok;
+  ok = store.WriteInt("AUTO", "delay", static_cast<int>(s.m_delay)) == PS_OK && ok;
+  return ok;
 }

@@ -24,5 +24,6 @@ constexpr uint32_t kMaxDelay = 10000;
 // as default. Tile counts and delay outside the dialog's ranges are clamped:
 // the tile grid has a fixed capacity.
 void ReadRunSettings(CProcessSupport& store, RunSettings* settings);
-// Writes the seven settings in the settings dialog's order; results ignored.
-void WriteRunSettings(CProcessSupport& store, const RunSettings& settings);
+// Writes the seven settings in the settings dialog's order; false when any
+// of them did not reach the file.
+bool WriteRunSettings(CProcessSupport& store, const RunSettings& settings);

@@ -514,9 +514,10 @@ TEST(RobustNothingLost, WriteErrorKeepsTheOldListByteForByte) {
   EXPECT_EQ(ReadBytes(file), text);
 }
 
-// The settings dialog ignores what its writes return: nothing changes on disk,
-// nothing is said, and the new values hold until the settings are read again.
-TEST(RobustNothingLost, SettingsThatCannotBeWrittenChangeNothingAndSayNothing) {
+// Settings that cannot be written: the failure is returned (the window says
+// so), nothing changes on disk, and the new values hold until the settings
+// are read again.
+TEST(RobustNothingLost, SettingsThatCannotBeWrittenChangeNothingOnDisk) {
   HostileShow s;
   const std::string file = s.dir.File("Zorvik.cfg");
   const std::string old = "; von Hand\n[TEILE]\nx=9\ny=7\n[AUTO]\ndelay=4\n";
@@ -534,10 +535,10 @@ TEST(RobustNothingLost, SettingsThatCannotBeWrittenChangeNothingAndSayNothing) {
     if (fault == 0) {
       FileSizeLimit full(8);
       ASSERT_TRUE(full.set());
-      WriteRunSettings(store, show.m_settings);
+      EXPECT_FALSE(WriteRunSettings(store, show.m_settings));
     } else {
       SetIniWriteFaultForTesting(true);
-      WriteRunSettings(store, show.m_settings);
+      EXPECT_FALSE(WriteRunSettings(store, show.m_settings));
       SetIniWriteFaultForTesting(false);
     }
     show.SettingsChanged();

@@ -29,6 +29,7 @@ class FakePlatform : public IPlatform {
   std::vector<RecordedBox> boxes;
   std::vector<RecordedDialog> dialogs;
   std::vector<std::string> viewerOpened;
+  bool viewerAnswers = true;  // false: no desktop viewer is there
   std::vector<std::pair<int, int>> cursorMoves;
   // Called as each box is shown, to look at the state at that moment.
   std::function<void(const RecordedBox&)> onBox;
@@ -63,7 +64,10 @@ class FakePlatform : public IPlatform {
     *path = f.front();
     return true;
   }
-  void OpenTextViewer(const std::string& path) override { viewerOpened.push_back(path); }
+  bool OpenTextViewer(const std::string& path) override {
+    viewerOpened.push_back(path);
+    return viewerAnswers;
+  }
   void SetCursorPos(int x, int y) override { cursorMoves.push_back({x, y}); }
 
   std::vector<std::string> BoxTexts() const {

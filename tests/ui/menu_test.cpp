@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include "app/help_window.h"
 #include "window_rig.h"
 
 using namespace ui_test;
@@ -343,6 +344,30 @@ class MenuTest : public QObject {
     MenuAction(rig.Frame(), ID_HELP_TEXT)->trigger();
     QCOMPARE(rig.platform.viewerOpened, std::vector<std::string>{rig.dir.File("hilfe.txt")});
     QVERIFY(rig.platform.boxes.empty());
+    QVERIFY(!rig.Frame()->findChild<CHelpWindow*>());
+  }
+
+  // Without a desktop viewer the program's own window shows the text; a
+  // help text that is not there is named.
+  void helpWithoutADesktopViewerShowsItsOwnWindow() {
+    AppRig rig;
+    rig.Start();
+    rig.platform.viewerAnswers = false;
+    WriteBytes(rig.dir.File("hilfe.txt"), "ZORVIK3 \xE2\x80\x93 Hilfe\nTasten: SPACE, ESC\n");
+    MenuAction(rig.Frame(), ID_HELP_TEXT)->trigger();
+    auto* help = rig.Frame()->findChild<CHelpWindow*>();
+    QVERIFY(help);
+    QVERIFY(help->isVisible());
+    QCOMPARE(help->Text(), QString::fromUtf8("ZORVIK3 \xE2\x80\x93 Hilfe\nTasten: SPACE, ESC\n"));
+    QVERIFY(rig.platform.boxes.empty());
+    help->close();
+
+    std::remove(rig.dir.File("hilfe.txt").c_str());
+    MenuAction(rig.Frame(), ID_HELP_TEXT)->trigger();
+    QCOMPARE(rig.platform.BoxTexts(), std::vector<std::string>{"<" + rig.dir.File("hilfe.txt") +
+                                                               ">\nDatei kann nicht ge\xC3\xB6"
+                                                               "ffnet werden!"});
+    QCOMPARE(rig.platform.boxes[0].icon, MsgIcon::Error);
   }
 
   void aboutBoxShowsVersionAndClosesWithOk() {

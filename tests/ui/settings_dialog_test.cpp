@@ -14,6 +14,7 @@
 #include "dialog_rig.h"
 #include "platform/dialog_units.h"
 #include "platform/preview_box.h"
+#include "settings/ini_file.h"
 #include "settings/sequence_settings_dlg.h"
 
 using namespace dialog_test;
@@ -461,6 +462,26 @@ class SettingsDialogTest : public QObject {
     QVERIFY(Exists(m_dir->File("Zorvik.cfg")));
     QVERIFY(show.m_timerId != 0);
     QCOMPARE(QAbstractEventDispatcher::instance()->registeredTimers(&view.view).size(), 1);
+  }
+
+  // Settings that do not reach the file are said to be lost at the next
+  // start; for this run they hold.
+  void okThatCannotWriteSaysSo() {
+    ViewRig view(*m_dir);
+    SetIniWriteFaultForTesting(true);
+    QTimer::singleShot(0, [] {
+      QWidget* dialog = QApplication::activeModalWidget();
+      dialog->findChild<QLineEdit*>(QStringLiteral("IDC_TILES_X"))->setText(QStringLiteral("12"));
+      dialog->findChild<QPushButton*>(QStringLiteral("IDOK"))->click();
+    });
+    view.view.OnSequenceSettings();
+    SetIniWriteFaultForTesting(false);
+    QCOMPARE(view.platform.boxes.size(), size_t(1));
+    QCOMPARE(view.platform.boxes[0].text,
+             "<" + m_dir->File("Zorvik.cfg") + ">\nEinstellungen k\xC3\xB6nnen nicht gespeichert werden!");
+    QCOMPARE(view.platform.boxes[0].icon, MsgIcon::Error);
+    QCOMPARE(view.Show().m_settings.m_tilesX, 12u);
+    QVERIFY(!Exists(m_dir->File("Zorvik.cfg")));
   }
 
   void cancelWritesNothing() {
