@@ -112,7 +112,7 @@ CPictureListDlg::~CPictureListDlg() = default;
 
 void CPictureListDlg::CreateControls() {
   setWindowTitle(QStringLiteral("Bilderlisten verwalten"));
-  setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+  setWindowFlags(DialogWindowFlags());
   // Moves arrive with the button up too: a drag whose release went elsewhere goes on.
   setMouseTracking(true);
   setFont(DialogFont());

@@ -218,6 +218,17 @@ class ListManagerTest : public QObject {
     QVERIFY(!rig.Preview()->HasBeenDrawn());
   }
 
+  void windowHasOnlyTheCloseButton() {
+    ManagerRig rig;
+    for (const Qt::WindowFlags flags : {rig.dialog.windowFlags(), rig.dialog.windowHandle()->flags()}) {
+      QCOMPARE(int(flags & Qt::WindowType_Mask), int(Qt::Dialog));
+      QCOMPARE(int(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)), 0);
+      QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+      QVERIFY(flags.testFlag(Qt::WindowTitleHint));
+      QVERIFY(flags.testFlag(Qt::CustomizeWindowHint));
+    }
+  }
+
   // ---- Entries ----
 
   void addPicturesSelectsTheFirstEntry() {

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTimer>
+#include <QWindow>
 #include <QtTest>
 #include <functional>
 
@@ -26,6 +27,13 @@ void OnModal(std::function<void(QWidget*)> look) {
   QTimer::singleShot(0, [look] {
     if (QWidget* w = QApplication::activeModalWidget()) look(w);
   });
+}
+
+// Title, system menu and close button; no minimise or maximise button.
+bool OnlyCloseButton(Qt::WindowFlags flags) {
+  return (flags & Qt::WindowType_Mask) == Qt::Dialog && flags.testFlag(Qt::CustomizeWindowHint) &&
+         flags.testFlag(Qt::WindowTitleHint) && flags.testFlag(Qt::WindowCloseButtonHint) &&
+         !(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
 }
 
 // The patterns Qt takes from a name filter: those in its last parentheses.
@@ -56,9 +64,11 @@ class QtPlatformTest : public QObject {
     QString caption, text;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QStringList labels;
+    bool onlyClose = false;
     OnModal([&](QWidget* w) {
       auto* box = qobject_cast<QMessageBox*>(w);
       if (!box) return;
+      onlyClose = OnlyCloseButton(box->windowFlags()) && OnlyCloseButton(box->windowHandle()->flags());
       caption = box->windowTitle();
       text = box->text();
       icon = box->icon();
@@ -75,6 +85,7 @@ class QtPlatformTest : public QObject {
     QCOMPARE(text, U("Datei kann nicht geöffnet werden!"));
     QCOMPARE(icon, QMessageBox::Question);
     QCOMPARE(labels.size(), buttons == int(MsgButtons::YesNo) ? 2 : 1);
+    QVERIFY(onlyClose);
   }
 
   void listDialogOffersListsAndEveryFile() {
@@ -86,10 +97,11 @@ class QtPlatformTest : public QObject {
     setup.defaultExt = "zvl";
     QString title, suffix;
     QStringList filters;
-    bool existingOnly = false;
+    bool existingOnly = false, onlyClose = false;
     OnModal([&](QWidget* w) {
       auto* dialog = qobject_cast<QFileDialog*>(w);
       if (!dialog) return;
+      onlyClose = OnlyCloseButton(dialog->windowFlags()) && OnlyCloseButton(dialog->windowHandle()->flags());
       title = dialog->windowTitle();
       filters = dialog->nameFilters();
       suffix = dialog->defaultSuffix();
@@ -103,6 +115,7 @@ class QtPlatformTest : public QObject {
     QCOMPARE(title, U("Öffnen"));
     QCOMPARE(suffix, U("zvl"));
     QVERIFY(existingOnly);
+    QVERIFY(onlyClose);
     QCOMPARE(filters.size(), 2);
     QVERIFY(filters[0].startsWith(U("Zorvik Bilderlisten (*.zvl)")));
     QCOMPARE(Patterns(filters[0]), QStringList{U("*.zvl")});
@@ -138,10 +151,11 @@ class QtPlatformTest : public QObject {
     setup.filter = kListFilter;
     setup.defaultExt = "zvl";
     QString title;
-    bool saving = false;
+    bool saving = false, onlyClose = false;
     OnModal([&](QWidget* w) {
       auto* dialog = qobject_cast<QFileDialog*>(w);
       if (!dialog) return;
+      onlyClose = OnlyCloseButton(dialog->windowFlags()) && OnlyCloseButton(dialog->windowHandle()->flags());
       title = dialog->windowTitle();
       saving = dialog->acceptMode() == QFileDialog::AcceptSave;
       dialog->selectFile(QString::fromStdString(dir.File("neu")));
@@ -151,6 +165,7 @@ class QtPlatformTest : public QObject {
     QVERIFY(platform.SaveFileName(nullptr, setup, &chosen));
     QCOMPARE(title, U("Speichern unter"));
     QVERIFY(saving);
+    QVERIFY(onlyClose);
     QCOMPARE(chosen, dir.File("neu.zvl"));
   }
 };
