@@ -11,6 +11,7 @@
 #include <QtTest>
 #include <functional>
 
+#include "platform/file_filter.h"
 #include "platform/qt_platform.h"
 #include "window_rig.h"
 
@@ -88,6 +89,39 @@ class QtPlatformTest : public QObject {
     QVERIFY(onlyClose);
   }
 
+  void translateFileFilter_data() {
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("lists") << QString::fromUtf8(kListFilter)
+                           << QStringList{"Zorvik Bilderlisten (*.zvl)", "Alle Files (*)"};
+    QTest::newRow("pictures") << QString::fromUtf8(kPictureFilter)
+                              << QStringList{"Alle Dateien (*.jpg *.jpe *.jpeg *.tif *.tiff *.png *.tga *.pcx)",
+                                             "JPEG Bilder (*.jpg *.jpe *.jpeg)",
+                                             "TIFF Bilder (*.tif *.tiff)",
+                                             "PNG Bilder (*.png)",
+                                             "TGA Bilder (*.tga)",
+                                             "PCX Bilder (*.pcx)"};
+    QTest::newRow("already blank-separated")
+        << "TIFF (*.tif *.tiff)|*.tif;*.tiff||" << QStringList{"TIFF (*.tif *.tiff)"};
+    // "*.*" in the name would keep files without an extension out.
+    QTest::newRow("every file named *.*") << "Alle Dateien (*.*)|*.*||" << QStringList{"Alle Dateien (*.*) (*)"};
+    QTest::newRow("other patterns") << "Bilder (*.png)|*.jpg||" << QStringList{"Bilder (*.png) (*.jpg)"};
+    QTest::newRow("some of them") << "JPEG (*.jpg)|*.jpg;*.jpeg||" << QStringList{"JPEG (*.jpg) (*.jpg *.jpeg)"};
+    QTest::newRow("other order") << "JPEG (*.jpeg;*.jpg)|*.jpg;*.jpeg||"
+                                 << QStringList{"JPEG (*.jpeg;*.jpg) (*.jpg *.jpeg)"};
+    QTest::newRow("not at the end") << "Listen (*.zvl) alt|*.zvl||" << QStringList{"Listen (*.zvl) alt (*.zvl)"};
+    QTest::newRow("words in parentheses") << "Bilder (alle)|*.png||" << QStringList{"Bilder (alle) (*.png)"};
+    QTest::newRow("empty parentheses") << "Bilder ()|*.png||" << QStringList{"Bilder () (*.png)"};
+    QTest::newRow("no closing pair") << "Alle|*.*" << QStringList{"Alle (*)"};
+  }
+  void translateFileFilter() {
+    QFETCH(QString, filter);
+    QFETCH(QStringList, expected);
+    QStringList translated;
+    for (const std::string& f : TranslateFileFilter(filter.toStdString())) translated << QString::fromStdString(f);
+    QCOMPARE(translated, expected);
+  }
+
   void listDialogOffersListsAndEveryFile() {
     TempDir dir;
     WriteBytes(dir.File("liste.zvl"), "#EXTZVL\n");
@@ -119,6 +153,7 @@ class QtPlatformTest : public QObject {
     QCOMPARE(filters.size(), 2);
     QVERIFY(filters[0].startsWith(U("Zorvik Bilderlisten (*.zvl)")));
     QCOMPARE(Patterns(filters[0]), QStringList{U("*.zvl")});
+    QCOMPARE(filters[0], U("Zorvik Bilderlisten (*.zvl)"));
     QVERIFY(filters[1].startsWith(U("Alle Files")));
     // "Alle Files" shows every file, as it does on Windows: a name without
     // an extension too.
@@ -142,6 +177,28 @@ class QtPlatformTest : public QObject {
     QCOMPARE(filters.size(), 1);
     QVERIFY(filters[0].startsWith(U("Alle Dateien (*.*)")));
     QVERIFY(QDir::match(Patterns(filters[0]), U("LIESMICH")));
+  }
+
+  void pictureDialogNamesEachPatternOnce() {
+    QtPlatform platform;
+    FileDialogSpec setup;
+    setup.filter = kPictureFilter;
+    QStringList filters;
+    bool onlyClose = false;
+    OnModal([&](QWidget* w) {
+      if (auto* dialog = qobject_cast<QFileDialog*>(w)) {
+        filters = dialog->nameFilters();
+        onlyClose = OnlyCloseButton(dialog->windowFlags()) && OnlyCloseButton(dialog->windowHandle()->flags());
+        dialog->reject();
+      }
+    });
+    std::vector<std::string> chosen;
+    QVERIFY(!platform.OpenFileNames(nullptr, setup, &chosen));
+    QVERIFY(onlyClose);
+    QCOMPARE(filters.size(), 6);
+    QCOMPARE(filters[1], U("JPEG Bilder (*.jpg *.jpe *.jpeg)"));
+    QCOMPARE(Patterns(filters[1]), (QStringList{U("*.jpg"), U("*.jpe"), U("*.jpeg")}));
+    QCOMPARE(Patterns(filters[0]).size(), 8);
   }
 
   void saveDialogAppendsDefaultExtension() {
