@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QFile>
 #include <QIcon>
 #include <QLabel>
@@ -255,7 +254,6 @@ void CPictureListDlg::SelectEntry(int index) {
     m_editPath->setText(PathText(m_pathEditBytes));
     m_editComment->setText(CommentText(m_commentEditBytes));
   }
-  // Setting the comment's text counts as a change, even to the same text.
   ApplyEdits();
   DrawPreview(m_pathEditBytes);
 }
@@ -272,13 +270,14 @@ void CPictureListDlg::ApplyEdits() {
   if (s < 0) return;
   // The path edit cannot be edited: it always holds the selected entry's path.
   m_commentEditBytes = CommentEditBytes();
+  // Selecting an entry stores its own texts again, which is no change.
+  if (m_commentEditBytes != EntryComment(s) || m_pathEditBytes != EntryPath(s)) m_bModified = true;
   {
     const SyncGuard guard(&m_syncing);
     SetItem(m_listPaths->item(s), m_pathEditBytes, true);
     SetItem(m_listComments->item(s), m_commentEditBytes, false);
   }
   SetSelection(s);
-  m_bModified = true;
 }
 
 void CPictureListDlg::OnAddPictures() {
@@ -290,6 +289,7 @@ void CPictureListDlg::OnAddPictures() {
       AppendEntry(file, std::string());
       m_records[file] = RegionRecord{};
     }
+    if (!files.empty()) m_bModified = true;
   }
   // Also after a cancel: the first entry, not the first one added.
   SelectEntry(0);
@@ -344,6 +344,8 @@ void CPictureListDlg::OnLoadList() {
     return;
   }
   ClearLists();
+  // The old entries are gone, asked for or not: nothing is left to save.
+  m_bModified = false;
   if (status == ListReadStatus::NotAList) {
     m_platform->MessageBox(this, kMsgNotAList, MsgIcon::Error, MsgButtons::Ok);
     return;
@@ -358,7 +360,6 @@ void CPictureListDlg::OnLoadList() {
     m_records[entry.path] = record;
   }
   SelectEntry(0);
-  m_bModified = false;
 }
 
 void CPictureListDlg::OnSaveList() {
@@ -377,6 +378,8 @@ void CPictureListDlg::OnSaveList() {
 void CPictureListDlg::OnNewList() {
   SavePrompt();
   ClearLists();
+  // Saved or not, the old entries are gone: the empty list is the new start.
+  m_bModified = false;
 }
 
 void CPictureListDlg::accept() {
@@ -384,7 +387,8 @@ void CPictureListDlg::accept() {
   QDialog::accept();
 }
 
-void CPictureListDlg::closeEvent(QCloseEvent* event) {
+// The close box comes here too, through QDialog::closeEvent.
+void CPictureListDlg::reject() {
   SavePrompt();
-  QDialog::closeEvent(event);
+  QDialog::reject();
 }

@@ -53,7 +53,9 @@ class CPictureListDlg : public QDialog {
 
   // Proposed name in the list-file dialogs; the last list loaded or saved.
   std::string m_strListPath = "Bilder";
-  // The list has changes that were not saved.
+  // The entries differ from those last loaded or saved (or, with neither,
+  // from the empty start): an added, moved or removed entry, a comment typed
+  // to another text, a drawn region. Selecting an entry is no change.
   bool m_bModified = false;
 
   // The preview: the box pictures are fitted into, the fitted picture of the
@@ -66,10 +68,10 @@ class CPictureListDlg : public QDialog {
   QPoint m_ptAnchor;
 
  protected:
-  // "Fertig" and Enter: the save prompt, then close. Escape closes at once.
+  // "Fertig" and Enter: the save prompt, then close.
   void accept() override;
-  // The close box asks the save prompt first.
-  void closeEvent(QCloseEvent* event) override;
+  // Escape and the close box: the same save prompt, then close.
+  void reject() override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;

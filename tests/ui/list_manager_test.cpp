@@ -85,6 +85,17 @@ struct ManagerRig {
     Move(to);
     Release(to);
   }
+  // The ways out: "done", "enter", "close" (the close box) or "escape".
+  void Leave(const QString& how) {
+    if (how == "done") Click("IDOK");
+    // From the comment edit: a focused push button would take Enter itself.
+    if (how == "enter") {
+      Edit("IDC_COMMENT_EDIT")->setFocus();
+      QTest::keyClick(Edit("IDC_COMMENT_EDIT"), Qt::Key_Return);
+    }
+    if (how == "close") dialog.close();
+    if (how == "escape") QTest::keyClick(&dialog, Qt::Key_Escape);
+  }
 
   std::vector<std::string> Paths() {
     std::vector<std::string> v;
@@ -285,19 +296,21 @@ class ListManagerTest : public QObject {
     QVERIFY(rig.InStep());
   }
 
-  void selectingAnEntrySetsModified() {
+  void selectingAnEntryIsNoChange() {
     ManagerRig rig;
     rig.Add({Wide(), Tall()});
     rig.dialog.m_bModified = false;
     rig.ClickEntry(rig.CommentList(), 1);
-    QVERIFY(rig.dialog.m_bModified);
+    QVERIFY(!rig.dialog.m_bModified);
     QCOMPARE(rig.Edit("IDC_PATH_EDIT")->text(), QString::fromStdString(Tall()));
-    rig.dialog.m_bModified = false;
     // By the keyboard as well.
     rig.PathList()->setFocus();
     QTest::keyClick(rig.PathList(), Qt::Key_Up);
     QCOMPARE(rig.dialog.SelectedIndex(), 0);
     QVERIFY(rig.InStep());
+    QVERIFY(!rig.dialog.m_bModified);
+    // A comment typed to another text is.
+    QTest::keyClicks(rig.Edit("IDC_COMMENT_EDIT"), QStringLiteral("x"));
     QVERIFY(rig.dialog.m_bModified);
   }
 
@@ -477,12 +490,11 @@ class ListManagerTest : public QObject {
     QCOMPARE(rig.platform.boxes.back().buttons, MsgButtons::YesNo);
     QCOMPARE(rig.dialog.EntryCount(), 0);
     QCOMPARE(rig.CommentList()->count(), 0);
-    // Name, flag and edits stay.
+    // Name and edits stay; the empty list is a new start with nothing to save.
     QCOMPARE(rig.dialog.m_strListPath, std::string("Bilder"));
-    QVERIFY(rig.dialog.m_bModified);
+    QVERIFY(!rig.dialog.m_bModified);
     QCOMPARE(rig.Edit("IDC_PATH_EDIT")->text(), QString::fromStdString(Wide()));
     // Unmodified: no prompt.
-    rig.dialog.m_bModified = false;
     rig.Click("IDC_NEW_LIST");
     QCOMPARE(rig.platform.boxes.size(), size_t(1));
   }
@@ -507,7 +519,7 @@ class ListManagerTest : public QObject {
     QTest::newRow("Fertig") << "done" << true << int(QDialog::Accepted);
     QTest::newRow("Enter") << "enter" << true << int(QDialog::Accepted);
     QTest::newRow("close box") << "close" << true << int(QDialog::Rejected);
-    QTest::newRow("Escape") << "escape" << false << int(QDialog::Rejected);
+    QTest::newRow("Escape") << "escape" << true << int(QDialog::Rejected);
   }
   void leaving() {
     QFETCH(QString, how);
@@ -518,18 +530,97 @@ class ListManagerTest : public QObject {
     QVERIFY(rig.dialog.m_bModified);
     // Yes, then a cancelled save dialog: the dialog closes all the same.
     rig.platform.answers.push_back(MsgResult::Yes);
-    if (how == "done") rig.Click("IDOK");
-    // From the comment edit: a focused push button would take Enter itself.
-    if (how == "enter") {
-      rig.Edit("IDC_COMMENT_EDIT")->setFocus();
-      QTest::keyClick(rig.Edit("IDC_COMMENT_EDIT"), Qt::Key_Return);
-    }
-    if (how == "close") rig.dialog.close();
-    if (how == "escape") QTest::keyClick(&rig.dialog, Qt::Key_Escape);
+    rig.Leave(how);
     QVERIFY(!rig.dialog.isVisible());
     QCOMPARE(rig.dialog.result(), result);
     QCOMPARE(rig.platform.boxes.size(), size_t(prompt ? 1 : 0));
     if (prompt) QCOMPARE(rig.platform.dialogs.back().kind, std::string("save"));
+  }
+
+  void escapeAsksLikeTheCloseBox_data() {
+    QTest::addColumn<bool>("change");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("saved");
+    QTest::newRow("nothing changed") << false << int(MsgResult::Yes) << false;
+    QTest::newRow("Yes saves") << true << int(MsgResult::Yes) << true;
+    QTest::newRow("No does not") << true << int(MsgResult::No) << false;
+  }
+  void escapeAsksLikeTheCloseBox() {
+    QFETCH(bool, change);
+    QFETCH(int, answer);
+    QFETCH(bool, saved);
+    ManagerRig rig;
+    if (change) rig.Add({Wide()});
+    const std::string target = m_dir->File("escape.zvl");
+    rig.platform.answers.push_back(static_cast<MsgResult>(answer));
+    rig.platform.files.push_back({target});
+    QTest::keyClick(&rig.dialog, Qt::Key_Escape);
+    QVERIFY(!rig.dialog.isVisible());
+    QCOMPARE(rig.dialog.result(), int(QDialog::Rejected));
+    QCOMPARE(rig.platform.BoxTexts(),
+             change ? std::vector<std::string>({"Änderungen speichern?"}) : std::vector<std::string>());
+    QCOMPARE(Exists(target), saved);
+    if (saved)
+      QCOMPARE(ReadBytes(target),
+               "#EXTZVL\r\n" + FormatManagerInfo(rig.dialog.Record(Wide()), "") + "\r\n" + Wide() + "\r\n");
+  }
+
+  void clickingThroughALoadedListAsksNothing_data() {
+    QTest::addColumn<QString>("how");
+    QTest::newRow("Fertig") << "done";
+    QTest::newRow("Enter") << "enter";
+    QTest::newRow("close box") << "close";
+    QTest::newRow("Escape") << "escape";
+  }
+  void clickingThroughALoadedListAsksNothing() {
+    QFETCH(QString, how);
+    const std::string list = m_dir->File("liste.zvl");
+    const std::string bytes = "#EXTZVL\r\n#EXTINF: [3,4,10,12, 0,5,89,45] erster\r\n" + Wide() +
+                              "\r\n#EXTINF: [-1,-1,-1,-1, -1,-1,-1,-1] \r\n" + Tall() +
+                              "\r\n#EXTINF: [1,1,5,5, 0,0,20,20] dritter\r\n" + Broken() + "\r\n";
+    WriteBytes(list, bytes);
+    ManagerRig rig;
+    rig.platform.files.push_back({list});
+    rig.Click("IDC_LOAD_LIST");
+    QCOMPARE(rig.dialog.EntryCount(), 3);
+    for (int i : {1, 2, 0}) rig.ClickEntry(rig.PathList(), i);
+    for (int i : {2, 1}) rig.ClickEntry(rig.CommentList(), i);
+    rig.PathList()->setFocus();
+    QTest::keyClick(rig.PathList(), Qt::Key_Down);
+    QTest::keyClick(rig.PathList(), Qt::Key_Home);
+    QCOMPARE(rig.dialog.SelectedIndex(), 0);
+    QVERIFY(!rig.dialog.m_bModified);
+    rig.Leave(how);
+    QVERIFY(!rig.dialog.isVisible());
+    QVERIFY(rig.platform.boxes.empty());
+    QCOMPARE(rig.platform.dialogs.size(), size_t(1));
+    QCOMPARE(ReadBytes(list), bytes);
+  }
+
+  void emptiedListLeavesNothingToSave_data() {
+    QTest::addColumn<QString>("how");
+    QTest::newRow("new list") << "new";
+    QTest::newRow("no list loaded") << "load";
+  }
+  void emptiedListLeavesNothingToSave() {
+    QFETCH(QString, how);
+    const std::string bad = m_dir->File("keine.zvl");
+    WriteBytes(bad, "#EXTZVL \r\n");
+    ManagerRig rig;
+    rig.Add({Wide(), Tall()});
+    if (how == "new") rig.Click("IDC_NEW_LIST");
+    if (how == "load") {
+      rig.platform.files.push_back({bad});
+      rig.Click("IDC_LOAD_LIST");
+    }
+    // The prompt came and was answered No; the entries are gone.
+    QCOMPARE(rig.platform.boxes.front().text, std::string("Änderungen speichern?"));
+    QCOMPARE(rig.dialog.EntryCount(), 0);
+    QVERIFY(!rig.dialog.m_bModified);
+    const size_t asked = rig.platform.boxes.size();
+    QTest::keyClick(&rig.dialog, Qt::Key_Escape);
+    QVERIFY(!rig.dialog.isVisible());
+    QCOMPARE(rig.platform.boxes.size(), asked);
   }
 
   // ---- Preview and selection ----
