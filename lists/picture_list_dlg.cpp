@@ -99,6 +99,15 @@ int SelectedRow(const QListWidget* list) {
   return selected.isEmpty() ? -1 : list->row(selected.front());
 }
 
+bool HasLineEnd(const QString& text) {
+  return text.contains(QLatin1Char('\r')) || text.contains(QLatin1Char('\n'));
+}
+
+// CR and LF never occur inside a longer UTF-8 sequence.
+QString FlattenLineEnds(const QString& text) {
+  return QString::fromStdString(::FlattenLineEnds(text.toStdString()));
+}
+
 }  // namespace
 
 CPictureListDlg::CPictureListDlg(IPlatform* platform, QWidget* parent)
@@ -160,7 +169,9 @@ void CPictureListDlg::CreateControls() {
   connect(m_listComments, &QListWidget::itemSelectionChanged, this, [this] { OnListSelectionChanged(m_listComments); });
   // Every change of the comment's text is stored at once, keystroke by keystroke.
   connect(m_editComment, &QLineEdit::textChanged, this, [this] {
-    if (m_syncing == 0) ApplyEdits();
+    if (m_syncing != 0) return;
+    FlattenCommentEdit();
+    ApplyEdits();
   });
   done->setFocus();
 }
@@ -258,11 +269,22 @@ void CPictureListDlg::SelectEntry(int index) {
   DrawPreview(m_pathEditBytes);
 }
 
+void CPictureListDlg::FlattenCommentEdit() {
+  const QString text = m_editComment->text();
+  if (!HasLineEnd(text)) return;
+  // A comment is one line of the list file: a typed or pasted line break
+  // becomes a blank in the edit itself, the cursor stays after the insert.
+  const int cursor = FlattenLineEnds(text.left(m_editComment->cursorPosition())).size();
+  const SyncGuard guard(&m_syncing);
+  m_editComment->setText(FlattenLineEnds(text));
+  m_editComment->setCursorPosition(cursor);
+}
+
 std::string CPictureListDlg::CommentEditBytes() const {
   // Unchanged text keeps its bytes, also those the locale cannot decode.
   const QString text = m_editComment->text();
   if (text == CommentText(m_commentEditBytes)) return m_commentEditBytes;
-  return text.toLocal8Bit().toStdString();
+  return FlattenLineEnds(text.toLocal8Bit().toStdString());
 }
 
 void CPictureListDlg::ApplyEdits() {
@@ -285,6 +307,7 @@ void CPictureListDlg::OnAddPictures() {
   pictures.filter = kPictureFilter;
   std::vector<std::string> files;
   if (m_platform->OpenFileNames(this, pictures, &files)) {
+    RefuseLineEnds(&files);
     for (const std::string& file : files) {
       AppendEntry(file, std::string());
       m_records[file] = RegionRecord{};
@@ -293,6 +316,18 @@ void CPictureListDlg::OnAddPictures() {
   }
   // Also after a cancel: the first entry, not the first one added.
   SelectEntry(0);
+}
+
+void CPictureListDlg::RefuseLineEnds(std::vector<std::string>* files) {
+  // A path is one line of the list file: a line break would split its entry.
+  std::vector<std::string> kept;
+  for (const std::string& file : *files) {
+    if (HasLineEnd(file))
+      m_platform->MessageBox(this, FileMessage(file, kMsgNameWithLineEnd), MsgIcon::Error, MsgButtons::Ok);
+    else
+      kept.push_back(file);
+  }
+  files->swap(kept);
 }
 
 void CPictureListDlg::OnMoveUp() {
@@ -364,10 +399,19 @@ void CPictureListDlg::OnLoadList() {
 
 void CPictureListDlg::OnSaveList() {
   std::string file;
-  if (!m_platform->SaveFileName(this, ListFileDialog(m_strListPath), &file)) return;
+  if (m_platform->SaveFileName(this, ListFileDialog(m_strListPath), &file)) WriteList(file);
+}
+
+void CPictureListDlg::WriteList(const std::string& file) {
   std::vector<ManagerListEntry> entries;
   for (int i = 0; i < EntryCount(); ++i) entries.push_back({Record(EntryPath(i)), EntryComment(i), EntryPath(i)});
-  if (WriteListText(file, ManagerListText(entries)) != ListWriteStatus::Ok) {
+  std::string offending;
+  const ListWriteStatus status = WriteManagerList(file, entries, &offending);
+  if (status == ListWriteStatus::LineEnd) {
+    m_platform->MessageBox(this, FileMessage(offending, kMsgEntryWithLineEnd), MsgIcon::Error, MsgButtons::Ok);
+    return;
+  }
+  if (status != ListWriteStatus::Ok) {
     m_platform->MessageBox(this, kMsgCannotCreate, MsgIcon::Error, MsgButtons::Ok);
     return;
   }

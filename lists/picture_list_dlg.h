@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "lists/list_file.h"
 
@@ -91,6 +92,9 @@ class CPictureListDlg : public QDialog {
   bool ReceivedByDialog(const QPoint& position) const;
   bool OverPreview(const QPoint& position, QPoint* inPreview) const;
   void OnLButtonDown(const QPoint& position);
+  void FlattenCommentEdit();
+  void RefuseLineEnds(std::vector<std::string>* files);
+  void WriteList(const std::string& file);
 
   IPlatform* m_platform;
   QListWidget* m_listComments = nullptr;

@@ -3,6 +3,7 @@
 // with the mouse selection of a region, and a region's way from the manager
 // into the show and the command-line export.
 #include <QCheckBox>
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -14,6 +15,7 @@
 #include "dialog_rig.h"
 #include "imaging/rgb_image.h"
 #include "lists/list_file.h"
+#include "lists/list_messages.h"
 #include "lists/picture_list_dlg.h"
 #include "platform/dialog_units.h"
 #include "platform/preview_box.h"
@@ -95,6 +97,11 @@ struct ManagerRig {
     }
     if (how == "close") dialog.close();
     if (how == "escape") QTest::keyClick(&dialog, Qt::Key_Escape);
+  }
+  void Paste(QLineEdit* edit, const QString& text) {
+    QGuiApplication::clipboard()->setText(text);
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
   }
 
   std::vector<std::string> Paths() {
@@ -279,6 +286,35 @@ class ListManagerTest : public QObject {
     QCOMPARE(rig.Paths(), std::vector<std::string>({Wide(), Tall(), Wide()}));
   }
 
+  void addRefusesNamesWithLineBreaks_data() {
+    QTest::addColumn<QString>("name");
+    QTest::newRow("LF") << "zwei\nzeilen.tga";
+    QTest::newRow("CR") << "zwei\rzeilen.tga";
+    QTest::newRow("CR LF") << "zwei\r\nzeilen.tga";
+  }
+  void addRefusesNamesWithLineBreaks() {
+    QFETCH(QString, name);
+    const std::string bad = m_dir->File(name.toStdString());
+    QVERIFY(WriteSolidTga(bad, 20, 20, kTallColour));
+    ManagerRig rig;
+    rig.Add({Wide(), bad, Tall()});
+    QCOMPARE(rig.Paths(), std::vector<std::string>({Wide(), Tall()}));
+    QVERIFY(rig.InStep());
+    QCOMPARE(rig.dialog.SelectedIndex(), 0);
+    QVERIFY(rig.dialog.m_bModified);
+    QCOMPARE(rig.platform.BoxTexts(), std::vector<std::string>({FileMessage(bad, kMsgNameWithLineEnd)}));
+    QCOMPARE(rig.platform.boxes.back().icon, MsgIcon::Error);
+    QCOMPARE(rig.platform.boxes.back().buttons, MsgButtons::Ok);
+    // The name stays on its line in the message.
+    QVERIFY(rig.platform.boxes.back().text.find("zwei\xE2\x8F\x8Ezeilen.tga>\n") != std::string::npos);
+    // Nothing but refused names: one message each, and nothing changed.
+    rig.dialog.m_bModified = false;
+    rig.Add({bad, bad});
+    QCOMPARE(rig.Paths(), std::vector<std::string>({Wide(), Tall()}));
+    QCOMPARE(rig.platform.boxes.size(), size_t(3));
+    QVERIFY(!rig.dialog.m_bModified);
+  }
+
   void everyKeystrokeInTheCommentIsStored() {
     ManagerRig rig;
     rig.Add({Wide(), Tall()});
@@ -294,6 +330,68 @@ class ListManagerTest : public QObject {
     QCOMPARE(rig.dialog.EntryComment(0), std::string());
     QCOMPARE(rig.dialog.EntryPath(1), Tall());
     QVERIFY(rig.InStep());
+  }
+
+  void commentLineBreaksBecomeBlanks_data() {
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<int>("at");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("comment");
+    QTest::addColumn<int>("cursor");
+    QTest::newRow("LF pasted") << "paste"
+                               << "" << 0 << "Eiffelturm\nParis 1889"
+                               << "Eiffelturm Paris 1889" << 21;
+    QTest::newRow("CR LF pasted") << "paste"
+                                  << "" << 0 << "Eiffelturm\r\nParis 1889"
+                                  << "Eiffelturm Paris 1889" << 21;
+    QTest::newRow("CR pasted") << "paste"
+                               << "" << 0 << "Eiffelturm\rParis 1889"
+                               << "Eiffelturm Paris 1889" << 21;
+    QTest::newRow("several pasted") << "paste"
+                                    << "" << 0 << "a\n\nb\r\n\r\nc\r\rd"
+                                    << "a  b  c  d" << 10;
+    QTest::newRow("LF CR are two") << "paste"
+                                   << "" << 0 << "a\n\rb"
+                                   << "a  b" << 4;
+    QTest::newRow("at both ends") << "paste"
+                                  << "" << 0 << "\r\nmitte\n"
+                                  << " mitte " << 7;
+    QTest::newRow("into the middle") << "paste"
+                                     << "<>" << 1 << "a\r\nb"
+                                     << "<a b>" << 4;
+    QTest::newRow("LF inserted") << "insert"
+                                 << "" << 0 << "Eiffelturm\nParis 1889"
+                                 << "Eiffelturm Paris 1889" << 21;
+    QTest::newRow("CR LF inserted") << "insert"
+                                    << "x" << 1 << "\r\ny\r"
+                                    << "x y " << 4;
+  }
+  void commentLineBreaksBecomeBlanks() {
+    QFETCH(QString, how);
+    QFETCH(QString, before);
+    QFETCH(int, at);
+    QFETCH(QString, text);
+    QFETCH(QString, comment);
+    QFETCH(int, cursor);
+    ManagerRig rig;
+    rig.Add({Wide()});
+    QLineEdit* edit = rig.Edit("IDC_COMMENT_EDIT");
+    QTest::keyClicks(edit, before);
+    edit->setCursorPosition(at);
+    if (how == "paste") rig.Paste(edit, text);
+    if (how == "insert") edit->insert(text);
+    // The user sees the blanks where the breaks were.
+    QCOMPARE(edit->text(), comment);
+    QCOMPARE(edit->cursorPosition(), cursor);
+    QCOMPARE(rig.CommentList()->item(0)->text(), comment);
+    QCOMPARE(rig.dialog.EntryComment(0), comment.toStdString());
+    const std::string saved = m_dir->File("kommentar.zvl");
+    rig.platform.files.push_back({saved});
+    rig.Click("IDC_SAVE_LIST");
+    QVERIFY(rig.platform.boxes.empty());
+    QCOMPARE(ReadBytes(saved), "#EXTZVL\r\n" + FormatManagerInfo(rig.dialog.Record(Wide()), comment.toStdString()) +
+                                   "\r\n" + Wide() + "\r\n");
   }
 
   void selectingAnEntryIsNoChange() {
@@ -479,6 +577,64 @@ class ListManagerTest : public QObject {
     QVERIFY(rig.dialog.m_bModified);
     QCOMPARE(rig.dialog.m_strListPath, std::string("Bilder"));
     QVERIFY(!Exists(m_dir->File("x.zvl")));
+  }
+
+  void saveRefusesEntriesWithLineBreaks_data() {
+    QTest::addColumn<QString>("where");
+    QTest::newRow("comment") << "comment";
+    QTest::newRow("path") << "path";
+  }
+  void saveRefusesEntriesWithLineBreaks() {
+    QFETCH(QString, where);
+    // A lone CR ends no line for the reader: it stays inside the entry.
+    const std::string odd = where == "path" ? m_dir->File("alt\rbild.tga") : Tall();
+    const std::string comment = where == "comment" ? "Eiffelturm\rParis" : "Turm";
+    const std::string list = m_dir->File("liste.zvl");
+    WriteBytes(list, "#EXTZVL\r\n#EXTINF: [-1,-1,-1,-1, -1,-1,-1,-1] gut\r\n" + Wide() +
+                         "\r\n#EXTINF: [-1,-1,-1,-1, -1,-1,-1,-1] " + comment + "\r\n" + odd + "\r\n");
+    const std::string target = m_dir->File("ziel.zvl");
+    WriteBytes(target, "alt");
+    ManagerRig rig;
+    rig.platform.files.push_back({list});
+    rig.Click("IDC_LOAD_LIST");
+    QCOMPARE(rig.Paths(), std::vector<std::string>({Wide(), odd}));
+    QCOMPARE(rig.dialog.EntryComment(1), comment);
+    // Looking at the entry changes nothing.
+    rig.ClickEntry(rig.PathList(), 1);
+    QVERIFY(!rig.dialog.m_bModified);
+
+    rig.platform.files.push_back({target});
+    rig.Click("IDC_SAVE_LIST");
+    QCOMPARE(rig.platform.BoxTexts(), std::vector<std::string>({FileMessage(odd, kMsgEntryWithLineEnd)}));
+    QCOMPARE(rig.platform.boxes.back().icon, MsgIcon::Error);
+    QCOMPARE(ReadBytes(target), std::string("alt"));
+    QCOMPARE(rig.dialog.m_strListPath, list);
+    QVERIFY(!rig.dialog.m_bModified);
+    // With a change to save the flag stays set.
+    rig.Add({Tall()});
+    rig.platform.files.push_back({target});
+    rig.Click("IDC_SAVE_LIST");
+    QCOMPARE(rig.platform.boxes.size(), size_t(2));
+    QCOMPARE(ReadBytes(target), std::string("alt"));
+    QVERIFY(rig.dialog.m_bModified);
+
+    // Mended, it saves: the comment typed over, the path removed.
+    rig.ClickEntry(rig.PathList(), 1);
+    if (where == "comment") {
+      QTest::keyClick(rig.Edit("IDC_COMMENT_EDIT"), Qt::Key_End);
+      QTest::keyClicks(rig.Edit("IDC_COMMENT_EDIT"), QStringLiteral("!"));
+      QCOMPARE(rig.dialog.EntryComment(1), std::string("Eiffelturm Paris!"));
+    } else {
+      rig.Click("IDC_REMOVE_PICTURE");
+    }
+    rig.platform.files.push_back({target});
+    rig.Click("IDC_SAVE_LIST");
+    QCOMPARE(rig.platform.boxes.size(), size_t(2));
+    QCOMPARE(rig.dialog.m_strListPath, target);
+    QVERIFY(!rig.dialog.m_bModified);
+    std::vector<ListEntry> written;
+    QCOMPARE(ReadPictureList(target, &written), ListReadStatus::Ok);
+    QCOMPARE(written.size(), size_t(where == "comment" ? 3 : 2));
   }
 
   void newListAsksAndEmpties() {
