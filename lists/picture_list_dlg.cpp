@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <algorithm>
 
 #include "imaging/rgb_image.h"
 #include "lists/list_messages.h"
@@ -18,6 +19,8 @@
 namespace {
 
 const char* const kMsgSaveChanges = "Änderungen speichern?";
+// The lists' widths at the smallest size, in dialog units; growing keeps their ratio.
+constexpr int kPathListWidth = 184, kCommentListWidth = 208;
 
 // Guards the dialog's own changes of lists and edits against their signals.
 class SyncGuard {
@@ -111,7 +114,10 @@ QString FlattenLineEnds(const QString& text) {
 }  // namespace
 
 CPictureListDlg::CPictureListDlg(IPlatform* platform, QWidget* parent)
-    : QDialog(parent), m_pPreviewImage(std::make_unique<CRgbImage>()), m_platform(platform) {
+    : QDialog(parent),
+      m_pPreviewImage(std::make_unique<CRgbImage>()),
+      m_platform(platform),
+      m_pPreviewSource(std::make_unique<CRgbImage>()) {
   CreateControls();
   OnInitDialog();
 }
@@ -125,7 +131,10 @@ void CPictureListDlg::CreateControls() {
   setMouseTracking(true);
   setFont(DialogFont());
   const DialogUnits du(font());
-  setFixedSize(du.X(501), du.Y(231));
+  // The layout below is the smallest size; a larger dialog gives the room to
+  // the lists and the preview (see AnchorControls).
+  setMinimumSize(du.X(501), du.Y(231));
+  resize(minimumSize());
 
   // Created in the order of the layout, which is also the tab order.
   QPushButton* done = AddButton(du, this, "IDOK", "Fertig", 272, 210, 62, 14);
@@ -143,7 +152,7 @@ void CPictureListDlg::CreateControls() {
   QPushButton* load = AddButton(du, this, "IDC_LOAD_LIST", "Liste &laden", 7, 210, 62, 14);
   QPushButton* save = AddButton(du, this, "IDC_SAVE_LIST", "Liste &speichern", 73, 210, 62, 14);
   AddLabel(du, this, "Datei", 7, 7, 18, 8);
-  AddLabel(du, this, "Kommentar (hier editieren)", 193, 7, 82, 8);
+  AddLabel(du, this, "Kommentar (hier editieren)", 193, 7, 82, 8)->setObjectName(QStringLiteral("IDC_COMMENT_LABEL"));
   QPushButton* remove = AddButton(du, this, "IDC_REMOVE_PICTURE", "Bild ent&fernen", 403, 110, 91, 14);
   m_preview = new PreviewBox(PreviewBox::Frame::kFrameUntilDrawn, this);
   m_preview->setObjectName(QStringLiteral("IDC_PICTURE_PREVIEW"));
@@ -152,8 +161,10 @@ void CPictureListDlg::CreateControls() {
   m_checkPreview->setObjectName(QStringLiteral("IDC_SHOW_PREVIEW"));
   du.Place(m_checkPreview, 405, 131, 89, 10);
   QLabel* icon = AddLabel(du, this, "", 459, 15, 20, 20);
+  icon->setObjectName(QStringLiteral("IDC_ICON"));
   icon->setPixmap(QApplication::windowIcon().pixmap(32, 32));
-  AddLabel(du, this, "(Bildbereich mit Maustasten auswählen)", 369, 212, 125, 8);
+  AddLabel(du, this, "(Bildbereich mit Maustasten auswählen)", 369, 212, 125, 8)
+      ->setObjectName(QStringLiteral("IDC_SELECTION_HINT"));
   QPushButton* newList = AddButton(du, this, "IDC_NEW_LIST", "Neue Liste", 139, 210, 50, 14);
 
   connect(done, &QPushButton::clicked, this, &CPictureListDlg::accept);
@@ -174,6 +185,71 @@ void CPictureListDlg::CreateControls() {
     ApplyEdits();
   });
   done->setFocus();
+  AnchorControls();
+}
+
+void CPictureListDlg::AnchorControls() {
+  struct Row {
+    const char* name;
+    Edge left, right, top, bottom;
+  };
+  using E = Edge;
+  // The lists grow down and share the extra width; the right column widens
+  // with the preview, which also takes the extra height; buttons and texts
+  // keep their size at their edges.
+  static const Row rows[] = {
+      {"IDC_PATH_EDIT", E::kStays, E::kPathList, E::kStays, E::kStays},
+      {"IDC_PATH_LIST", E::kStays, E::kPathList, E::kStays, E::kDialog},
+      {"IDC_COMMENT_LABEL", E::kPathList, E::kPathList, E::kStays, E::kStays},
+      {"IDC_COMMENT_EDIT", E::kPathList, E::kLists, E::kStays, E::kStays},
+      {"IDC_COMMENT_LIST", E::kPathList, E::kLists, E::kStays, E::kDialog},
+      {"IDC_ICON", E::kDialog, E::kDialog, E::kStays, E::kStays},
+      {"IDC_APPLY", E::kDialog, E::kDialog, E::kStays, E::kStays},
+      {"IDC_ADD_PICTURES", E::kDialog, E::kDialog, E::kStays, E::kStays},
+      {"IDC_MOVE_UP", E::kDialog, E::kDialog, E::kStays, E::kStays},
+      {"IDC_MOVE_DOWN", E::kDialog, E::kDialog, E::kStays, E::kStays},
+      {"IDC_REMOVE_PICTURE", E::kDialog, E::kDialog, E::kStays, E::kStays},
+      {"IDC_SHOW_PREVIEW", E::kLists, E::kDialog, E::kStays, E::kStays},
+      {"IDC_PICTURE_PREVIEW", E::kLists, E::kDialog, E::kStays, E::kDialog},
+      {"IDC_SELECTION_HINT", E::kDialog, E::kDialog, E::kDialog, E::kDialog},
+      {"IDOK", E::kStays, E::kStays, E::kDialog, E::kDialog},
+      {"IDC_LOAD_LIST", E::kStays, E::kStays, E::kDialog, E::kDialog},
+      {"IDC_SAVE_LIST", E::kStays, E::kStays, E::kDialog, E::kDialog},
+      {"IDC_NEW_LIST", E::kStays, E::kStays, E::kDialog, E::kDialog},
+  };
+  for (const Row& row : rows) {
+    QWidget* widget = findChild<QWidget*>(QLatin1String(row.name));
+    m_layout.push_back({widget, widget->geometry(), row.left, row.right, row.top, row.bottom});
+  }
+}
+
+int CPictureListDlg::Shift(Edge edge, int extra) {
+  // Half the extra width goes to the right column, the rest to the lists.
+  const int lists = extra - extra / 2;
+  switch (edge) {
+    case Edge::kStays:
+      return 0;
+    case Edge::kPathList:
+      return lists * kPathListWidth / (kPathListWidth + kCommentListWidth);
+    case Edge::kLists:
+      return lists;
+    case Edge::kDialog:
+      return extra;
+  }
+  return 0;
+}
+
+void CPictureListDlg::LayoutControls() {
+  const int dx = std::max(0, width() - minimumWidth()), dy = std::max(0, height() - minimumHeight());
+  for (const Placement& p : m_layout)
+    p.widget->setGeometry(
+        p.smallest.adjusted(Shift(p.left, dx), Shift(p.top, dy), Shift(p.right, dx), Shift(p.bottom, dy)));
+  if (m_preview->width() != m_nPreviewWidth || m_preview->height() != m_nPreviewHeight) OnPreviewResized();
+}
+
+void CPictureListDlg::resizeEvent(QResizeEvent* event) {
+  QDialog::resizeEvent(event);
+  LayoutControls();
 }
 
 void CPictureListDlg::OnInitDialog() {

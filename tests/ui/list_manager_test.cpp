@@ -103,6 +103,8 @@ struct ManagerRig {
     edit->setFocus();
     QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
   }
+  // Grows or shrinks the dialog by (dx, dy) from its smallest size.
+  void Resize(int dx, int dy) { dialog.resize(dialog.minimumSize() + QSize(dx, dy)); }
 
   std::vector<std::string> Paths() {
     std::vector<std::string> v;
@@ -245,6 +247,74 @@ class ListManagerTest : public QObject {
       QVERIFY(flags.testFlag(Qt::WindowTitleHint));
       QVERIFY(flags.testFlag(Qt::CustomizeWindowHint));
     }
+  }
+
+  void smallestSizeIsTheLayoutsSize() {
+    ManagerRig rig;
+    const DialogUnits du(rig.dialog.font());
+    const QSize smallest(du.X(501), du.Y(231));
+    QCOMPARE(rig.dialog.minimumSize(), smallest);
+    QVERIFY(rig.dialog.maximumWidth() > smallest.width() && rig.dialog.maximumHeight() > smallest.height());
+    std::vector<std::pair<QWidget*, QRect>> start;
+    for (QWidget* w : rig.dialog.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+      start.push_back({w, w->geometry()});
+    rig.Resize(-200, -100);
+    QCOMPARE(rig.dialog.size(), smallest);
+    rig.Resize(250, 120);
+    QCOMPARE(rig.dialog.size(), smallest + QSize(250, 120));
+    // Back at the smallest size every control is where it started.
+    rig.Resize(0, 0);
+    QCOMPARE(rig.dialog.size(), smallest);
+    for (const auto& [widget, rect] : start) QCOMPARE(widget->geometry(), rect);
+  }
+
+  void growingGivesTheRoomToTheListsAndThePreview() {
+    ManagerRig rig;
+    const auto at = [&](const char* name) { return rig.dialog.findChild<QWidget*>(QLatin1String(name))->geometry(); };
+    const char* const bottom[] = {"IDOK", "IDC_LOAD_LIST", "IDC_SAVE_LIST", "IDC_NEW_LIST"};
+    const char* const right[] = {"IDC_ADD_PICTURES", "IDC_MOVE_UP", "IDC_MOVE_DOWN", "IDC_REMOVE_PICTURE"};
+    std::map<std::string, QRect> small;
+    for (const char* name : bottom) small[name] = at(name);
+    for (const char* name : right) small[name] = at(name);
+    for (const char* name : {"IDC_PATH_LIST", "IDC_PATH_EDIT", "IDC_COMMENT_LIST", "IDC_COMMENT_EDIT",
+                             "IDC_PICTURE_PREVIEW", "IDC_SHOW_PREVIEW"})
+      small[name] = at(name);
+    const int dx = 300, dy = 200;
+    rig.Resize(dx, dy);
+
+    // Buttons keep their size at their edges.
+    for (const char* name : bottom) QCOMPARE(at(name), small[name].translated(0, dy));
+    for (const char* name : right) QCOMPARE(at(name), small[name].translated(dx, 0));
+    // The lists take the extra height and share the extra width as they share the width.
+    const QRect paths = at("IDC_PATH_LIST"), comments = at("IDC_COMMENT_LIST");
+    QCOMPARE(paths.left(), small["IDC_PATH_LIST"].left());
+    QCOMPARE(paths.top(), small["IDC_PATH_LIST"].top());
+    QCOMPARE(comments.top(), small["IDC_COMMENT_LIST"].top());
+    QCOMPARE(paths.height(), small["IDC_PATH_LIST"].height() + dy);
+    QCOMPARE(comments.height(), small["IDC_COMMENT_LIST"].height() + dy);
+    const int pathGrowth = paths.width() - small["IDC_PATH_LIST"].width();
+    const int commentGrowth = comments.width() - small["IDC_COMMENT_LIST"].width();
+    QVERIFY(pathGrowth > 0 && commentGrowth > 0);
+    QVERIFY(std::abs(pathGrowth * 208 - commentGrowth * 184) < 208 + 184);
+    QCOMPARE(comments.left() - paths.right(), small["IDC_COMMENT_LIST"].left() - small["IDC_PATH_LIST"].right());
+    // The edits above them go along.
+    QCOMPARE(at("IDC_PATH_EDIT").width(), small["IDC_PATH_EDIT"].width() + pathGrowth);
+    QCOMPARE(at("IDC_COMMENT_EDIT").left(), comments.left());
+    QCOMPARE(at("IDC_COMMENT_EDIT").width(), small["IDC_COMMENT_EDIT"].width() + commentGrowth);
+    // The preview takes the extra height below the check box and half the extra width.
+    const QRect preview = at("IDC_PICTURE_PREVIEW"), check = at("IDC_SHOW_PREVIEW");
+    QCOMPARE(preview.top(), small["IDC_PICTURE_PREVIEW"].top());
+    QCOMPARE(preview.bottom(), small["IDC_PICTURE_PREVIEW"].bottom() + dy);
+    QCOMPARE(preview.right(), small["IDC_PICTURE_PREVIEW"].right() + dx);
+    QCOMPARE(preview.width(), small["IDC_PICTURE_PREVIEW"].width() + dx / 2);
+    QCOMPARE(check.left(), preview.left());
+    QCOMPARE(check.top(), small["IDC_SHOW_PREVIEW"].top());
+    // Nothing runs into anything else.
+    QVERIFY(comments.right() < preview.left());
+    QVERIFY(comments.right() < at("IDC_ADD_PICTURES").left());
+    QVERIFY(at("IDC_REMOVE_PICTURE").bottom() < check.top());
+    QVERIFY(preview.bottom() < at("IDOK").top());
+    QVERIFY(paths.bottom() < at("IDOK").top());
   }
 
   // ---- Entries ----
@@ -503,12 +573,9 @@ class ListManagerTest : public QObject {
     QVERIFY(!rig.dialog.m_bModified);
     QCOMPARE(rig.dialog.SelectedIndex(), 0);
     QVERIFY(rig.InStep());
-    // The later entry's selection; the placement from the preview of entry 0.
-    RegionRecord wide = WideFit(rig.dialog);
-    wide.selLeft = 3;
-    wide.selTop = 4;
-    wide.selRight = 10;
-    wide.selBottom = 12;
+    // The later entry's region with the placement it was drawn in: the
+    // preview of entry 0 does not move it into its own.
+    const RegionRecord wide = Rec(3, 4, 10, 12, 0, 5, 89, 45);
     QCOMPARE(rig.dialog.Record(Wide()), wide);
     QCOMPARE(rig.dialog.Record(Tall()), kNoRegion);
     QCOMPARE(rig.dialog.Record("/nirgends/bild.tga"),
@@ -995,6 +1062,71 @@ class ListManagerTest : public QObject {
     QCOMPARE(At(rig.Surface(), ox + 9, oy + 2), kWideColour);
   }
 
+  void previewFollowsTheDialogsSize() {
+    ManagerRig rig;
+    rig.Add({Wide(), Tall()});
+    rig.dialog.m_bModified = false;
+    const RegionRecord small = rig.dialog.Record(Wide());
+    rig.Resize(300, 200);
+    QCOMPARE(rig.dialog.m_nPreviewWidth, rig.Preview()->width());
+    QCOMPARE(rig.dialog.m_nPreviewHeight, rig.Preview()->height());
+    QVERIFY(rig.dialog.m_nPreviewWidth > small.fitWidth);
+    // Fitted again: a record without a region takes the new placement.
+    const RegionRecord fit = WideFit(rig.dialog);
+    QCOMPARE(rig.dialog.Record(Wide()), fit);
+    QCOMPARE(rig.dialog.m_nFitWidth, fit.fitWidth);
+    QCOMPARE(rig.dialog.m_nFitHeight, fit.fitHeight);
+    QCOMPARE(rig.dialog.m_nOffsetY, fit.offsetY);
+    const DrawSurface& s = rig.Surface();
+    QCOMPARE(s.Width(), rig.Preview()->width());
+    QCOMPARE(s.Height(), rig.Preview()->height());
+    QCOMPARE(At(s, fit.offsetX, fit.offsetY), kWideColour);
+    QCOMPARE(At(s, fit.fitWidth - 1, fit.offsetY + fit.fitHeight - 1), kWideColour);
+    QCOMPARE(At(s, 0, fit.offsetY - 1), kDesktop);
+    QCOMPARE(At(s, 0, fit.offsetY + fit.fitHeight), kDesktop);
+    // The next picture gets the new size too.
+    rig.ClickEntry(rig.PathList(), 1);
+    QCOMPARE(rig.dialog.Record(Tall()).fitHeight, rig.dialog.m_nPreviewHeight);
+    QCOMPARE(At(s, s.Width() / 2, s.Height() - 1), kTallColour);
+    // Back at the smallest size, the first placement again.
+    rig.Resize(0, 0);
+    rig.ClickEntry(rig.PathList(), 0);
+    QCOMPARE(rig.dialog.Record(Wide()), small);
+    // A new placement is no change of the list.
+    QVERIFY(!rig.dialog.m_bModified);
+  }
+
+  void frameDrawnAtOneSizeIsScaledAtAnother() {
+    ManagerRig rig;
+    rig.Add({Wide()});
+    const RegionRecord fit = rig.dialog.Record(Wide());
+    // A quarter of the picture in from each side.
+    rig.Drag(rig.InPreview(fit.offsetX + fit.fitWidth / 4, fit.offsetY + fit.fitHeight / 4),
+             rig.InPreview(fit.offsetX + fit.fitWidth * 3 / 4, fit.offsetY + fit.fitHeight * 3 / 4));
+    const RegionRecord drawn = rig.dialog.Record(Wide());
+    rig.dialog.m_bModified = false;
+    rig.Resize(300, 200);
+    // The record keeps the placement it was drawn in; resizing is no change.
+    QCOMPARE(rig.dialog.Record(Wide()), drawn);
+    QVERIFY(!rig.dialog.m_bModified);
+    // Its frame stands a quarter in from each side of the larger picture.
+    const int ox = rig.dialog.m_nOffsetX, oy = rig.dialog.m_nOffsetY;
+    const int fw = rig.dialog.m_nFitWidth, fh = rig.dialog.m_nFitHeight;
+    QVERIFY(fw > fit.fitWidth * 3 / 2);
+    const DrawSurface& s = rig.Surface();
+    std::vector<int> xs, ys;
+    for (int x = 0; x < s.Width(); ++x)
+      if (At(s, x, oy + fh / 2) == kYellow) xs.push_back(x);
+    for (int y = 0; y < s.Height(); ++y)
+      if (At(s, ox + fw / 2, y) == kYellow) ys.push_back(y);
+    QCOMPARE(xs.size(), size_t(2));
+    QCOMPARE(ys.size(), size_t(2));
+    QVERIFY2(std::abs(xs[0] - (ox + fw / 4)) <= 1, qPrintable(QString::number(xs[0])));
+    QVERIFY2(std::abs(xs[1] + 1 - (ox + fw * 3 / 4)) <= 1, qPrintable(QString::number(xs[1])));
+    QVERIFY2(std::abs(ys[0] - (oy + fh / 4)) <= 1, qPrintable(QString::number(ys[0])));
+    QVERIFY2(std::abs(ys[1] + 1 - (oy + fh * 3 / 4)) <= 1, qPrintable(QString::number(ys[1])));
+  }
+
   // ---- From the manager into the show ----
 
   void regionDrawnInTheManagerIsWhatTheShowShows() {
@@ -1081,6 +1213,67 @@ class ListManagerTest : public QObject {
     for (int y = 0; y < 120; ++y)
       QVERIFY2(std::equal(f + y * 160 * 3, f + (y + 1) * 160 * 3, s.Pixel(0, y)),
                qPrintable(QStringLiteral("row %1 differs").arg(y)));
+  }
+
+  void regionKeepsItsMeaningAcrossPreviewSizes() {
+    const int W = 32, H = 16;
+    auto pixel = [](int x, int y) {
+      return Rgb{static_cast<uint8_t>(x * 8), static_cast<uint8_t>(y * 16), static_cast<uint8_t>(255 - x * 4)};
+    };
+    const std::string picture = m_dir->File("muster.tga");
+    WriteTga(picture, W, H, pixel);
+    WriteSolidPng(m_dir->File("defmaske.png"), 100, 100, Rgb{255, 255, 255});
+    // The picture's part a record stands for, by the list format's rule.
+    const auto cut = [&](const RegionRecord& r) {
+      const double sx = static_cast<double>(W) / r.fitWidth, sy = static_cast<double>(H) / r.fitHeight;
+      const int x1 = static_cast<int>((r.selLeft - r.offsetX) * sx), y1 = static_cast<int>((r.selTop - r.offsetY) * sy);
+      const int x2 = static_cast<int>((r.selRight - r.offsetX) * sx),
+                y2 = static_cast<int>((r.selBottom - r.offsetY) * sy);
+      return QRect(x1, y1, x2 - x1, y2 - y1);
+    };
+    const QRect wanted(8, 4, 16, 8);
+    const std::string small = m_dir->File("klein.zvl"), large = m_dir->File("gross.zvl");
+    RegionRecord drawnSmall, drawnLarge;
+    {
+      ManagerRig rig;
+      rig.Add({picture});
+      // Drags over the wanted part in the preview's current placement: the
+      // first preview pixel of each picture pixel (the preview is larger).
+      const auto drag = [&] {
+        const CPictureListDlg& d = rig.dialog;
+        const auto x = [&](int px) { return d.m_nOffsetX + (px * d.m_nFitWidth + W - 1) / W; };
+        const auto y = [&](int py) { return d.m_nOffsetY + (py * d.m_nFitHeight + H - 1) / H; };
+        rig.Drag(rig.InPreview(x(wanted.left()), y(wanted.top())),
+                 rig.InPreview(x(wanted.left() + wanted.width()), y(wanted.top() + wanted.height())));
+        return d.Record(picture);
+      };
+      drawnSmall = drag();
+      rig.platform.files.push_back({small});
+      rig.Click("IDC_SAVE_LIST");
+      rig.Resize(300, 200);
+      QCOMPARE(rig.dialog.Record(picture), drawnSmall);
+      drawnLarge = drag();
+      rig.platform.files.push_back({large});
+      rig.Click("IDC_SAVE_LIST");
+    }
+    QVERIFY(drawnLarge.fitWidth > drawnSmall.fitWidth);
+    QCOMPARE(cut(drawnSmall), wanted);
+    QCOMPARE(cut(drawnLarge), wanted);
+    QCOMPARE(ReadBytes(small), "#EXTZVL\r\n" + FormatManagerInfo(drawnSmall, "") + "\r\n" + picture + "\r\n");
+
+    // The show plays both lists to the same first frame, the wanted part only.
+    ViewRig view(*m_dir);
+    const auto firstFrame = [&](const std::string& list) {
+      if (!view.Show().LoadPictureList(list)) return std::vector<uint8_t>();
+      QCoreApplication::processEvents();
+      const DrawSurface& s = view.Show().Surface();
+      return std::vector<uint8_t>(s.Bits(), s.Bits() + s.Stride() * s.Height());
+    };
+    const std::vector<uint8_t> fromSmall = firstFrame(small);
+    QVERIFY(!fromSmall.empty());
+    QVERIFY(fromSmall == firstFrame(large));
+    // 16 x 8 fills the 160 x 120 view across: its left column is the wanted part's left column.
+    QCOMPARE(At(view.Show().Surface(), 0, 60), pixel(wanted.left(), wanted.top() + 4));
   }
 };
 
