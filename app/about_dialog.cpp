@@ -8,6 +8,7 @@
 
 CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
   setWindowTitle(QStringLiteral("Info über zorvik3"));
+  setWindowFlags(DialogWindowFlags());
   setFont(DialogFont());
   const DialogUnits du(font());
   setFixedSize(du.X(233), du.Y(82));

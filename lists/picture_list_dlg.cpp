@@ -2,13 +2,13 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QFile>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <algorithm>
 
 #include "imaging/rgb_image.h"
 #include "lists/list_messages.h"
@@ -19,6 +19,8 @@
 namespace {
 
 const char* const kMsgSaveChanges = "Änderungen speichern?";
+// The lists' widths at the smallest size, in dialog units; growing keeps their ratio.
+constexpr int kPathListWidth = 184, kCommentListWidth = 208;
 
 // Guards the dialog's own changes of lists and edits against their signals.
 class SyncGuard {
@@ -100,10 +102,22 @@ int SelectedRow(const QListWidget* list) {
   return selected.isEmpty() ? -1 : list->row(selected.front());
 }
 
+bool HasLineEnd(const QString& text) {
+  return text.contains(QLatin1Char('\r')) || text.contains(QLatin1Char('\n'));
+}
+
+// CR and LF never occur inside a longer UTF-8 sequence.
+QString FlattenLineEnds(const QString& text) {
+  return QString::fromStdString(::FlattenLineEnds(text.toStdString()));
+}
+
 }  // namespace
 
 CPictureListDlg::CPictureListDlg(IPlatform* platform, QWidget* parent)
-    : QDialog(parent), m_pPreviewImage(std::make_unique<CRgbImage>()), m_platform(platform) {
+    : QDialog(parent),
+      m_pPreviewImage(std::make_unique<CRgbImage>()),
+      m_platform(platform),
+      m_pPreviewSource(std::make_unique<CRgbImage>()) {
   CreateControls();
   OnInitDialog();
 }
@@ -112,12 +126,15 @@ CPictureListDlg::~CPictureListDlg() = default;
 
 void CPictureListDlg::CreateControls() {
   setWindowTitle(QStringLiteral("Bilderlisten verwalten"));
-  setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+  setWindowFlags(DialogWindowFlags());
   // Moves arrive with the button up too: a drag whose release went elsewhere goes on.
   setMouseTracking(true);
   setFont(DialogFont());
   const DialogUnits du(font());
-  setFixedSize(du.X(501), du.Y(231));
+  // The layout below is the smallest size; a larger dialog gives the room to
+  // the lists and the preview (see AnchorControls).
+  setMinimumSize(du.X(501), du.Y(231));
+  resize(minimumSize());
 
   // Created in the order of the layout, which is also the tab order.
   QPushButton* done = AddButton(du, this, "IDOK", "Fertig", 272, 210, 62, 14);
@@ -135,7 +152,7 @@ void CPictureListDlg::CreateControls() {
   QPushButton* load = AddButton(du, this, "IDC_LOAD_LIST", "Liste &laden", 7, 210, 62, 14);
   QPushButton* save = AddButton(du, this, "IDC_SAVE_LIST", "Liste &speichern", 73, 210, 62, 14);
   AddLabel(du, this, "Datei", 7, 7, 18, 8);
-  AddLabel(du, this, "Kommentar (hier editieren)", 193, 7, 82, 8);
+  AddLabel(du, this, "Kommentar (hier editieren)", 193, 7, 82, 8)->setObjectName(QStringLiteral("IDC_COMMENT_LABEL"));
   QPushButton* remove = AddButton(du, this, "IDC_REMOVE_PICTURE", "Bild ent&fernen", 403, 110, 91, 14);
   m_preview = new PreviewBox(PreviewBox::Frame::kFrameUntilDrawn, this);
   m_preview->setObjectName(QStringLiteral("IDC_PICTURE_PREVIEW"));
@@ -144,8 +161,10 @@ void CPictureListDlg::CreateControls() {
   m_checkPreview->setObjectName(QStringLiteral("IDC_SHOW_PREVIEW"));
   du.Place(m_checkPreview, 405, 131, 89, 10);
   QLabel* icon = AddLabel(du, this, "", 459, 15, 20, 20);
+  icon->setObjectName(QStringLiteral("IDC_ICON"));
   icon->setPixmap(QApplication::windowIcon().pixmap(32, 32));
-  AddLabel(du, this, "(Bildbereich mit Maustasten auswählen)", 369, 212, 125, 8);
+  AddLabel(du, this, "(Bildbereich mit Maustasten auswählen)", 369, 212, 125, 8)
+      ->setObjectName(QStringLiteral("IDC_SELECTION_HINT"));
   QPushButton* newList = AddButton(du, this, "IDC_NEW_LIST", "Neue Liste", 139, 210, 50, 14);
 
   connect(done, &QPushButton::clicked, this, &CPictureListDlg::accept);
@@ -161,9 +180,76 @@ void CPictureListDlg::CreateControls() {
   connect(m_listComments, &QListWidget::itemSelectionChanged, this, [this] { OnListSelectionChanged(m_listComments); });
   // Every change of the comment's text is stored at once, keystroke by keystroke.
   connect(m_editComment, &QLineEdit::textChanged, this, [this] {
-    if (m_syncing == 0) ApplyEdits();
+    if (m_syncing != 0) return;
+    FlattenCommentEdit();
+    ApplyEdits();
   });
   done->setFocus();
+  AnchorControls();
+}
+
+void CPictureListDlg::AnchorControls() {
+  struct Row {
+    const char* name;
+    Edge left, right, top, bottom;
+  };
+  using E = Edge;
+  // The lists grow down and share the extra width; the right column widens
+  // with the preview, which also takes the extra height; buttons and texts
+  // keep their size at their edges.
+  static const Row rows[] = {
+      {"IDC_PATH_EDIT", E::kStays, E::kPathList, E::kStays, E::kStays},
+      {"IDC_PATH_LIST", E::kStays, E::kPathList, E::kStays, E::kDialog},
+      {"IDC_COMMENT_LABEL", E::kPathList, E::kPathList, E::kStays, E::kStays},
+      {"IDC_COMMENT_EDIT", E::kPathList, E::kLists, E::kStays, E::kStays},
+      {"IDC_COMMENT_LIST", E::kPathList, E::kLists, E::kStays, E::kDialog},
+      {"IDC_ICON", E::kDialog, E::kDialog, E::kStays, E::kStays},
+      {"IDC_APPLY", E::kDialog, E::kDialog, E::kStays, E::kStays},
+      {"IDC_ADD_PICTURES", E::kDialog, E::kDialog, E::kStays, E::kStays},
+      {"IDC_MOVE_UP", E::kDialog, E::kDialog, E::kStays, E::kStays},
+      {"IDC_MOVE_DOWN", E::kDialog, E::kDialog, E::kStays, E::kStays},
+      {"IDC_REMOVE_PICTURE", E::kDialog, E::kDialog, E::kStays, E::kStays},
+      {"IDC_SHOW_PREVIEW", E::kLists, E::kDialog, E::kStays, E::kStays},
+      {"IDC_PICTURE_PREVIEW", E::kLists, E::kDialog, E::kStays, E::kDialog},
+      {"IDC_SELECTION_HINT", E::kDialog, E::kDialog, E::kDialog, E::kDialog},
+      {"IDOK", E::kStays, E::kStays, E::kDialog, E::kDialog},
+      {"IDC_LOAD_LIST", E::kStays, E::kStays, E::kDialog, E::kDialog},
+      {"IDC_SAVE_LIST", E::kStays, E::kStays, E::kDialog, E::kDialog},
+      {"IDC_NEW_LIST", E::kStays, E::kStays, E::kDialog, E::kDialog},
+  };
+  for (const Row& row : rows) {
+    QWidget* widget = findChild<QWidget*>(QLatin1String(row.name));
+    m_layout.push_back({widget, widget->geometry(), row.left, row.right, row.top, row.bottom});
+  }
+}
+
+int CPictureListDlg::Shift(Edge edge, int extra) {
+  // Half the extra width goes to the right column, the rest to the lists.
+  const int lists = extra - extra / 2;
+  switch (edge) {
+    case Edge::kStays:
+      return 0;
+    case Edge::kPathList:
+      return lists * kPathListWidth / (kPathListWidth + kCommentListWidth);
+    case Edge::kLists:
+      return lists;
+    case Edge::kDialog:
+      return extra;
+  }
+  return 0;
+}
+
+void CPictureListDlg::LayoutControls() {
+  const int dx = std::max(0, width() - minimumWidth()), dy = std::max(0, height() - minimumHeight());
+  for (const Placement& p : m_layout)
+    p.widget->setGeometry(
+        p.smallest.adjusted(Shift(p.left, dx), Shift(p.top, dy), Shift(p.right, dx), Shift(p.bottom, dy)));
+  if (m_preview->width() != m_nPreviewWidth || m_preview->height() != m_nPreviewHeight) OnPreviewResized();
+}
+
+void CPictureListDlg::resizeEvent(QResizeEvent* event) {
+  QDialog::resizeEvent(event);
+  LayoutControls();
 }
 
 void CPictureListDlg::OnInitDialog() {
@@ -255,16 +341,26 @@ void CPictureListDlg::SelectEntry(int index) {
     m_editPath->setText(PathText(m_pathEditBytes));
     m_editComment->setText(CommentText(m_commentEditBytes));
   }
-  // Setting the comment's text counts as a change, even to the same text.
   ApplyEdits();
   DrawPreview(m_pathEditBytes);
+}
+
+void CPictureListDlg::FlattenCommentEdit() {
+  const QString text = m_editComment->text();
+  if (!HasLineEnd(text)) return;
+  // A comment is one line of the list file: a typed or pasted line break
+  // becomes a blank in the edit itself, the cursor stays after the insert.
+  const int cursor = FlattenLineEnds(text.left(m_editComment->cursorPosition())).size();
+  const SyncGuard guard(&m_syncing);
+  m_editComment->setText(FlattenLineEnds(text));
+  m_editComment->setCursorPosition(cursor);
 }
 
 std::string CPictureListDlg::CommentEditBytes() const {
   // Unchanged text keeps its bytes, also those the locale cannot decode.
   const QString text = m_editComment->text();
   if (text == CommentText(m_commentEditBytes)) return m_commentEditBytes;
-  return text.toLocal8Bit().toStdString();
+  return FlattenLineEnds(text.toLocal8Bit().toStdString());
 }
 
 void CPictureListDlg::ApplyEdits() {
@@ -272,13 +368,14 @@ void CPictureListDlg::ApplyEdits() {
   if (s < 0) return;
   // The path edit cannot be edited: it always holds the selected entry's path.
   m_commentEditBytes = CommentEditBytes();
+  // Selecting an entry stores its own texts again, which is no change.
+  if (m_commentEditBytes != EntryComment(s) || m_pathEditBytes != EntryPath(s)) m_bModified = true;
   {
     const SyncGuard guard(&m_syncing);
     SetItem(m_listPaths->item(s), m_pathEditBytes, true);
     SetItem(m_listComments->item(s), m_commentEditBytes, false);
   }
   SetSelection(s);
-  m_bModified = true;
 }
 
 void CPictureListDlg::OnAddPictures() {
@@ -286,13 +383,27 @@ void CPictureListDlg::OnAddPictures() {
   pictures.filter = kPictureFilter;
   std::vector<std::string> files;
   if (m_platform->OpenFileNames(this, pictures, &files)) {
+    RefuseLineEnds(&files);
     for (const std::string& file : files) {
       AppendEntry(file, std::string());
       m_records[file] = RegionRecord{};
     }
+    if (!files.empty()) m_bModified = true;
   }
   // Also after a cancel: the first entry, not the first one added.
   SelectEntry(0);
+}
+
+void CPictureListDlg::RefuseLineEnds(std::vector<std::string>* files) {
+  // A path is one line of the list file: a line break would split its entry.
+  std::vector<std::string> kept;
+  for (const std::string& file : *files) {
+    if (HasLineEnd(file))
+      m_platform->MessageBox(this, FileMessage(file, kMsgNameWithLineEnd), MsgIcon::Error, MsgButtons::Ok);
+    else
+      kept.push_back(file);
+  }
+  files->swap(kept);
 }
 
 void CPictureListDlg::OnMoveUp() {
@@ -344,6 +455,8 @@ void CPictureListDlg::OnLoadList() {
     return;
   }
   ClearLists();
+  // The old entries are gone, asked for or not: nothing is left to save.
+  m_bModified = false;
   if (status == ListReadStatus::NotAList) {
     m_platform->MessageBox(this, kMsgNotAList, MsgIcon::Error, MsgButtons::Ok);
     return;
@@ -358,15 +471,23 @@ void CPictureListDlg::OnLoadList() {
     m_records[entry.path] = record;
   }
   SelectEntry(0);
-  m_bModified = false;
 }
 
 void CPictureListDlg::OnSaveList() {
   std::string file;
-  if (!m_platform->SaveFileName(this, ListFileDialog(m_strListPath), &file)) return;
+  if (m_platform->SaveFileName(this, ListFileDialog(m_strListPath), &file)) WriteList(file);
+}
+
+void CPictureListDlg::WriteList(const std::string& file) {
   std::vector<ManagerListEntry> entries;
   for (int i = 0; i < EntryCount(); ++i) entries.push_back({Record(EntryPath(i)), EntryComment(i), EntryPath(i)});
-  if (WriteListText(file, ManagerListText(entries)) != ListWriteStatus::Ok) {
+  std::string offending;
+  const ListWriteStatus status = WriteManagerList(file, entries, &offending);
+  if (status == ListWriteStatus::LineEnd) {
+    m_platform->MessageBox(this, FileMessage(offending, kMsgEntryWithLineEnd), MsgIcon::Error, MsgButtons::Ok);
+    return;
+  }
+  if (status != ListWriteStatus::Ok) {
     m_platform->MessageBox(this, kMsgCannotCreate, MsgIcon::Error, MsgButtons::Ok);
     return;
   }
@@ -377,6 +498,8 @@ void CPictureListDlg::OnSaveList() {
 void CPictureListDlg::OnNewList() {
   SavePrompt();
   ClearLists();
+  // Saved or not, the old entries are gone: the empty list is the new start.
+  m_bModified = false;
 }
 
 void CPictureListDlg::accept() {
@@ -384,7 +507,8 @@ void CPictureListDlg::accept() {
   QDialog::accept();
 }
 
-void CPictureListDlg::closeEvent(QCloseEvent* event) {
+// The close box comes here too, through QDialog::closeEvent.
+void CPictureListDlg::reject() {
   SavePrompt();
-  QDialog::closeEvent(event);
+  QDialog::reject();
 }

@@ -8,13 +8,16 @@
 
 #include <QDialog>
 #include <QPoint>
+#include <QRect>
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "lists/list_file.h"
 
 class CRgbImage;
+class DrawSurface;
 class IPlatform;
 class PreviewBox;
 class QCheckBox;
@@ -53,11 +56,14 @@ class CPictureListDlg : public QDialog {
 
   // Proposed name in the list-file dialogs; the last list loaded or saved.
   std::string m_strListPath = "Bilder";
-  // The list has changes that were not saved.
+  // The entries differ from those last loaded or saved (or, with neither,
+  // from the empty start): an added, moved or removed entry, a comment typed
+  // to another text, a drawn region. Selecting an entry is no change.
   bool m_bModified = false;
 
-  // The preview: the box pictures are fitted into, the fitted picture of the
-  // last previewed path and its placement, and the drag state.
+  // The preview: the box pictures are fitted into (its current size), the
+  // fitted picture of the last previewed path and its placement, and the
+  // drag state.
   int m_nPreviewWidth = 0, m_nPreviewHeight = 0;
   std::unique_ptr<CRgbImage> m_pPreviewImage;
   std::string m_strLastPreview;
@@ -66,16 +72,30 @@ class CPictureListDlg : public QDialog {
   QPoint m_ptAnchor;
 
  protected:
-  // "Fertig" and Enter: the save prompt, then close. Escape closes at once.
+  // "Fertig" and Enter: the save prompt, then close.
   void accept() override;
-  // The close box asks the save prompt first.
-  void closeEvent(QCloseEvent* event) override;
+  // Escape and the close box: the same save prompt, then close.
+  void reject() override;
+  void resizeEvent(QResizeEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
+  // How far an edge of a control moves when the dialog is larger than its
+  // smallest size: not at all, with the path list's share of the extra
+  // width, with both lists' share, or with all of it.
+  enum class Edge { kStays, kPathList, kLists, kDialog };
+  struct Placement {
+    QWidget* widget;
+    QRect smallest;
+    Edge left, right, top, bottom;
+  };
+
+  static int Shift(Edge edge, int extra);
   void CreateControls();
+  void AnchorControls();
+  void LayoutControls();
   void OnInitDialog();
   void SavePrompt();
   void OnListSelectionChanged(QListWidget* list);
@@ -89,6 +109,13 @@ class CPictureListDlg : public QDialog {
   bool ReceivedByDialog(const QPoint& position) const;
   bool OverPreview(const QPoint& position, QPoint* inPreview) const;
   void OnLButtonDown(const QPoint& position);
+  void FlattenCommentEdit();
+  void RefuseLineEnds(std::vector<std::string>* files);
+  void WriteList(const std::string& file);
+  void OnPreviewResized();
+  void FitPreview();
+  bool PreviewShows(const std::string& path) const;
+  void DrawSelectionFrame(DrawSurface* surface, const RegionRecord& record);
 
   IPlatform* m_platform;
   QListWidget* m_listComments = nullptr;
@@ -103,6 +130,11 @@ class CPictureListDlg : public QDialog {
   std::string m_commentEditBytes;
   // One record per path, compared byte for byte; never cleared.
   std::map<std::string, RegionRecord> m_records;
+  // The last previewed picture as decoded, to fit it again at another size;
+  // the path the preview was last drawn for.
+  std::unique_ptr<CRgbImage> m_pPreviewSource;
+  std::string m_strShownPath;
+  std::vector<Placement> m_layout;
   // Set while the dialog itself changes the lists or the comment edit.
   int m_syncing = 0;
 };

@@ -17,6 +17,14 @@ inline QFont DialogFont() {
   return font;
 }
 
+// Every dialog and message box: title, system menu and close button, no
+// minimise or maximise button. The customise hint makes the window manager
+// keep to exactly these instead of its defaults for the window type.
+inline Qt::WindowFlags DialogWindowFlags() {
+  return Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+         Qt::WindowCloseButtonHint;
+}
+
 class DialogUnits {
  public:
   explicit DialogUnits(const QFont& font) {

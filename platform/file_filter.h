@@ -1,6 +1,7 @@
 // File-dialog filters written as "description|pattern|description|pattern||"
 // (patterns separated by ";") turned into the name filters of a Qt dialog,
-// "description (pattern pattern)". Pure text, no Qt.
+// "description (pattern pattern)". A description that already ends with its
+// patterns in parentheses keeps them there, blank-separated. Pure text, no Qt.
 #pragma once
 
 #include <string>

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QUrl>
 
+#include "platform/dialog_units.h"
 #include "platform/file_filter.h"
 
 const char* const kListFilter = "Zorvik Bilderlisten (*.zvl)|*.zvl|Alle Files|*.*||";
@@ -35,6 +36,7 @@ QMessageBox::Icon QtIcon(MsgIcon icon) {
 void Prepare(QFileDialog* dialog, const FileDialogSpec& setup) {
   QStringList filters;
   for (const std::string& f : TranslateFileFilter(setup.filter)) filters << QString::fromLocal8Bit(f.c_str());
+  dialog->setWindowFlags(DialogWindowFlags());
   dialog->setNameFilters(filters);
   dialog->setDefaultSuffix(QString::fromLocal8Bit(setup.defaultExt.c_str()));
   if (!setup.proposedName.empty()) dialog->selectFile(QFile::decodeName(setup.proposedName.c_str()));
@@ -51,6 +53,7 @@ std::string Encoded(const QString& path) {
 MsgResult QtPlatform::MessageBox(QWidget* parent, const std::string& text, MsgIcon icon, MsgButtons buttons) {
   QMessageBox box(QtIcon(icon), QStringLiteral("zorvik3"), QString::fromLocal8Bit(text.c_str()), QMessageBox::NoButton,
                   parent);
+  box.setWindowFlags(DialogWindowFlags());
   if (buttons == MsgButtons::YesNo) {
     QPushButton* yes = box.addButton(QStringLiteral("&Ja"), QMessageBox::YesRole);
     box.addButton(QStringLiteral("&Nein"), QMessageBox::NoRole);

@@ -80,7 +80,7 @@ CSequenceSettingsDlg::~CSequenceSettingsDlg() = default;
 
 void CSequenceSettingsDlg::CreateControls() {
   setWindowTitle(QStringLiteral("Dialog"));
-  setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+  setWindowFlags(DialogWindowFlags());
   setFont(DialogFont());
   const DialogUnits du(font());
   setFixedSize(du.X(302), du.Y(162));

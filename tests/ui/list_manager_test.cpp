@@ -3,6 +3,7 @@
 // with the mouse selection of a region, and a region's way from the manager
 // into the show and the command-line export.
 #include <QCheckBox>
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -14,6 +15,7 @@
 #include "dialog_rig.h"
 #include "imaging/rgb_image.h"
 #include "lists/list_file.h"
+#include "lists/list_messages.h"
 #include "lists/picture_list_dlg.h"
 #include "platform/dialog_units.h"
 #include "platform/preview_box.h"
@@ -85,6 +87,24 @@ struct ManagerRig {
     Move(to);
     Release(to);
   }
+  // The ways out: "done", "enter", "close" (the close box) or "escape".
+  void Leave(const QString& how) {
+    if (how == "done") Click("IDOK");
+    // From the comment edit: a focused push button would take Enter itself.
+    if (how == "enter") {
+      Edit("IDC_COMMENT_EDIT")->setFocus();
+      QTest::keyClick(Edit("IDC_COMMENT_EDIT"), Qt::Key_Return);
+    }
+    if (how == "close") dialog.close();
+    if (how == "escape") QTest::keyClick(&dialog, Qt::Key_Escape);
+  }
+  void Paste(QLineEdit* edit, const QString& text) {
+    QGuiApplication::clipboard()->setText(text);
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+  }
+  // Grows or shrinks the dialog by (dx, dy) from its smallest size.
+  void Resize(int dx, int dy) { dialog.resize(dialog.minimumSize() + QSize(dx, dy)); }
 
   std::vector<std::string> Paths() {
     std::vector<std::string> v;
@@ -218,6 +238,85 @@ class ListManagerTest : public QObject {
     QVERIFY(!rig.Preview()->HasBeenDrawn());
   }
 
+  void windowHasOnlyTheCloseButton() {
+    ManagerRig rig;
+    for (const Qt::WindowFlags flags : {rig.dialog.windowFlags(), rig.dialog.windowHandle()->flags()}) {
+      QCOMPARE(int(flags & Qt::WindowType_Mask), int(Qt::Dialog));
+      QCOMPARE(int(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)), 0);
+      QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+      QVERIFY(flags.testFlag(Qt::WindowTitleHint));
+      QVERIFY(flags.testFlag(Qt::CustomizeWindowHint));
+    }
+  }
+
+  void smallestSizeIsTheLayoutsSize() {
+    ManagerRig rig;
+    const DialogUnits du(rig.dialog.font());
+    const QSize smallest(du.X(501), du.Y(231));
+    QCOMPARE(rig.dialog.minimumSize(), smallest);
+    QVERIFY(rig.dialog.maximumWidth() > smallest.width() && rig.dialog.maximumHeight() > smallest.height());
+    std::vector<std::pair<QWidget*, QRect>> start;
+    for (QWidget* w : rig.dialog.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+      start.push_back({w, w->geometry()});
+    rig.Resize(-200, -100);
+    QCOMPARE(rig.dialog.size(), smallest);
+    rig.Resize(250, 120);
+    QCOMPARE(rig.dialog.size(), smallest + QSize(250, 120));
+    // Back at the smallest size every control is where it started.
+    rig.Resize(0, 0);
+    QCOMPARE(rig.dialog.size(), smallest);
+    for (const auto& [widget, rect] : start) QCOMPARE(widget->geometry(), rect);
+  }
+
+  void growingGivesTheRoomToTheListsAndThePreview() {
+    ManagerRig rig;
+    const auto at = [&](const char* name) { return rig.dialog.findChild<QWidget*>(QLatin1String(name))->geometry(); };
+    const char* const bottom[] = {"IDOK", "IDC_LOAD_LIST", "IDC_SAVE_LIST", "IDC_NEW_LIST"};
+    const char* const right[] = {"IDC_ADD_PICTURES", "IDC_MOVE_UP", "IDC_MOVE_DOWN", "IDC_REMOVE_PICTURE"};
+    std::map<std::string, QRect> small;
+    for (const char* name : bottom) small[name] = at(name);
+    for (const char* name : right) small[name] = at(name);
+    for (const char* name : {"IDC_PATH_LIST", "IDC_PATH_EDIT", "IDC_COMMENT_LIST", "IDC_COMMENT_EDIT",
+                             "IDC_PICTURE_PREVIEW", "IDC_SHOW_PREVIEW"})
+      small[name] = at(name);
+    const int dx = 300, dy = 200;
+    rig.Resize(dx, dy);
+
+    // Buttons keep their size at their edges.
+    for (const char* name : bottom) QCOMPARE(at(name), small[name].translated(0, dy));
+    for (const char* name : right) QCOMPARE(at(name), small[name].translated(dx, 0));
+    // The lists take the extra height and share the extra width as they share the width.
+    const QRect paths = at("IDC_PATH_LIST"), comments = at("IDC_COMMENT_LIST");
+    QCOMPARE(paths.left(), small["IDC_PATH_LIST"].left());
+    QCOMPARE(paths.top(), small["IDC_PATH_LIST"].top());
+    QCOMPARE(comments.top(), small["IDC_COMMENT_LIST"].top());
+    QCOMPARE(paths.height(), small["IDC_PATH_LIST"].height() + dy);
+    QCOMPARE(comments.height(), small["IDC_COMMENT_LIST"].height() + dy);
+    const int pathGrowth = paths.width() - small["IDC_PATH_LIST"].width();
+    const int commentGrowth = comments.width() - small["IDC_COMMENT_LIST"].width();
+    QVERIFY(pathGrowth > 0 && commentGrowth > 0);
+    QVERIFY(std::abs(pathGrowth * 208 - commentGrowth * 184) < 208 + 184);
+    QCOMPARE(comments.left() - paths.right(), small["IDC_COMMENT_LIST"].left() - small["IDC_PATH_LIST"].right());
+    // The edits above them go along.
+    QCOMPARE(at("IDC_PATH_EDIT").width(), small["IDC_PATH_EDIT"].width() + pathGrowth);
+    QCOMPARE(at("IDC_COMMENT_EDIT").left(), comments.left());
+    QCOMPARE(at("IDC_COMMENT_EDIT").width(), small["IDC_COMMENT_EDIT"].width() + commentGrowth);
+    // The preview takes the extra height below the check box and half the extra width.
+    const QRect preview = at("IDC_PICTURE_PREVIEW"), check = at("IDC_SHOW_PREVIEW");
+    QCOMPARE(preview.top(), small["IDC_PICTURE_PREVIEW"].top());
+    QCOMPARE(preview.bottom(), small["IDC_PICTURE_PREVIEW"].bottom() + dy);
+    QCOMPARE(preview.right(), small["IDC_PICTURE_PREVIEW"].right() + dx);
+    QCOMPARE(preview.width(), small["IDC_PICTURE_PREVIEW"].width() + dx / 2);
+    QCOMPARE(check.left(), preview.left());
+    QCOMPARE(check.top(), small["IDC_SHOW_PREVIEW"].top());
+    // Nothing runs into anything else.
+    QVERIFY(comments.right() < preview.left());
+    QVERIFY(comments.right() < at("IDC_ADD_PICTURES").left());
+    QVERIFY(at("IDC_REMOVE_PICTURE").bottom() < check.top());
+    QVERIFY(preview.bottom() < at("IDOK").top());
+    QVERIFY(paths.bottom() < at("IDOK").top());
+  }
+
   // ---- Entries ----
 
   void addPicturesSelectsTheFirstEntry() {
@@ -257,6 +356,35 @@ class ListManagerTest : public QObject {
     QCOMPARE(rig.Paths(), std::vector<std::string>({Wide(), Tall(), Wide()}));
   }
 
+  void addRefusesNamesWithLineBreaks_data() {
+    QTest::addColumn<QString>("name");
+    QTest::newRow("LF") << "zwei\nzeilen.tga";
+    QTest::newRow("CR") << "zwei\rzeilen.tga";
+    QTest::newRow("CR LF") << "zwei\r\nzeilen.tga";
+  }
+  void addRefusesNamesWithLineBreaks() {
+    QFETCH(QString, name);
+    const std::string bad = m_dir->File(name.toStdString());
+    QVERIFY(WriteSolidTga(bad, 20, 20, kTallColour));
+    ManagerRig rig;
+    rig.Add({Wide(), bad, Tall()});
+    QCOMPARE(rig.Paths(), std::vector<std::string>({Wide(), Tall()}));
+    QVERIFY(rig.InStep());
+    QCOMPARE(rig.dialog.SelectedIndex(), 0);
+    QVERIFY(rig.dialog.m_bModified);
+    QCOMPARE(rig.platform.BoxTexts(), std::vector<std::string>({FileMessage(bad, kMsgNameWithLineEnd)}));
+    QCOMPARE(rig.platform.boxes.back().icon, MsgIcon::Error);
+    QCOMPARE(rig.platform.boxes.back().buttons, MsgButtons::Ok);
+    // The name stays on its line in the message.
+    QVERIFY(rig.platform.boxes.back().text.find("zwei\xE2\x8F\x8Ezeilen.tga>\n") != std::string::npos);
+    // Nothing but refused names: one message each, and nothing changed.
+    rig.dialog.m_bModified = false;
+    rig.Add({bad, bad});
+    QCOMPARE(rig.Paths(), std::vector<std::string>({Wide(), Tall()}));
+    QCOMPARE(rig.platform.boxes.size(), size_t(3));
+    QVERIFY(!rig.dialog.m_bModified);
+  }
+
   void everyKeystrokeInTheCommentIsStored() {
     ManagerRig rig;
     rig.Add({Wide(), Tall()});
@@ -274,19 +402,83 @@ class ListManagerTest : public QObject {
     QVERIFY(rig.InStep());
   }
 
-  void selectingAnEntrySetsModified() {
+  void commentLineBreaksBecomeBlanks_data() {
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<int>("at");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("comment");
+    QTest::addColumn<int>("cursor");
+    QTest::newRow("LF pasted") << "paste"
+                               << "" << 0 << "Eiffelturm\nParis 1889"
+                               << "Eiffelturm Paris 1889" << 21;
+    QTest::newRow("CR LF pasted") << "paste"
+                                  << "" << 0 << "Eiffelturm\r\nParis 1889"
+                                  << "Eiffelturm Paris 1889" << 21;
+    QTest::newRow("CR pasted") << "paste"
+                               << "" << 0 << "Eiffelturm\rParis 1889"
+                               << "Eiffelturm Paris 1889" << 21;
+    QTest::newRow("several pasted") << "paste"
+                                    << "" << 0 << "a\n\nb\r\n\r\nc\r\rd"
+                                    << "a  b  c  d" << 10;
+    QTest::newRow("LF CR are two") << "paste"
+                                   << "" << 0 << "a\n\rb"
+                                   << "a  b" << 4;
+    QTest::newRow("at both ends") << "paste"
+                                  << "" << 0 << "\r\nmitte\n"
+                                  << " mitte " << 7;
+    QTest::newRow("into the middle") << "paste"
+                                     << "<>" << 1 << "a\r\nb"
+                                     << "<a b>" << 4;
+    QTest::newRow("LF inserted") << "insert"
+                                 << "" << 0 << "Eiffelturm\nParis 1889"
+                                 << "Eiffelturm Paris 1889" << 21;
+    QTest::newRow("CR LF inserted") << "insert"
+                                    << "x" << 1 << "\r\ny\r"
+                                    << "x y " << 4;
+  }
+  void commentLineBreaksBecomeBlanks() {
+    QFETCH(QString, how);
+    QFETCH(QString, before);
+    QFETCH(int, at);
+    QFETCH(QString, text);
+    QFETCH(QString, comment);
+    QFETCH(int, cursor);
+    ManagerRig rig;
+    rig.Add({Wide()});
+    QLineEdit* edit = rig.Edit("IDC_COMMENT_EDIT");
+    QTest::keyClicks(edit, before);
+    edit->setCursorPosition(at);
+    if (how == "paste") rig.Paste(edit, text);
+    if (how == "insert") edit->insert(text);
+    // The user sees the blanks where the breaks were.
+    QCOMPARE(edit->text(), comment);
+    QCOMPARE(edit->cursorPosition(), cursor);
+    QCOMPARE(rig.CommentList()->item(0)->text(), comment);
+    QCOMPARE(rig.dialog.EntryComment(0), comment.toStdString());
+    const std::string saved = m_dir->File("kommentar.zvl");
+    rig.platform.files.push_back({saved});
+    rig.Click("IDC_SAVE_LIST");
+    QVERIFY(rig.platform.boxes.empty());
+    QCOMPARE(ReadBytes(saved), "#EXTZVL\r\n" + FormatManagerInfo(rig.dialog.Record(Wide()), comment.toStdString()) +
+                                   "\r\n" + Wide() + "\r\n");
+  }
+
+  void selectingAnEntryIsNoChange() {
     ManagerRig rig;
     rig.Add({Wide(), Tall()});
     rig.dialog.m_bModified = false;
     rig.ClickEntry(rig.CommentList(), 1);
-    QVERIFY(rig.dialog.m_bModified);
+    QVERIFY(!rig.dialog.m_bModified);
     QCOMPARE(rig.Edit("IDC_PATH_EDIT")->text(), QString::fromStdString(Tall()));
-    rig.dialog.m_bModified = false;
     // By the keyboard as well.
     rig.PathList()->setFocus();
     QTest::keyClick(rig.PathList(), Qt::Key_Up);
     QCOMPARE(rig.dialog.SelectedIndex(), 0);
     QVERIFY(rig.InStep());
+    QVERIFY(!rig.dialog.m_bModified);
+    // A comment typed to another text is.
+    QTest::keyClicks(rig.Edit("IDC_COMMENT_EDIT"), QStringLiteral("x"));
     QVERIFY(rig.dialog.m_bModified);
   }
 
@@ -381,12 +573,9 @@ class ListManagerTest : public QObject {
     QVERIFY(!rig.dialog.m_bModified);
     QCOMPARE(rig.dialog.SelectedIndex(), 0);
     QVERIFY(rig.InStep());
-    // The later entry's selection; the placement from the preview of entry 0.
-    RegionRecord wide = WideFit(rig.dialog);
-    wide.selLeft = 3;
-    wide.selTop = 4;
-    wide.selRight = 10;
-    wide.selBottom = 12;
+    // The later entry's region with the placement it was drawn in: the
+    // preview of entry 0 does not move it into its own.
+    const RegionRecord wide = Rec(3, 4, 10, 12, 0, 5, 89, 45);
     QCOMPARE(rig.dialog.Record(Wide()), wide);
     QCOMPARE(rig.dialog.Record(Tall()), kNoRegion);
     QCOMPARE(rig.dialog.Record("/nirgends/bild.tga"),
@@ -457,6 +646,64 @@ class ListManagerTest : public QObject {
     QVERIFY(!Exists(m_dir->File("x.zvl")));
   }
 
+  void saveRefusesEntriesWithLineBreaks_data() {
+    QTest::addColumn<QString>("where");
+    QTest::newRow("comment") << "comment";
+    QTest::newRow("path") << "path";
+  }
+  void saveRefusesEntriesWithLineBreaks() {
+    QFETCH(QString, where);
+    // A lone CR ends no line for the reader: it stays inside the entry.
+    const std::string odd = where == "path" ? m_dir->File("alt\rbild.tga") : Tall();
+    const std::string comment = where == "comment" ? "Eiffelturm\rParis" : "Turm";
+    const std::string list = m_dir->File("liste.zvl");
+    WriteBytes(list, "#EXTZVL\r\n#EXTINF: [-1,-1,-1,-1, -1,-1,-1,-1] gut\r\n" + Wide() +
+                         "\r\n#EXTINF: [-1,-1,-1,-1, -1,-1,-1,-1] " + comment + "\r\n" + odd + "\r\n");
+    const std::string target = m_dir->File("ziel.zvl");
+    WriteBytes(target, "alt");
+    ManagerRig rig;
+    rig.platform.files.push_back({list});
+    rig.Click("IDC_LOAD_LIST");
+    QCOMPARE(rig.Paths(), std::vector<std::string>({Wide(), odd}));
+    QCOMPARE(rig.dialog.EntryComment(1), comment);
+    // Looking at the entry changes nothing.
+    rig.ClickEntry(rig.PathList(), 1);
+    QVERIFY(!rig.dialog.m_bModified);
+
+    rig.platform.files.push_back({target});
+    rig.Click("IDC_SAVE_LIST");
+    QCOMPARE(rig.platform.BoxTexts(), std::vector<std::string>({FileMessage(odd, kMsgEntryWithLineEnd)}));
+    QCOMPARE(rig.platform.boxes.back().icon, MsgIcon::Error);
+    QCOMPARE(ReadBytes(target), std::string("alt"));
+    QCOMPARE(rig.dialog.m_strListPath, list);
+    QVERIFY(!rig.dialog.m_bModified);
+    // With a change to save the flag stays set.
+    rig.Add({Tall()});
+    rig.platform.files.push_back({target});
+    rig.Click("IDC_SAVE_LIST");
+    QCOMPARE(rig.platform.boxes.size(), size_t(2));
+    QCOMPARE(ReadBytes(target), std::string("alt"));
+    QVERIFY(rig.dialog.m_bModified);
+
+    // Mended, it saves: the comment typed over, the path removed.
+    rig.ClickEntry(rig.PathList(), 1);
+    if (where == "comment") {
+      QTest::keyClick(rig.Edit("IDC_COMMENT_EDIT"), Qt::Key_End);
+      QTest::keyClicks(rig.Edit("IDC_COMMENT_EDIT"), QStringLiteral("!"));
+      QCOMPARE(rig.dialog.EntryComment(1), std::string("Eiffelturm Paris!"));
+    } else {
+      rig.Click("IDC_REMOVE_PICTURE");
+    }
+    rig.platform.files.push_back({target});
+    rig.Click("IDC_SAVE_LIST");
+    QCOMPARE(rig.platform.boxes.size(), size_t(2));
+    QCOMPARE(rig.dialog.m_strListPath, target);
+    QVERIFY(!rig.dialog.m_bModified);
+    std::vector<ListEntry> written;
+    QCOMPARE(ReadPictureList(target, &written), ListReadStatus::Ok);
+    QCOMPARE(written.size(), size_t(where == "comment" ? 3 : 2));
+  }
+
   void newListAsksAndEmpties() {
     ManagerRig rig;
     rig.Add({Wide(), Tall()});
@@ -466,12 +713,11 @@ class ListManagerTest : public QObject {
     QCOMPARE(rig.platform.boxes.back().buttons, MsgButtons::YesNo);
     QCOMPARE(rig.dialog.EntryCount(), 0);
     QCOMPARE(rig.CommentList()->count(), 0);
-    // Name, flag and edits stay.
+    // Name and edits stay; the empty list is a new start with nothing to save.
     QCOMPARE(rig.dialog.m_strListPath, std::string("Bilder"));
-    QVERIFY(rig.dialog.m_bModified);
+    QVERIFY(!rig.dialog.m_bModified);
     QCOMPARE(rig.Edit("IDC_PATH_EDIT")->text(), QString::fromStdString(Wide()));
     // Unmodified: no prompt.
-    rig.dialog.m_bModified = false;
     rig.Click("IDC_NEW_LIST");
     QCOMPARE(rig.platform.boxes.size(), size_t(1));
   }
@@ -496,7 +742,7 @@ class ListManagerTest : public QObject {
     QTest::newRow("Fertig") << "done" << true << int(QDialog::Accepted);
     QTest::newRow("Enter") << "enter" << true << int(QDialog::Accepted);
     QTest::newRow("close box") << "close" << true << int(QDialog::Rejected);
-    QTest::newRow("Escape") << "escape" << false << int(QDialog::Rejected);
+    QTest::newRow("Escape") << "escape" << true << int(QDialog::Rejected);
   }
   void leaving() {
     QFETCH(QString, how);
@@ -507,18 +753,97 @@ class ListManagerTest : public QObject {
     QVERIFY(rig.dialog.m_bModified);
     // Yes, then a cancelled save dialog: the dialog closes all the same.
     rig.platform.answers.push_back(MsgResult::Yes);
-    if (how == "done") rig.Click("IDOK");
-    // From the comment edit: a focused push button would take Enter itself.
-    if (how == "enter") {
-      rig.Edit("IDC_COMMENT_EDIT")->setFocus();
-      QTest::keyClick(rig.Edit("IDC_COMMENT_EDIT"), Qt::Key_Return);
-    }
-    if (how == "close") rig.dialog.close();
-    if (how == "escape") QTest::keyClick(&rig.dialog, Qt::Key_Escape);
+    rig.Leave(how);
     QVERIFY(!rig.dialog.isVisible());
     QCOMPARE(rig.dialog.result(), result);
     QCOMPARE(rig.platform.boxes.size(), size_t(prompt ? 1 : 0));
     if (prompt) QCOMPARE(rig.platform.dialogs.back().kind, std::string("save"));
+  }
+
+  void escapeAsksLikeTheCloseBox_data() {
+    QTest::addColumn<bool>("change");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("saved");
+    QTest::newRow("nothing changed") << false << int(MsgResult::Yes) << false;
+    QTest::newRow("Yes saves") << true << int(MsgResult::Yes) << true;
+    QTest::newRow("No does not") << true << int(MsgResult::No) << false;
+  }
+  void escapeAsksLikeTheCloseBox() {
+    QFETCH(bool, change);
+    QFETCH(int, answer);
+    QFETCH(bool, saved);
+    ManagerRig rig;
+    if (change) rig.Add({Wide()});
+    const std::string target = m_dir->File("escape.zvl");
+    rig.platform.answers.push_back(static_cast<MsgResult>(answer));
+    rig.platform.files.push_back({target});
+    QTest::keyClick(&rig.dialog, Qt::Key_Escape);
+    QVERIFY(!rig.dialog.isVisible());
+    QCOMPARE(rig.dialog.result(), int(QDialog::Rejected));
+    QCOMPARE(rig.platform.BoxTexts(),
+             change ? std::vector<std::string>({"Änderungen speichern?"}) : std::vector<std::string>());
+    QCOMPARE(Exists(target), saved);
+    if (saved)
+      QCOMPARE(ReadBytes(target),
+               "#EXTZVL\r\n" + FormatManagerInfo(rig.dialog.Record(Wide()), "") + "\r\n" + Wide() + "\r\n");
+  }
+
+  void clickingThroughALoadedListAsksNothing_data() {
+    QTest::addColumn<QString>("how");
+    QTest::newRow("Fertig") << "done";
+    QTest::newRow("Enter") << "enter";
+    QTest::newRow("close box") << "close";
+    QTest::newRow("Escape") << "escape";
+  }
+  void clickingThroughALoadedListAsksNothing() {
+    QFETCH(QString, how);
+    const std::string list = m_dir->File("liste.zvl");
+    const std::string bytes = "#EXTZVL\r\n#EXTINF: [3,4,10,12, 0,5,89,45] erster\r\n" + Wide() +
+                              "\r\n#EXTINF: [-1,-1,-1,-1, -1,-1,-1,-1] \r\n" + Tall() +
+                              "\r\n#EXTINF: [1,1,5,5, 0,0,20,20] dritter\r\n" + Broken() + "\r\n";
+    WriteBytes(list, bytes);
+    ManagerRig rig;
+    rig.platform.files.push_back({list});
+    rig.Click("IDC_LOAD_LIST");
+    QCOMPARE(rig.dialog.EntryCount(), 3);
+    for (int i : {1, 2, 0}) rig.ClickEntry(rig.PathList(), i);
+    for (int i : {2, 1}) rig.ClickEntry(rig.CommentList(), i);
+    rig.PathList()->setFocus();
+    QTest::keyClick(rig.PathList(), Qt::Key_Down);
+    QTest::keyClick(rig.PathList(), Qt::Key_Home);
+    QCOMPARE(rig.dialog.SelectedIndex(), 0);
+    QVERIFY(!rig.dialog.m_bModified);
+    rig.Leave(how);
+    QVERIFY(!rig.dialog.isVisible());
+    QVERIFY(rig.platform.boxes.empty());
+    QCOMPARE(rig.platform.dialogs.size(), size_t(1));
+    QCOMPARE(ReadBytes(list), bytes);
+  }
+
+  void emptiedListLeavesNothingToSave_data() {
+    QTest::addColumn<QString>("how");
+    QTest::newRow("new list") << "new";
+    QTest::newRow("no list loaded") << "load";
+  }
+  void emptiedListLeavesNothingToSave() {
+    QFETCH(QString, how);
+    const std::string bad = m_dir->File("keine.zvl");
+    WriteBytes(bad, "#EXTZVL \r\n");
+    ManagerRig rig;
+    rig.Add({Wide(), Tall()});
+    if (how == "new") rig.Click("IDC_NEW_LIST");
+    if (how == "load") {
+      rig.platform.files.push_back({bad});
+      rig.Click("IDC_LOAD_LIST");
+    }
+    // The prompt came and was answered No; the entries are gone.
+    QCOMPARE(rig.platform.boxes.front().text, std::string("Änderungen speichern?"));
+    QCOMPARE(rig.dialog.EntryCount(), 0);
+    QVERIFY(!rig.dialog.m_bModified);
+    const size_t asked = rig.platform.boxes.size();
+    QTest::keyClick(&rig.dialog, Qt::Key_Escape);
+    QVERIFY(!rig.dialog.isVisible());
+    QCOMPARE(rig.platform.boxes.size(), asked);
   }
 
   // ---- Preview and selection ----
@@ -737,6 +1062,71 @@ class ListManagerTest : public QObject {
     QCOMPARE(At(rig.Surface(), ox + 9, oy + 2), kWideColour);
   }
 
+  void previewFollowsTheDialogsSize() {
+    ManagerRig rig;
+    rig.Add({Wide(), Tall()});
+    rig.dialog.m_bModified = false;
+    const RegionRecord small = rig.dialog.Record(Wide());
+    rig.Resize(300, 200);
+    QCOMPARE(rig.dialog.m_nPreviewWidth, rig.Preview()->width());
+    QCOMPARE(rig.dialog.m_nPreviewHeight, rig.Preview()->height());
+    QVERIFY(rig.dialog.m_nPreviewWidth > small.fitWidth);
+    // Fitted again: a record without a region takes the new placement.
+    const RegionRecord fit = WideFit(rig.dialog);
+    QCOMPARE(rig.dialog.Record(Wide()), fit);
+    QCOMPARE(rig.dialog.m_nFitWidth, fit.fitWidth);
+    QCOMPARE(rig.dialog.m_nFitHeight, fit.fitHeight);
+    QCOMPARE(rig.dialog.m_nOffsetY, fit.offsetY);
+    const DrawSurface& s = rig.Surface();
+    QCOMPARE(s.Width(), rig.Preview()->width());
+    QCOMPARE(s.Height(), rig.Preview()->height());
+    QCOMPARE(At(s, fit.offsetX, fit.offsetY), kWideColour);
+    QCOMPARE(At(s, fit.fitWidth - 1, fit.offsetY + fit.fitHeight - 1), kWideColour);
+    QCOMPARE(At(s, 0, fit.offsetY - 1), kDesktop);
+    QCOMPARE(At(s, 0, fit.offsetY + fit.fitHeight), kDesktop);
+    // The next picture gets the new size too.
+    rig.ClickEntry(rig.PathList(), 1);
+    QCOMPARE(rig.dialog.Record(Tall()).fitHeight, rig.dialog.m_nPreviewHeight);
+    QCOMPARE(At(s, s.Width() / 2, s.Height() - 1), kTallColour);
+    // Back at the smallest size, the first placement again.
+    rig.Resize(0, 0);
+    rig.ClickEntry(rig.PathList(), 0);
+    QCOMPARE(rig.dialog.Record(Wide()), small);
+    // A new placement is no change of the list.
+    QVERIFY(!rig.dialog.m_bModified);
+  }
+
+  void frameDrawnAtOneSizeIsScaledAtAnother() {
+    ManagerRig rig;
+    rig.Add({Wide()});
+    const RegionRecord fit = rig.dialog.Record(Wide());
+    // A quarter of the picture in from each side.
+    rig.Drag(rig.InPreview(fit.offsetX + fit.fitWidth / 4, fit.offsetY + fit.fitHeight / 4),
+             rig.InPreview(fit.offsetX + fit.fitWidth * 3 / 4, fit.offsetY + fit.fitHeight * 3 / 4));
+    const RegionRecord drawn = rig.dialog.Record(Wide());
+    rig.dialog.m_bModified = false;
+    rig.Resize(300, 200);
+    // The record keeps the placement it was drawn in; resizing is no change.
+    QCOMPARE(rig.dialog.Record(Wide()), drawn);
+    QVERIFY(!rig.dialog.m_bModified);
+    // Its frame stands a quarter in from each side of the larger picture.
+    const int ox = rig.dialog.m_nOffsetX, oy = rig.dialog.m_nOffsetY;
+    const int fw = rig.dialog.m_nFitWidth, fh = rig.dialog.m_nFitHeight;
+    QVERIFY(fw > fit.fitWidth * 3 / 2);
+    const DrawSurface& s = rig.Surface();
+    std::vector<int> xs, ys;
+    for (int x = 0; x < s.Width(); ++x)
+      if (At(s, x, oy + fh / 2) == kYellow) xs.push_back(x);
+    for (int y = 0; y < s.Height(); ++y)
+      if (At(s, ox + fw / 2, y) == kYellow) ys.push_back(y);
+    QCOMPARE(xs.size(), size_t(2));
+    QCOMPARE(ys.size(), size_t(2));
+    QVERIFY2(std::abs(xs[0] - (ox + fw / 4)) <= 1, qPrintable(QString::number(xs[0])));
+    QVERIFY2(std::abs(xs[1] + 1 - (ox + fw * 3 / 4)) <= 1, qPrintable(QString::number(xs[1])));
+    QVERIFY2(std::abs(ys[0] - (oy + fh / 4)) <= 1, qPrintable(QString::number(ys[0])));
+    QVERIFY2(std::abs(ys[1] + 1 - (oy + fh * 3 / 4)) <= 1, qPrintable(QString::number(ys[1])));
+  }
+
   // ---- From the manager into the show ----
 
   void regionDrawnInTheManagerIsWhatTheShowShows() {
@@ -823,6 +1213,67 @@ class ListManagerTest : public QObject {
     for (int y = 0; y < 120; ++y)
       QVERIFY2(std::equal(f + y * 160 * 3, f + (y + 1) * 160 * 3, s.Pixel(0, y)),
                qPrintable(QStringLiteral("row %1 differs").arg(y)));
+  }
+
+  void regionKeepsItsMeaningAcrossPreviewSizes() {
+    const int W = 32, H = 16;
+    auto pixel = [](int x, int y) {
+      return Rgb{static_cast<uint8_t>(x * 8), static_cast<uint8_t>(y * 16), static_cast<uint8_t>(255 - x * 4)};
+    };
+    const std::string picture = m_dir->File("muster.tga");
+    WriteTga(picture, W, H, pixel);
+    WriteSolidPng(m_dir->File("defmaske.png"), 100, 100, Rgb{255, 255, 255});
+    // The picture's part a record stands for, by the list format's rule.
+    const auto cut = [&](const RegionRecord& r) {
+      const double sx = static_cast<double>(W) / r.fitWidth, sy = static_cast<double>(H) / r.fitHeight;
+      const int x1 = static_cast<int>((r.selLeft - r.offsetX) * sx), y1 = static_cast<int>((r.selTop - r.offsetY) * sy);
+      const int x2 = static_cast<int>((r.selRight - r.offsetX) * sx),
+                y2 = static_cast<int>((r.selBottom - r.offsetY) * sy);
+      return QRect(x1, y1, x2 - x1, y2 - y1);
+    };
+    const QRect wanted(8, 4, 16, 8);
+    const std::string small = m_dir->File("klein.zvl"), large = m_dir->File("gross.zvl");
+    RegionRecord drawnSmall, drawnLarge;
+    {
+      ManagerRig rig;
+      rig.Add({picture});
+      // Drags over the wanted part in the preview's current placement: the
+      // first preview pixel of each picture pixel (the preview is larger).
+      const auto drag = [&] {
+        const CPictureListDlg& d = rig.dialog;
+        const auto x = [&](int px) { return d.m_nOffsetX + (px * d.m_nFitWidth + W - 1) / W; };
+        const auto y = [&](int py) { return d.m_nOffsetY + (py * d.m_nFitHeight + H - 1) / H; };
+        rig.Drag(rig.InPreview(x(wanted.left()), y(wanted.top())),
+                 rig.InPreview(x(wanted.left() + wanted.width()), y(wanted.top() + wanted.height())));
+        return d.Record(picture);
+      };
+      drawnSmall = drag();
+      rig.platform.files.push_back({small});
+      rig.Click("IDC_SAVE_LIST");
+      rig.Resize(300, 200);
+      QCOMPARE(rig.dialog.Record(picture), drawnSmall);
+      drawnLarge = drag();
+      rig.platform.files.push_back({large});
+      rig.Click("IDC_SAVE_LIST");
+    }
+    QVERIFY(drawnLarge.fitWidth > drawnSmall.fitWidth);
+    QCOMPARE(cut(drawnSmall), wanted);
+    QCOMPARE(cut(drawnLarge), wanted);
+    QCOMPARE(ReadBytes(small), "#EXTZVL\r\n" + FormatManagerInfo(drawnSmall, "") + "\r\n" + picture + "\r\n");
+
+    // The show plays both lists to the same first frame, the wanted part only.
+    ViewRig view(*m_dir);
+    const auto firstFrame = [&](const std::string& list) {
+      if (!view.Show().LoadPictureList(list)) return std::vector<uint8_t>();
+      QCoreApplication::processEvents();
+      const DrawSurface& s = view.Show().Surface();
+      return std::vector<uint8_t>(s.Bits(), s.Bits() + s.Stride() * s.Height());
+    };
+    const std::vector<uint8_t> fromSmall = firstFrame(small);
+    QVERIFY(!fromSmall.empty());
+    QVERIFY(fromSmall == firstFrame(large));
+    // 16 x 8 fills the 160 x 120 view across: its left column is the wanted part's left column.
+    QCOMPARE(At(view.Show().Surface(), 0, 60), pixel(wanted.left(), wanted.top() + 4));
   }
 };
 

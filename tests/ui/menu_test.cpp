@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTimer>
+#include <QWindow>
 #include <QtTest>
 
 #include "app/help_window.h"
@@ -375,10 +376,12 @@ class MenuTest : public QObject {
     rig.Start();
     QString title, version;
     bool okIsDefault = false;
+    Qt::WindowFlags flags;
     QTimer::singleShot(0, [&] {
       auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
       if (!box) return;
       title = box->windowTitle();
+      flags = box->windowHandle()->flags();
       for (QLabel* label : box->findChildren<QLabel*>())
         if (label->text().startsWith(U("Zorvik3"))) version = label->text();
       for (QPushButton* button : box->findChildren<QPushButton*>())
@@ -391,6 +394,10 @@ class MenuTest : public QObject {
     QCOMPARE(title, U("Info über zorvik3"));
     QCOMPARE(version, U("Zorvik3 Version 1.1"));
     QVERIFY(okIsDefault);
+    // No minimise or maximise button.
+    QCOMPARE(int(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)), 0);
+    QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+    QVERIFY(flags.testFlag(Qt::CustomizeWindowHint));
     QVERIFY(!QApplication::activeModalWidget());
   }
 

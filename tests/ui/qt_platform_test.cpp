@@ -7,9 +7,11 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTimer>
+#include <QWindow>
 #include <QtTest>
 #include <functional>
 
+#include "platform/file_filter.h"
 #include "platform/qt_platform.h"
 #include "window_rig.h"
 
@@ -26,6 +28,13 @@ void OnModal(std::function<void(QWidget*)> look) {
   QTimer::singleShot(0, [look] {
     if (QWidget* w = QApplication::activeModalWidget()) look(w);
   });
+}
+
+// Title, system menu and close button; no minimise or maximise button.
+bool OnlyCloseButton(Qt::WindowFlags flags) {
+  return (flags & Qt::WindowType_Mask) == Qt::Dialog && flags.testFlag(Qt::CustomizeWindowHint) &&
+         flags.testFlag(Qt::WindowTitleHint) && flags.testFlag(Qt::WindowCloseButtonHint) &&
+         !(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
 }
 
 // The patterns Qt takes from a name filter: those in its last parentheses.
@@ -56,9 +65,11 @@ class QtPlatformTest : public QObject {
     QString caption, text;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QStringList labels;
+    bool onlyClose = false;
     OnModal([&](QWidget* w) {
       auto* box = qobject_cast<QMessageBox*>(w);
       if (!box) return;
+      onlyClose = OnlyCloseButton(box->windowFlags()) && OnlyCloseButton(box->windowHandle()->flags());
       caption = box->windowTitle();
       text = box->text();
       icon = box->icon();
@@ -75,6 +86,40 @@ class QtPlatformTest : public QObject {
     QCOMPARE(text, U("Datei kann nicht geöffnet werden!"));
     QCOMPARE(icon, QMessageBox::Question);
     QCOMPARE(labels.size(), buttons == int(MsgButtons::YesNo) ? 2 : 1);
+    QVERIFY(onlyClose);
+  }
+
+  void translateFileFilter_data() {
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("lists") << QString::fromUtf8(kListFilter)
+                           << QStringList{"Zorvik Bilderlisten (*.zvl)", "Alle Files (*)"};
+    QTest::newRow("pictures") << QString::fromUtf8(kPictureFilter)
+                              << QStringList{"Alle Dateien (*.jpg *.jpe *.jpeg *.tif *.tiff *.png *.tga *.pcx)",
+                                             "JPEG Bilder (*.jpg *.jpe *.jpeg)",
+                                             "TIFF Bilder (*.tif *.tiff)",
+                                             "PNG Bilder (*.png)",
+                                             "TGA Bilder (*.tga)",
+                                             "PCX Bilder (*.pcx)"};
+    QTest::newRow("already blank-separated")
+        << "TIFF (*.tif *.tiff)|*.tif;*.tiff||" << QStringList{"TIFF (*.tif *.tiff)"};
+    // "*.*" in the name would keep files without an extension out.
+    QTest::newRow("every file named *.*") << "Alle Dateien (*.*)|*.*||" << QStringList{"Alle Dateien (*.*) (*)"};
+    QTest::newRow("other patterns") << "Bilder (*.png)|*.jpg||" << QStringList{"Bilder (*.png) (*.jpg)"};
+    QTest::newRow("some of them") << "JPEG (*.jpg)|*.jpg;*.jpeg||" << QStringList{"JPEG (*.jpg) (*.jpg *.jpeg)"};
+    QTest::newRow("other order") << "JPEG (*.jpeg;*.jpg)|*.jpg;*.jpeg||"
+                                 << QStringList{"JPEG (*.jpeg;*.jpg) (*.jpg *.jpeg)"};
+    QTest::newRow("not at the end") << "Listen (*.zvl) alt|*.zvl||" << QStringList{"Listen (*.zvl) alt (*.zvl)"};
+    QTest::newRow("words in parentheses") << "Bilder (alle)|*.png||" << QStringList{"Bilder (alle) (*.png)"};
+    QTest::newRow("empty parentheses") << "Bilder ()|*.png||" << QStringList{"Bilder () (*.png)"};
+    QTest::newRow("no closing pair") << "Alle|*.*" << QStringList{"Alle (*)"};
+  }
+  void translateFileFilter() {
+    QFETCH(QString, filter);
+    QFETCH(QStringList, expected);
+    QStringList translated;
+    for (const std::string& f : TranslateFileFilter(filter.toStdString())) translated << QString::fromStdString(f);
+    QCOMPARE(translated, expected);
   }
 
   void listDialogOffersListsAndEveryFile() {
@@ -86,10 +131,11 @@ class QtPlatformTest : public QObject {
     setup.defaultExt = "zvl";
     QString title, suffix;
     QStringList filters;
-    bool existingOnly = false;
+    bool existingOnly = false, onlyClose = false;
     OnModal([&](QWidget* w) {
       auto* dialog = qobject_cast<QFileDialog*>(w);
       if (!dialog) return;
+      onlyClose = OnlyCloseButton(dialog->windowFlags()) && OnlyCloseButton(dialog->windowHandle()->flags());
       title = dialog->windowTitle();
       filters = dialog->nameFilters();
       suffix = dialog->defaultSuffix();
@@ -103,9 +149,11 @@ class QtPlatformTest : public QObject {
     QCOMPARE(title, U("Öffnen"));
     QCOMPARE(suffix, U("zvl"));
     QVERIFY(existingOnly);
+    QVERIFY(onlyClose);
     QCOMPARE(filters.size(), 2);
     QVERIFY(filters[0].startsWith(U("Zorvik Bilderlisten (*.zvl)")));
     QCOMPARE(Patterns(filters[0]), QStringList{U("*.zvl")});
+    QCOMPARE(filters[0], U("Zorvik Bilderlisten (*.zvl)"));
     QVERIFY(filters[1].startsWith(U("Alle Files")));
     // "Alle Files" shows every file, as it does on Windows: a name without
     // an extension too.
@@ -131,6 +179,28 @@ class QtPlatformTest : public QObject {
     QVERIFY(QDir::match(Patterns(filters[0]), U("LIESMICH")));
   }
 
+  void pictureDialogNamesEachPatternOnce() {
+    QtPlatform platform;
+    FileDialogSpec setup;
+    setup.filter = kPictureFilter;
+    QStringList filters;
+    bool onlyClose = false;
+    OnModal([&](QWidget* w) {
+      if (auto* dialog = qobject_cast<QFileDialog*>(w)) {
+        filters = dialog->nameFilters();
+        onlyClose = OnlyCloseButton(dialog->windowFlags()) && OnlyCloseButton(dialog->windowHandle()->flags());
+        dialog->reject();
+      }
+    });
+    std::vector<std::string> chosen;
+    QVERIFY(!platform.OpenFileNames(nullptr, setup, &chosen));
+    QVERIFY(onlyClose);
+    QCOMPARE(filters.size(), 6);
+    QCOMPARE(filters[1], U("JPEG Bilder (*.jpg *.jpe *.jpeg)"));
+    QCOMPARE(Patterns(filters[1]), (QStringList{U("*.jpg"), U("*.jpe"), U("*.jpeg")}));
+    QCOMPARE(Patterns(filters[0]).size(), 8);
+  }
+
   void saveDialogAppendsDefaultExtension() {
     TempDir dir;
     QtPlatform platform;
@@ -138,10 +208,11 @@ class QtPlatformTest : public QObject {
     setup.filter = kListFilter;
     setup.defaultExt = "zvl";
     QString title;
-    bool saving = false;
+    bool saving = false, onlyClose = false;
     OnModal([&](QWidget* w) {
       auto* dialog = qobject_cast<QFileDialog*>(w);
       if (!dialog) return;
+      onlyClose = OnlyCloseButton(dialog->windowFlags()) && OnlyCloseButton(dialog->windowHandle()->flags());
       title = dialog->windowTitle();
       saving = dialog->acceptMode() == QFileDialog::AcceptSave;
       dialog->selectFile(QString::fromStdString(dir.File("neu")));
@@ -151,6 +222,7 @@ class QtPlatformTest : public QObject {
     QVERIFY(platform.SaveFileName(nullptr, setup, &chosen));
     QCOMPARE(title, U("Speichern unter"));
     QVERIFY(saving);
+    QVERIFY(onlyClose);
     QCOMPARE(chosen, dir.File("neu.zvl"));
   }
 };

@@ -153,6 +153,19 @@ class SettingsDialogTest : public QObject {
     QVERIFY(!rig.Edit("IDC_DELAY")->validator());
   }
 
+  void windowHasOnlyTheCloseButton() {
+    DialogRig rig;
+    for (const Qt::WindowFlags flags : {rig.dialog.windowFlags(), rig.dialog.windowHandle()->flags()}) {
+      QCOMPARE(int(flags & Qt::WindowType_Mask), int(Qt::Dialog));
+      QCOMPARE(int(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)), 0);
+      QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+      QVERIFY(flags.testFlag(Qt::WindowTitleHint));
+      QVERIFY(flags.testFlag(Qt::CustomizeWindowHint));
+    }
+    // Its size stays.
+    QCOMPARE(rig.dialog.minimumSize(), rig.dialog.maximumSize());
+  }
+
   void tabOrderStartsAtOk() {
     DialogRig rig;
     QCOMPARE(rig.dialog.focusWidget(), rig.Button("IDOK"));
