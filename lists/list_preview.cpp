@@ -14,6 +14,7 @@
 #include <cmath>
 
 #include "imaging/rgb_image.h"
+#include "lists/list_paths.h"
 #include "lists/picture_list_dlg.h"
 #include "platform/preview_box.h"
 
@@ -51,7 +52,8 @@ void CPictureListDlg::DrawPreview(const std::string& path) {
   if (path != m_strLastPreview) {
     // Decoded only when the previewed path changes; kept for a new fit.
     m_strLastPreview = path;
-    m_pPreviewSource->Load(path);
+    // A relative entry is the file beside the list, as the show finds it.
+    m_pPreviewSource->Load(ResolveListEntry(m_strListPath, path));
     FitPreview();
   }
   if (m_pPreviewImage->IsEmpty()) return;

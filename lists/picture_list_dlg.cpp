@@ -451,14 +451,14 @@ void CPictureListDlg::OnLoadList() {
   std::vector<ListEntry> entries;
   const ListReadStatus status = ReadPictureList(file, &entries);
   if (status == ListReadStatus::CannotOpen) {
-    m_platform->MessageBox(this, kMsgCannotOpen, MsgIcon::Error, MsgButtons::Ok);
+    m_platform->MessageBox(this, FileMessage(file, kMsgCannotOpen), MsgIcon::Error, MsgButtons::Ok);
     return;
   }
   ClearLists();
   // The old entries are gone, asked for or not: nothing is left to save.
   m_bModified = false;
   if (status == ListReadStatus::NotAList) {
-    m_platform->MessageBox(this, kMsgNotAList, MsgIcon::Error, MsgButtons::Ok);
+    m_platform->MessageBox(this, FileMessage(file, kMsgNotAList), MsgIcon::Error, MsgButtons::Ok);
     return;
   }
   m_strListPath = file;
@@ -488,7 +488,7 @@ void CPictureListDlg::WriteList(const std::string& file) {
     return;
   }
   if (status != ListWriteStatus::Ok) {
-    m_platform->MessageBox(this, kMsgCannotCreate, MsgIcon::Error, MsgButtons::Ok);
+    m_platform->MessageBox(this, FileMessage(file, kMsgCannotCreate), MsgIcon::Error, MsgButtons::Ok);
     return;
   }
   m_strListPath = file;

@@ -609,7 +609,7 @@ class ListManagerTest : public QObject {
     rig.platform.onBox = [&](const RecordedBox&) { entriesAtMessage = rig.dialog.EntryCount(); };
     rig.platform.files.push_back({bad});
     rig.Click("IDC_LOAD_LIST");
-    QCOMPARE(rig.platform.BoxTexts(), std::vector<std::string>({"Datei ist keine Bilderliste!"}));
+    QCOMPARE(rig.platform.BoxTexts(), std::vector<std::string>({"<" + bad + ">\nDatei ist keine Bilderliste!"}));
     QCOMPARE(rig.platform.boxes.back().icon, MsgIcon::Error);
     // Emptied before the message; name and flag as they were.
     QCOMPARE(entriesAtMessage, 0);
@@ -625,7 +625,8 @@ class ListManagerTest : public QObject {
     rig.dialog.m_bModified = false;
     rig.platform.files.push_back({m_dir->File("fehlt.zvl")});
     rig.Click("IDC_LOAD_LIST");
-    QCOMPARE(rig.platform.BoxTexts(), std::vector<std::string>({"Datei kann nicht geöffnet werden!"}));
+    QCOMPARE(rig.platform.BoxTexts(),
+             std::vector<std::string>({"<" + m_dir->File("fehlt.zvl") + ">\nDatei kann nicht geöffnet werden!"}));
     QCOMPARE(rig.Paths(), std::vector<std::string>({Wide()}));
     QCOMPARE(rig.dialog.m_strListPath, std::string("Bilder"));
     // A cancelled open dialog changes nothing either.
@@ -639,7 +640,8 @@ class ListManagerTest : public QObject {
     SetListWriteFaultForTesting(true);
     rig.platform.files.push_back({m_dir->File("x.zvl")});
     rig.Click("IDC_SAVE_LIST");
-    QCOMPARE(rig.platform.BoxTexts(), std::vector<std::string>({"Datei kann nicht angelegt werden!"}));
+    QCOMPARE(rig.platform.BoxTexts(),
+             std::vector<std::string>({"<" + m_dir->File("x.zvl") + ">\nDatei kann nicht angelegt werden!"}));
     QCOMPARE(rig.platform.boxes.back().icon, MsgIcon::Error);
     QVERIFY(rig.dialog.m_bModified);
     QCOMPARE(rig.dialog.m_strListPath, std::string("Bilder"));
@@ -868,6 +870,28 @@ class ListManagerTest : public QObject {
     QCOMPARE(tall.offsetX, (rig.dialog.m_nPreviewWidth - tall.fitWidth) / 2);
     QCOMPARE(At(s, s.Width() / 2, s.Height() / 2), kTallColour);
     QCOMPARE(At(s, 0, 0), kDesktop);
+  }
+
+  // A list with relative entries ("/" and "\\") previews the pictures beside
+  // it, whatever the working directory is.
+  void relativeEntriesPreviewFromTheListsFolder() {
+    QVERIFY(std::filesystem::create_directories(m_dir->File("reise/bilder")));
+    WriteSolidTga(m_dir->File("reise/bilder/tall.tga"), 20, 40, kTallColour);
+    WriteSolidTga(m_dir->File("reise/wide.tga"), 40, 20, kWideColour);
+    const std::string list = m_dir->File("reise/liste.zvl");
+    WriteBytes(list,
+               "#EXTZVL\r\n#EXTINF: [-1,-1,-1,-1, -1,-1,-1,-1] \r\nbilder\\tall.tga\r\n"
+               "#EXTINF: [-1,-1,-1,-1, -1,-1,-1,-1] \r\nwide.tga\r\n");
+    ManagerRig rig;
+    rig.platform.files.push_back({list});
+    rig.Click("IDC_LOAD_LIST");
+    QVERIFY(rig.platform.boxes.empty());
+    const DrawSurface& s = rig.Surface();
+    QCOMPARE(At(s, s.Width() / 2, s.Height() / 2), kTallColour);
+    rig.ClickEntry(rig.PathList(), 1);
+    QCOMPARE(At(s, s.Width() / 2, s.Height() / 2), kWideColour);
+    // The entries themselves are kept as written.
+    QCOMPARE(rig.Paths(), (std::vector<std::string>{"bilder\\tall.tga", "wide.tga"}));
   }
 
   void brokenPictureShowsOnlyTheBackground() {
