@@ -7,7 +7,7 @@ ASAN_BUILD ?= build-asan
 JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 60
 
-.PHONY: all deps configure build run test test-main test-sanitize fuzz bench clean
+.PHONY: all deps configure build build-window run test test-main test-sanitize fuzz bench clean
 
 all: build
 
@@ -20,7 +20,12 @@ configure: deps
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+# Only what the window needs: the first start does not wait for the tests
+# and benchmarks to build.
+build-window: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target zorvik3 zorvik3-cli zorvik3-res
+
+run: build-window
 	@scripts/run.sh $(BUILD)
 
 test: test-main test-sanitize

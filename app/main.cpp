@@ -5,10 +5,12 @@
 #include <QSettings>
 #include <QTimer>
 #include <QTranslator>
+#include <chrono>
 
 #include "app/zorvik3_app.h"
 #include "platform/qt_platform.h"
 #include "settings/process_support.h"
+#include "show/random_generator.h"
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
@@ -19,6 +21,9 @@ int main(int argc, char** argv) {
   if (qtTexts.load(QLocale(QLocale::German), QStringLiteral("qtbase"), QStringLiteral("_"),
                    QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
     application.installTranslator(&qtTexts);
+
+  // The tiles come in another order at every start of the show.
+  SeedShowRandom(static_cast<uint32_t>(std::chrono::system_clock::now().time_since_epoch().count()));
 
   QtPlatform platform;
   CZorvik3App app(&platform, &theProcessSupport,

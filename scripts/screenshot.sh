@@ -67,7 +67,7 @@ if [ ! -x "$bin" ]; then
   echo "screenshot.sh: $bin not found; build the window first" >&2
   exit 1
 fi
-for tool in xvfb-run xdotool import; do
+for tool in Xvfb xdotool import; do
   command -v "$tool" >/dev/null || { echo "screenshot.sh: $tool is missing" >&2; exit 1; }
 done
 export ZORVIK_ARGS_RESOLVED=${ZORVIK_ARGS-"$build/bin/demo/demo.zvl"}
@@ -75,5 +75,5 @@ case $out in /*) ;; *) out="$PWD/$out" ;; esac
 # A fresh config directory keeps the recent-file list of the real user untouched.
 config=$(mktemp -d /tmp/zorvik3-shot.XXXXXX)
 trap 'rm -rf "$config"' EXIT
-XDG_CONFIG_HOME="$config" xvfb-run -a -s "-screen 0 ${ZORVIK_SCREEN:-1280x800x24}" \
+XDG_CONFIG_HOME="$config" "$(dirname "$0")/in-xvfb.sh" "${ZORVIK_SCREEN:-1280x800x24}" \
   "$0" --inside-xvfb "$bin" "$out" "$@"

@@ -36,6 +36,12 @@ void CAudienceWindow::resizeEvent(QResizeEvent*) {
 
 void CAudienceWindow::keyPressEvent(QKeyEvent* event) {
   if (!m_view->HandleShowKey(*event)) QWidget::keyPressEvent(event);
+  m_view->RefreshRunMark();
+}
+
+void CAudienceWindow::keyReleaseEvent(QKeyEvent* event) {
+  QWidget::keyReleaseEvent(event);
+  m_view->RefreshRunMark();
 }
 
 void CAudienceWindow::mousePressEvent(QMouseEvent* event) {

@@ -71,7 +71,21 @@ void CZorvik3View::HandleMouseButton(Qt::MouseButton button) {
 void CZorvik3View::SetBlank(bool blank) {
   if (blank == m_blank) return;
   m_blank = blank;
+  m_runMark = CurrentRunMark();
   UpdateShowWindows();
+}
+
+RunMark CZorvik3View::CurrentRunMark() const {
+  if (!m_show.m_autoRun || m_blank) return RunMark::None;
+  return m_keys->PauseActive() ? RunMark::Held : RunMark::Running;
+}
+
+void CZorvik3View::RefreshRunMark() {
+  const RunMark mark = CurrentRunMark();
+  if (mark == m_runMark) return;
+  m_runMark = mark;
+  if (m_fullScreenLook) update(RunMarkRect(rect()));
+  if (m_audience) m_audience->update(RunMarkRect(m_audience->rect()));
 }
 
 void CZorvik3View::ToggleCaption() {
@@ -90,6 +104,7 @@ bool CZorvik3View::CaptionShown() const {
 void CZorvik3View::SetFullScreenLook(bool on) {
   if (on == m_fullScreenLook) return;
   m_fullScreenLook = on;
+  m_runMark = CurrentRunMark();
   ApplyLook();
 }
 
@@ -178,6 +193,7 @@ void CZorvik3View::PaintAudience(QPainter& painter, const QRect& clip) {
   painter.fillRect(clip, Qt::black);
   painter.drawImage(clip, SurfaceImage(s), clip);
   if (CaptionShown()) PaintCaption(painter, PictureRect(), CaptionText());
+  if (m_audience) PaintRunMark(painter, m_audience->rect(), m_runMark);
 }
 
 QStringList CZorvik3View::PresenterNotes() const {

@@ -68,6 +68,7 @@ void CZorvik3View::paintEvent(QPaintEvent* event) {
   const QImage image(s.Bits(), s.Width(), s.Height(), s.Stride(), QImage::Format_RGB888);
   painter.drawImage(r, image, r);
   if (CaptionShown()) PaintCaption(painter, PictureRect(), CaptionText());
+  if (m_fullScreenLook) PaintRunMark(painter, rect(), m_runMark);
 }
 
 void CZorvik3View::resizeEvent(QResizeEvent*) {
@@ -88,11 +89,19 @@ void CZorvik3View::showEvent(QShowEvent*) {
 
 void CZorvik3View::keyPressEvent(QKeyEvent* event) {
   if (!HandleShowKey(*event)) QWidget::keyPressEvent(event);
+  RefreshRunMark();
+}
+
+void CZorvik3View::keyReleaseEvent(QKeyEvent* event) {
+  QWidget::keyReleaseEvent(event);
+  // PAUSE counts while it is held down, too.
+  RefreshRunMark();
 }
 
 void CZorvik3View::mousePressEvent(QMouseEvent* event) {
   HandleMouseButton(event->button());
   QWidget::mousePressEvent(event);
+  RefreshRunMark();
 }
 
 void CZorvik3View::timerEvent(QTimerEvent* event) {
@@ -106,6 +115,7 @@ void CZorvik3View::timerEvent(QTimerEvent* event) {
     delete m_hold;
     m_hold = nullptr;
   }
+  RefreshRunMark();
 }
 
 MsgResult CZorvik3View::MessageBox(const std::string& text, MsgIcon icon, MsgButtons buttons) {

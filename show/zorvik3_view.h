@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "show/show_core.h"
+#include "show/show_overlay.h"
 
 class CAudienceWindow;
 class IdleCursor;
@@ -47,6 +48,7 @@ class CZorvik3View : public QWidget, public IShowHost {
   void OnAutoRun() {
     SetBlank(false);
     m_show.OnAutoRun();
+    RefreshRunMark();
   }
   void OnRevealAll() {
     SetBlank(false);
@@ -81,6 +83,10 @@ class CZorvik3View : public QWidget, public IShowHost {
   // Black around the picture, picture fitted to the whole screen, pointer
   // hidden while idle.
   void SetFullScreenLook(bool on);
+  // The fullscreen sign of the automatic run follows its state: running,
+  // held by PAUSE, or none.
+  void RefreshRunMark();
+  RunMark ShownRunMark() const { return m_runMark; }
   IdleCursor* Pointer() { return m_pointer; }
 
   // The audience screen on `screen` (the presenter keeps this window).
@@ -124,6 +130,7 @@ class CZorvik3View : public QWidget, public IShowHost {
   void resizeEvent(QResizeEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void keyReleaseEvent(QKeyEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void timerEvent(QTimerEvent* event) override;
   void dragEnterEvent(QDragEnterEvent* event) override;
@@ -138,6 +145,7 @@ class CZorvik3View : public QWidget, public IShowHost {
   QRect PictureRect() const;
   void PaintPresenter(QPainter& painter);
   void UpdateShowWindows();
+  RunMark CurrentRunMark() const;
   void ApplyLook();
 
   IPlatform* m_platform;
@@ -152,6 +160,7 @@ class CZorvik3View : public QWidget, public IShowHost {
   bool m_blank = false;
   uint64_t m_captionPicture = 0;  // the picture whose caption shows; 0: none
   bool m_fullScreenLook = false;
+  RunMark m_runMark = RunMark::None;
   IdleCursor* m_pointer = nullptr;
   QPointer<CAudienceWindow> m_audience;
   std::string m_preferredAudience;

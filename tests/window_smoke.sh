@@ -12,14 +12,15 @@ fail() {
   exit 1
 }
 
-for tool in xvfb-run xdotool import compare convert; do
+for tool in Xvfb xdotool import compare convert; do
   command -v "$tool" >/dev/null || fail "$tool is missing (make test installs xvfb, xdotool and imagemagick)"
 done
 [ -x "$build/bin/zorvik3" ] || fail "$build/bin/zorvik3 has not been built"
 
-# Start again inside a fresh X server of a known size.
+# Start again inside a fresh X server of a known size; the server chooses a
+# free display itself, so runs at the same moment do not collide.
 if [ -z "${ZORVIK_SMOKE_INNER:-}" ]; then
-  ZORVIK_SMOKE_INNER=1 exec xvfb-run -a -s "-screen 0 1280x800x24" "$0" "$build" </dev/null
+  ZORVIK_SMOKE_INNER=1 exec "$(dirname "$0")/../scripts/in-xvfb.sh" 1280x800x24 "$0" "$build" </dev/null
 fi
 
 work=$(mktemp -d /tmp/zorvik-smoke-XXXXXX)

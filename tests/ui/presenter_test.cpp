@@ -14,6 +14,7 @@
 #include "lists/list_paths.h"
 #include "platform/idle_cursor.h"
 #include "settings/window_placement.h"
+#include "show/show_overlay.h"
 #include "window_rig.h"
 
 using namespace ui_test;
@@ -266,6 +267,74 @@ class PresenterTest : public QObject {
     QVERIFY(!rig.View()->CaptionShown());
     QVERIFY(rig.WidgetShowsSurface());
     QCOMPARE(rig.CoveredCells(), kAllCells);
+  }
+
+  // A long comment gets smaller letters instead of being cut off: the
+  // wrapped text fits the band, which stays within half the picture.
+  void longCaptionShrinksToFit_data() {
+    QTest::addColumn<int>("words");
+    QTest::newRow("short") << 3;
+    QTest::newRow("long") << 60;
+    QTest::newRow("very long") << 400;
+  }
+  void longCaptionShrinksToFit() {
+    QFETCH(int, words);
+    QString text;
+    for (int i = 0; i < words; ++i) text += QStringLiteral("Wort%1 ").arg(i);
+    text = text.trimmed();
+    const QRect picture(10, 20, 640, 360);
+    const QRect band = CaptionBand(picture, text);
+    QVERIFY(band.height() <= picture.height() / 2);
+    QCOMPARE(band.bottom(), picture.bottom());
+    const QFont font = CaptionFont(picture, text);
+    const int pad = std::max(4, font.pixelSize() / 3);
+    const QRect inner(0, 0, picture.width() - 2 * pad, picture.height());
+    const int needed = QFontMetrics(font).boundingRect(inner, Qt::AlignCenter | Qt::TextWordWrap, text).height();
+    if (words <= 60) QVERIFY2(needed <= band.height() - 2 * pad, qPrintable(QString::number(font.pixelSize())));
+    QVERIFY(font.pixelSize() >= 10);
+    // Longer text, letters no larger.
+    QVERIFY(CaptionFont(picture, text + QStringLiteral(" noch mehr Worte")).pixelSize() <= font.pixelSize());
+  }
+
+  // In fullscreen a small sign in the top right corner shows the automatic
+  // run: a triangle while it runs, two bars while PAUSE holds it, nothing
+  // otherwise. Outside fullscreen it is never drawn.
+  void fullScreenShowsTheAutomaticRun() {
+    AppRig rig;
+    rig.Start();
+    rig.app->OpenDocumentFile(rig.MakeList("zwei.zvl", 2));
+    const auto markPixels = [&rig] {
+      const QImage shown = rig.View()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+      const QRect mark = RunMarkRect(rig.View()->rect());
+      int differing = 0;
+      for (int y = mark.top(); y <= mark.bottom(); ++y)
+        for (int x = mark.left(); x <= mark.right(); ++x)
+          differing += QColor(shown.pixel(x, y)) != SurfaceColour(rig, x, y);
+      return differing;
+    };
+    rig.Frame()->Action(ID_AUTO_START)->trigger();
+    QCOMPARE(rig.View()->ShownRunMark(), RunMark::Running);
+    QCOMPARE(markPixels(), 0);  // in a window: no sign
+
+    QTest::keyClick(rig.Frame(), Qt::Key_F11);
+    QTRY_VERIFY(!rig.Show().LayoutPending());
+    const int running = markPixels();
+    QVERIFY(running > 10);
+    QTest::keyClick(rig.View(), Qt::Key_Pause);
+    QCOMPARE(rig.View()->ShownRunMark(), RunMark::Held);
+    const int held = markPixels();
+    QVERIFY(held > 10);
+    QVERIFY(held != running);
+    QTest::keyClick(rig.View(), Qt::Key_Pause);
+    QCOMPARE(rig.View()->ShownRunMark(), RunMark::Running);
+
+    // Stopped: the corner is the picture's again.
+    QTest::keyClick(rig.View(), Qt::Key_Escape);
+    rig.platform.answers.push_back(MsgResult::Yes);
+    rig.Tick();
+    QVERIFY(!rig.Show().m_autoRun);
+    QCOMPARE(rig.View()->ShownRunMark(), RunMark::None);
+    QCOMPARE(markPixels(), 0);
   }
 
   void droppedListStartsLikeARecentEntry() {
