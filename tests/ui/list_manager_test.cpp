@@ -19,6 +19,7 @@
 #include "lists/picture_list_dlg.h"
 #include "platform/dialog_units.h"
 #include "platform/preview_box.h"
+#include "window_flags.h"
 
 using namespace dialog_test;
 
@@ -240,13 +241,8 @@ class ListManagerTest : public QObject {
 
   void windowHasOnlyTheCloseButton() {
     ManagerRig rig;
-    for (const Qt::WindowFlags flags : {rig.dialog.windowFlags(), rig.dialog.windowHandle()->flags()}) {
-      QCOMPARE(int(flags & Qt::WindowType_Mask), int(Qt::Dialog));
-      QCOMPARE(int(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)), 0);
-      QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
-      QVERIFY(flags.testFlag(Qt::WindowTitleHint));
-      QVERIFY(flags.testFlag(Qt::CustomizeWindowHint));
-    }
+    QVERIFY(OnlyCloseButton(rig.dialog.windowFlags()));
+    QVERIFY(OnlyCloseButton(rig.dialog.windowHandle()->flags()));
   }
 
   void smallestSizeIsTheLayoutsSize() {

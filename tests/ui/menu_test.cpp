@@ -13,6 +13,7 @@
 #include <QtTest>
 
 #include "app/help_window.h"
+#include "window_flags.h"
 #include "window_rig.h"
 
 using namespace ui_test;
@@ -394,10 +395,7 @@ class MenuTest : public QObject {
     QCOMPARE(title, U("Info über zorvik3"));
     QCOMPARE(version, U("Zorvik3 Version 1.1"));
     QVERIFY(okIsDefault);
-    // No minimise or maximise button.
-    QCOMPARE(int(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)), 0);
-    QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
-    QVERIFY(flags.testFlag(Qt::CustomizeWindowHint));
+    QVERIFY(OnlyCloseButton(flags));
     QVERIFY(!QApplication::activeModalWidget());
   }
 

@@ -13,6 +13,7 @@
 
 #include "platform/file_filter.h"
 #include "platform/qt_platform.h"
+#include "window_flags.h"
 #include "window_rig.h"
 
 using namespace ui_test;
@@ -31,11 +32,6 @@ void OnModal(std::function<void(QWidget*)> look) {
 }
 
 // Title, system menu and close button; no minimise or maximise button.
-bool OnlyCloseButton(Qt::WindowFlags flags) {
-  return (flags & Qt::WindowType_Mask) == Qt::Dialog && flags.testFlag(Qt::CustomizeWindowHint) &&
-         flags.testFlag(Qt::WindowTitleHint) && flags.testFlag(Qt::WindowCloseButtonHint) &&
-         !(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
-}
 
 // The patterns Qt takes from a name filter: those in its last parentheses.
 QStringList Patterns(const QString& nameFilter) {

@@ -16,6 +16,7 @@
 #include "platform/preview_box.h"
 #include "settings/ini_file.h"
 #include "settings/sequence_settings_dlg.h"
+#include "window_flags.h"
 
 using namespace dialog_test;
 
@@ -155,13 +156,8 @@ class SettingsDialogTest : public QObject {
 
   void windowHasOnlyTheCloseButton() {
     DialogRig rig;
-    for (const Qt::WindowFlags flags : {rig.dialog.windowFlags(), rig.dialog.windowHandle()->flags()}) {
-      QCOMPARE(int(flags & Qt::WindowType_Mask), int(Qt::Dialog));
-      QCOMPARE(int(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)), 0);
-      QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
-      QVERIFY(flags.testFlag(Qt::WindowTitleHint));
-      QVERIFY(flags.testFlag(Qt::CustomizeWindowHint));
-    }
+    QVERIFY(OnlyCloseButton(rig.dialog.windowFlags()));
+    QVERIFY(OnlyCloseButton(rig.dialog.windowHandle()->flags()));
     // Its size stays.
     QCOMPARE(rig.dialog.minimumSize(), rig.dialog.maximumSize());
   }
