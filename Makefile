@@ -1,13 +1,16 @@
 # make run   - install what is missing, build, start the show with the demo list
 # make test  - install what is missing, build, run every test
 # make build - install what is missing and build
+# make install - install under PREFIX (default /usr/local; DESTDIR honoured)
+# make package - build/zorvik3_<version>_<arch>.deb
 # make fuzz  - run every fuzz target for FUZZ_SECONDS (default 60) each
 BUILD ?= build
 ASAN_BUILD ?= build-asan
 JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 60
+PREFIX ?= /usr/local
 
-.PHONY: all deps configure build build-window run test test-main test-sanitize fuzz bench clean
+.PHONY: all deps configure build build-window run install package test test-main test-sanitize fuzz bench clean
 
 all: build
 
@@ -27,6 +30,12 @@ build-window: configure
 
 run: build-window
 	@scripts/run.sh $(BUILD)
+
+install: build
+	@cmake --install $(BUILD) --prefix $(PREFIX)
+
+package: build
+	@cmake --build $(BUILD) --target package
 
 test: test-main test-sanitize
 

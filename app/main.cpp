@@ -6,13 +6,44 @@
 #include <QTimer>
 #include <QTranslator>
 #include <chrono>
+#include <cstdio>
+#include <string>
 
 #include "app/zorvik3_app.h"
 #include "platform/qt_platform.h"
 #include "settings/process_support.h"
 #include "show/random_generator.h"
 
+namespace {
+
+// Answered before any window exists, so they work without a display.
+bool AnswersWithoutWindow(int argc, char** argv, int* status) {
+  if (argc < 2) return false;
+  const std::string arg = argv[1];
+  if (arg == "--help" || arg == "-h") {
+    std::printf(
+        "Aufruf: zorvik3 [BILDERLISTE.zvl]\n"
+        "        zorvik3 --help | --version\n"
+        "\n"
+        "Zorvik3 zeigt die Bilder einer Bilderliste unter Puzzleteilen, die Teil\n"
+        "f\xC3\xBCr Teil aufgedeckt werden. Eine angegebene Bilderliste startet sofort.\n"
+        "SPACE deckt ein Teil auf, ESC das ganze Bild; F11 schaltet das Vollbild.\n");
+    *status = 0;
+    return true;
+  }
+  if (arg == "--version") {
+    std::printf("zorvik3 %s\n", ZORVIK_VERSION);
+    *status = 0;
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+  int status = 0;
+  if (AnswersWithoutWindow(argc, argv, &status)) return status;
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("zorvik3"));
   QApplication::setOrganizationName(QStringLiteral("zorvik3"));

@@ -9,6 +9,7 @@ namespace {
 void PrintUsage(FILE* out) {
   std::fputs(
       "usage: zorvik3-cli decode PICTURE OUT\n"
+      "       zorvik3-cli --help | --version\n"
       "       zorvik3-cli export LIST OUTDIR [--size WxH] [--tiles XxY] [--template FILE] [--transparency N]\n"
       "                          [--seed N]\n"
       "\n"
@@ -24,6 +25,10 @@ void PrintUsage(FILE* out) {
 int main(int argc, char** argv) {
   if (argc >= 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
     PrintUsage(stdout);
+    return 0;
+  }
+  if (argc >= 2 && std::strcmp(argv[1], "--version") == 0) {
+    std::printf("zorvik3-cli %s\n", ZORVIK_VERSION);
     return 0;
   }
   int status = kUsageError;

@@ -1,5 +1,7 @@
 #include "lists/list_paths.h"
 
+#include "settings/make_folder.h"
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -56,12 +58,6 @@ std::string CacheHome() {
   return std::string();
 }
 
-bool MakeFolder(const std::string& path, mode_t mode) {
-  if (mkdir(path.c_str(), mode) == 0) return true;
-  struct stat st;
-  return errno == EEXIST && stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
-}
-
 }  // namespace
 
 std::string AbsolutePath(const std::string& path) {
@@ -93,8 +89,6 @@ std::string TempListPath() {
 
 bool MakeTempListFolder() {
   const std::string cache = CacheHome();
-  if (cache.empty()) return false;
   // ~/.cache itself may be missing on a fresh account.
-  MakeFolder(cache, 0700);
-  return MakeFolder(cache + "/zorvik3", 0700);
+  return !cache.empty() && MakeFolderTree(cache + "/zorvik3", 0700);
 }

@@ -7,6 +7,7 @@
 
 #include "settings/decimal_int.h"
 #include "settings/ini_file.h"
+#include "settings/make_folder.h"
 #include "settings/program_paths.h"
 
 namespace {
@@ -18,11 +19,7 @@ constexpr int kNumberTextSize = 200;
 CProcessSupport theProcessSupport(nullptr, "Zorvik.cfg");
 
 CProcessSupport::CProcessSupport(IDiagnosticSink* log, const char* fileName) : m_pLog(log) {
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wformat-security"
-#pragma GCC diagnostic ignored "-Wformat-nonliteral"
-  if (fileName != nullptr) m_szIniFile = MakeProgramPath(fileName);
-#pragma GCC diagnostic pop
+  if (fileName != nullptr) m_szIniFile = MakeConfigPath(fileName);
 }
 
 CProcessSupport::~CProcessSupport() = default;
@@ -59,6 +56,9 @@ int CProcessSupport::ReadInt(const char* section, const char* key, int* value, i
 int CProcessSupport::WriteString(const char* section, const char* key, const char* text) {
   if (m_szIniFile.empty()) return NoIniFile();
   if (section == nullptr || key == nullptr || text == nullptr) return PS_WRITE_FAILED;
+  // The settings folder of an installed program is made at the first write.
+  const size_t slash = m_szIniFile.rfind('/');
+  if (slash != std::string::npos && slash > 0) MakeFolderTree(m_szIniFile.substr(0, slash));
   return IniWriteValue(m_szIniFile, section, key, text) ? PS_OK : PS_WRITE_FAILED;
 }
 

@@ -13,9 +13,8 @@ constexpr int PS_WRITE_FAILED = -6;  // the file could not be written
 
 class CProcessSupport {
  public:
-  // `fileName` is resolved with MakeProgramPath and used there as the format,
-  // so callers pass only constants of their own (no "%"). A null name leaves
-  // the store without a file. `log` is not owned and may be null.
+  // `fileName` is a name in the settings folder (see program_paths.h). A null
+  // name leaves the store without a file. `log` is not owned and may be null.
   CProcessSupport(IDiagnosticSink* log, const char* fileName);
   virtual ~CProcessSupport();
 
@@ -36,5 +35,5 @@ class CProcessSupport {
   int NoIniFile();
 };
 
-// The program's one store, for "Zorvik.cfg" in the program directory.
+// The program's one store, for "Zorvik.cfg" in the settings folder.
 extern CProcessSupport theProcessSupport;

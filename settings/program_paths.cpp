@@ -2,9 +2,14 @@
 
 #include <unistd.h>
 
+#include <sys/stat.h>
+
 #include <cstdarg>
 #include <cstdio>
+#include <cstdlib>
 #include <vector>
+
+#include "settings/directory_listing.h"
 
 namespace {
 
@@ -12,6 +17,11 @@ namespace {
 std::string& ProgramDirOverride() {
   static std::string dir;
   return dir;
+}
+
+bool& OverrideHoldsOwnFiles() {
+  static bool holds = true;
+  return holds;
 }
 
 std::string ExecutablePath() {
@@ -27,7 +37,60 @@ std::string ExecutablePath() {
 
 constexpr size_t kFormatBufferSize = 500;
 
+// "a/bin/../share" without the "..", as long as the program folder is absolute.
+std::string ParentOf(const std::string& dir) {
+  const size_t slash = dir.rfind('/');
+  if (slash == std::string::npos) return dir + "/..";
+  return slash == 0 ? "/" : dir.substr(0, slash);
+}
+
+std::string XdgFolder(const char* value, const char* home, const char* fallback) {
+  // The desktop rules ignore a relative value.
+  if (value && value[0] == '/') return value;
+  if (home && home[0] == '/') return std::string(home) + "/" + fallback;
+  return std::string();
+}
+
+std::string InFolder(const std::string& dir, const std::string& name) {
+  return dir.empty() ? std::string() : dir + "/" + name;
+}
+
+bool Exists(const std::string& path) {
+  struct stat st;
+  return !path.empty() && stat(path.c_str(), &st) == 0;
+}
+
+bool HoldsOwnFiles(const std::string& dir) {
+  return !FindFiles(dir + "/*.png").empty() || !FindFiles(dir + "/Zorvik.cfg").empty();
+}
+
 }  // namespace
+
+ProgramFolders ChooseProgramFolders(const std::string& programDir, bool holdsOwnFiles, const char* configHome,
+                                    const char* dataHome, const char* home) {
+  ProgramFolders f;
+  f.portable = holdsOwnFiles;
+  if (holdsOwnFiles) {
+    f.data = f.config = programDir;
+    return f;
+  }
+  f.data = ParentOf(programDir) + "/share/zorvik3";
+  f.config = InFolder(XdgFolder(configHome, home, ".config"), "zorvik3");
+  f.userTemplates = InFolder(XdgFolder(dataHome, home, ".local/share"), "zorvik3");
+  return f;
+}
+
+ProgramFolders GetProgramFolders() {
+  const std::string dir = GetProgramDir();
+  bool holds = OverrideHoldsOwnFiles();
+  if (ProgramDirOverride().empty()) {
+    // Whether the program has its files beside it does not change while it runs.
+    static const bool holdsOwnFiles = HoldsOwnFiles(dir);
+    holds = holdsOwnFiles;
+  }
+  return ChooseProgramFolders(dir, holds, std::getenv("XDG_CONFIG_HOME"), std::getenv("XDG_DATA_HOME"),
+                              std::getenv("HOME"));
+}
 
 std::string GetProgramDir() {
   if (!ProgramDirOverride().empty()) return ProgramDirOverride();
@@ -56,9 +119,36 @@ std::string MakeProgramPath(const char* format, ...) {
   va_end(args);
   // A cut name would point at some other file; refuse it instead.
   if (n < 0 || static_cast<size_t>(n) >= sizeof buffer) return std::string();
-  return JoinProgramPath(GetProgramDir(), std::string(buffer, static_cast<size_t>(n)));
+  return JoinProgramPath(GetProgramFolders().data, std::string(buffer, static_cast<size_t>(n)));
 }
 
-void SetProgramDirForTesting(const std::string& dir) {
+std::string MakeConfigPath(const std::string& name) {
+  const std::string dir = GetProgramFolders().config;
+  return dir.empty() ? std::string() : JoinProgramPath(dir, name);
+}
+
+std::string TemplatePath(const std::string& name) {
+  const ProgramFolders f = GetProgramFolders();
+  if (!f.userTemplates.empty() && !name.empty() && name[0] != '/') {
+    const std::string own = JoinProgramPath(f.userTemplates, name);
+    if (Exists(own)) return own;
+  }
+  return JoinProgramPath(f.data, name);
+}
+
+std::vector<std::string> ListTemplateNames() {
+  const ProgramFolders f = GetProgramFolders();
+  std::vector<std::string> names = FindFiles(f.data + "/*.png");
+  if (f.userTemplates.empty()) return names;
+  for (const std::string& own : FindFiles(f.userTemplates + "/*.png")) {
+    bool known = false;
+    for (const std::string& n : names) known = known || n == own;
+    if (!known) names.push_back(own);
+  }
+  return names;
+}
+
+void SetProgramDirForTesting(const std::string& dir, bool holdsOwnFiles) {
   ProgramDirOverride() = dir;
+  OverrideHoldsOwnFiles() = holdsOwnFiles;
 }

@@ -15,7 +15,6 @@
 #include "platform/platform.h"
 #include "platform/preview_box.h"
 #include "settings/dialog_number.h"
-#include "settings/directory_listing.h"
 #include "settings/program_paths.h"
 
 namespace {
@@ -149,7 +148,7 @@ void CSequenceSettingsDlg::FillTemplateList() {
   m_listTemplates->clear();
   AddSorted(m_listTemplates, kDefaultTemplate);
   // The default template is listed once, whatever the letter case of its file.
-  for (const std::string& name : FindFiles(MakeProgramPath("%s", "*.png")))
+  for (const std::string& name : ListTemplateNames())
     if (strcasecmp(name.c_str(), kDefaultTemplate) != 0) AddSorted(m_listTemplates, name);
 }
 
@@ -191,7 +190,7 @@ bool CSequenceSettingsDlg::ReadNumber(QLineEdit* edit, uint32_t lo, uint32_t hi,
 void CSequenceSettingsDlg::OnSelchangeTemplateList() {
   const QList<QListWidgetItem*> selected = m_listTemplates->selectedItems();
   if (selected.isEmpty()) return;
-  const std::string path = MakeProgramPath("%s", ItemBytes(selected.front()).c_str());
+  const std::string path = TemplatePath(ItemBytes(selected.front()));
   m_pPreviewImage->PreviewInWindow(m_preview->Surface(), path, kDesktopColour);
   m_preview->Drawn();
 }

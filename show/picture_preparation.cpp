@@ -42,7 +42,7 @@ bool ShowCore::PreparePicture() {
   m_offsetY = layout.offsetY;
   m_pictureBits = m_picture.GetPixels(&m_pictureWidth, &m_pictureHeight);
 
-  if (m_templateSource.Load(MakeProgramPath("%s", m_settings.m_templateFile.c_str())) != 0) {
+  if (m_templateSource.Load(TemplatePath(m_settings.m_templateFile)) != 0) {
     // Said once per picture or settings change, not at every paint.
     if (!m_templateFailReported) {
       m_templateFailReported = true;

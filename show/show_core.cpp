@@ -3,7 +3,6 @@
 #include "lists/list_file.h"
 #include "lists/list_messages.h"
 #include "lists/list_paths.h"
-#include "settings/directory_listing.h"
 #include "settings/program_paths.h"
 #include "show/random_generator.h"
 
@@ -81,7 +80,7 @@ bool ShowCore::NextPicture() {
 }
 
 void ShowCore::PickRandomTemplate() {
-  const std::vector<std::string> names = FindFiles(MakeProgramPath("%s", "*.png"));
+  const std::vector<std::string> names = ListTemplateNames();
   // With no template beside the program there is nothing to pick: the
   // setting stays.
   if (names.empty()) return;

@@ -34,29 +34,47 @@ double IconDistance(double x, double y) {
   return std::max(SmoothMin(body, knobs, 3), -sockets);
 }
 
-}  // namespace
-
-bool MakeAppIcon(const std::string& dir) {
+// The piece drawn at `size` pixels: the shape is laid out on 64 units.
+std::vector<uint8_t> IconPixels(int size) {
   const PieceLook look{3.5, 0.6, 1.2, {20, 40, 90}, 0.0};
   const Colour base{60, 130, 215};
-  std::vector<uint8_t> rgba(kSize * kSize * 4, 0);
-  for (int y = 0; y < kSize; ++y) {
-    for (int x = 0; x < kSize; ++x) {
-      const double px = x + 0.5, py = y + 0.5, d = IconDistance(px, py);
-      const double cover = Clamp01(0.5 - d);
+  const double unit = static_cast<double>(kSize) / size;
+  std::vector<uint8_t> rgba(static_cast<size_t>(size) * size * 4, 0);
+  for (int y = 0; y < size; ++y) {
+    for (int x = 0; x < size; ++x) {
+      const double px = (x + 0.5) * unit, py = (y + 0.5) * unit, d = IconDistance(px, py);
+      const double cover = Clamp01(0.5 - d / unit);
       if (cover <= 0) continue;
       double nx, ny;
       OutwardNormal(IconDistance, px, py, &nx, &ny);
       const Colour shaded = ShadePiece(Mix(Lighten(base, 0.25), base, (px + py) / (2 * kSize)), -d, nx, ny, look);
-      uint8_t* p = &rgba[(y * kSize + x) * 4];
+      uint8_t* p = &rgba[(static_cast<size_t>(y) * size + x) * 4];
       p[0] = static_cast<uint8_t>(std::lround(shaded.r));
       p[1] = static_cast<uint8_t>(std::lround(shaded.g));
       p[2] = static_cast<uint8_t>(std::lround(shaded.b));
       p[3] = static_cast<uint8_t>(std::lround(cover * 255));
     }
   }
+  return rgba;
+}
+
+bool MakeDir(const std::string& path) {
+  return mkdir(path.c_str(), 0777) == 0 || errno == EEXIST;
+}
+
+}  // namespace
+
+bool MakeAppIcon(const std::string& dir) {
   // Kept out of the program directory itself: every PNG there counts as a cover template.
   const std::string iconDir = dir + "/icons";
-  if (mkdir(iconDir.c_str(), 0777) != 0 && errno != EEXIST) return false;
-  return WritePngRgba(iconDir + "/zorvik3.png", rgba.data(), kSize, kSize);
+  if (!MakeDir(iconDir)) return false;
+  if (!WritePngRgba(iconDir + "/zorvik3.png", IconPixels(kSize).data(), kSize, kSize)) return false;
+  // The desktop's icon theme wants each size drawn for itself.
+  if (!MakeDir(iconDir + "/hicolor")) return false;
+  for (const int size : {16, 32, 48, 64, 128, 256}) {
+    const std::string sized = iconDir + "/hicolor/" + std::to_string(size) + "x" + std::to_string(size);
+    if (!MakeDir(sized) || !MakeDir(sized + "/apps")) return false;
+    if (!WritePngRgba(sized + "/apps/" + kDesktopId + ".png", IconPixels(size).data(), size, size)) return false;
+  }
+  return true;
 }

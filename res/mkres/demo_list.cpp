@@ -1,6 +1,7 @@
 // Writes the demo list "demo/demo.zvl": the header line, then per picture its
-// info line with region record and comment and its absolute path, each line
-// ending in CR LF, so the list plays from any working directory.
+// info line with region record and comment and its file name, each line
+// ending in CR LF. The names are relative: the show finds them beside the
+// list, wherever the folder was built or installed.
 #include <cstdio>
 #include <string>
 
@@ -13,7 +14,7 @@ bool MakeDemoList(const std::string& dir) {
   for (int i = 0; i < kDemoPictureCount; ++i) {
     const DemoPicture& p = kDemoPictures[i];
     text += std::string("#EXTINF: [") + p.region + "] " + p.comment + "\r\n";
-    text += demoDir + "/" + p.file + "\r\n";
+    text += std::string(p.file) + "\r\n";
   }
   FILE* file = std::fopen((demoDir + "/demo.zvl").c_str(), "wb");
   if (!file) return false;

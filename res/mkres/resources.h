@@ -5,9 +5,11 @@
 
 #include <string>
 
+// The program's name on the desktop: its menu entry, icon and file type.
+constexpr char kDesktopId[] = "de.zorvik3.Zorvik3";
+
 bool MakeCoverTemplates(const std::string& dir);
 bool MakeIntroPicture(const std::string& dir);
 bool MakeAppIcon(const std::string& dir);
-// `dir` must be absolute: the list names its pictures by absolute path.
 bool MakeDemoPictures(const std::string& dir);
 bool MakeDemoList(const std::string& dir);

@@ -345,7 +345,7 @@ TEST_F(ProcessSupportTest, FileIsNamedInTheProgramDirectory) {
 
 TEST(ProcessSupportGlobal, BuiltForTheRealProgramDirectory) {
   EXPECT_EQ(theProcessSupport.m_pLog, nullptr);
-  EXPECT_EQ(theProcessSupport.m_szIniFile, GetProgramDir() + "/Zorvik.cfg");
+  EXPECT_EQ(theProcessSupport.m_szIniFile, MakeConfigPath("Zorvik.cfg"));
 }
 
 TEST_F(ProcessSupportTest, MissingOrEmptyFileGivesDefaults) {

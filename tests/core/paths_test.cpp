@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "settings/directory_listing.h"
+#include "settings/process_support.h"
 #include "settings/program_paths.h"
 
 namespace {
@@ -84,7 +85,91 @@ TEST_F(ProgramPathTest, RealDirectoryHoldsTheRunningProgram) {
   EXPECT_NE(dir.back(), '/');
   struct stat st;
   EXPECT_EQ(stat((dir + "/zorvik3-tests").c_str(), &st), 0) << dir;
-  EXPECT_EQ(MakeProgramPath("hilfe.txt"), dir + "/hilfe.txt");
+  // The test program's folder holds no template: it counts as installed.
+  EXPECT_FALSE(GetProgramFolders().portable);
+  EXPECT_EQ(MakeProgramPath("hilfe.txt"), dir.substr(0, dir.rfind('/')) + "/share/zorvik3/hilfe.txt");
+}
+
+struct FolderCase {
+  const char* what;
+  bool holdsOwnFiles;
+  const char *configHome, *dataHome, *home;
+  ProgramFolders expected;
+};
+
+TEST(ProgramFolders, BesideTheProgramOrInstalled) {
+  const FolderCase cases[] = {
+      {"beside the program", true, "/c", "/d", "/h", {true, "/opt/z/bin", "/opt/z/bin", ""}},
+      {"installed", false, "/c", "/d", "/h", {false, "/usr/share/zorvik3", "/c/zorvik3", "/d/zorvik3"}},
+      {"installed, defaults",
+       false,
+       nullptr,
+       nullptr,
+       "/h",
+       {false, "/usr/share/zorvik3", "/h/.config/zorvik3", "/h/.local/share/zorvik3"}},
+      {"relative values are ignored",
+       false,
+       "c",
+       "d",
+       "/h",
+       {false, "/usr/share/zorvik3", "/h/.config/zorvik3", "/h/.local/share/zorvik3"}},
+      {"no home at all", false, nullptr, nullptr, nullptr, {false, "/usr/share/zorvik3", "", ""}},
+  };
+  for (const FolderCase& c : cases) {
+    const std::string dir = c.holdsOwnFiles ? "/opt/z/bin" : "/usr/bin";
+    const ProgramFolders f = ChooseProgramFolders(dir, c.holdsOwnFiles, c.configHome, c.dataHome, c.home);
+    EXPECT_EQ(f.portable, c.expected.portable) << c.what;
+    EXPECT_EQ(f.data, c.expected.data) << c.what;
+    EXPECT_EQ(f.config, c.expected.config) << c.what;
+    EXPECT_EQ(f.userTemplates, c.expected.userTemplates) << c.what;
+  }
+}
+
+// An installed program: templates from its data folder and the user's own,
+// the user's file winning by name; settings in the user's folder, made at
+// the first write.
+TEST(ProgramFolders, InstalledProgramFindsItsTemplatesAndSettings) {
+  ScratchDir root;
+  for (const char* folder : {"usr", "usr/bin", "usr/share", "usr/share/zorvik3", "eigen", "eigen/zorvik3"})
+    ASSERT_EQ(mkdir((root.Path() + "/" + folder).c_str(), 0755), 0);
+  for (const char* file : {"usr/share/zorvik3/defmaske.png", "usr/share/zorvik3/holz.png", "eigen/zorvik3/holz.png",
+                           "eigen/zorvik3/meine.PNG"}) {
+    FILE* f = std::fopen((root.Path() + "/" + file).c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    std::fclose(f);
+  }
+  const char* oldData = getenv("XDG_DATA_HOME");
+  const char* oldConfig = getenv("XDG_CONFIG_HOME");
+  const std::string keepData = oldData ? oldData : "", keepConfig = oldConfig ? oldConfig : "";
+  setenv("XDG_DATA_HOME", (root.Path() + "/eigen").c_str(), 1);
+  setenv("XDG_CONFIG_HOME", (root.Path() + "/konfig").c_str(), 1);
+  SetProgramDirForTesting(root.Path() + "/usr/bin", false);
+
+  EXPECT_EQ(TemplatePath("defmaske.png"), root.Path() + "/usr/share/zorvik3/defmaske.png");
+  EXPECT_EQ(TemplatePath("holz.png"), root.Path() + "/eigen/zorvik3/holz.png");
+  EXPECT_EQ(TemplatePath("/abs/x.png"), "/abs/x.png");
+  std::vector<std::string> names = ListTemplateNames();
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"defmaske.png", "holz.png", "meine.PNG"}));
+  EXPECT_EQ(MakeConfigPath("Zorvik.cfg"), root.Path() + "/konfig/zorvik3/Zorvik.cfg");
+  EXPECT_EQ(MakeProgramPath("%s", "intro.jpg"), root.Path() + "/usr/share/zorvik3/intro.jpg");
+
+  CProcessSupport store(nullptr, "Zorvik.cfg");
+  EXPECT_EQ(store.WriteInt("TEILE", "x", 12), PS_OK);
+  int x = 0;
+  CProcessSupport again(nullptr, "Zorvik.cfg");
+  EXPECT_EQ(again.ReadInt("TEILE", "x", &x, 8), PS_OK);
+  EXPECT_EQ(x, 12);
+
+  SetProgramDirForTesting("");
+  if (oldData)
+    setenv("XDG_DATA_HOME", keepData.c_str(), 1);
+  else
+    unsetenv("XDG_DATA_HOME");
+  if (oldConfig)
+    setenv("XDG_CONFIG_HOME", keepConfig.c_str(), 1);
+  else
+    unsetenv("XDG_CONFIG_HOME");
 }
 
 struct PatternCase {

@@ -10,6 +10,7 @@
 #include "imaging/pixel_ops.h"
 #include "imaging/rgb_image.h"
 #include "lists/list_file.h"
+#include "lists/list_paths.h"
 
 namespace {
 
@@ -92,13 +93,15 @@ TEST(DataFilesTest, EveryDemoPictureLoads) {
   }
 }
 
-TEST(DataFilesTest, DemoListNamesSixPicturesByAbsolutePath) {
+TEST(DataFilesTest, DemoListNamesSixPicturesBesideIt) {
+  const std::string list = ProgramDir() + "/demo/demo.zvl";
   std::vector<ListEntry> entries;
-  ASSERT_EQ(ReadPictureList(ProgramDir() + "/demo/demo.zvl", &entries), ListReadStatus::Ok);
+  ASSERT_EQ(ReadPictureList(list, &entries), ListReadStatus::Ok);
   ASSERT_EQ(entries.size(), 6u);
   for (const ListEntry& e : entries) {
-    EXPECT_EQ(e.path.substr(0, 1), "/") << e.path;
-    EXPECT_EQ(access(e.path.c_str(), R_OK), 0) << e.path;
+    // Relative, so the folder works wherever it lies.
+    EXPECT_EQ(e.path.find('/'), std::string::npos) << e.path;
+    EXPECT_EQ(access(ResolveListEntry(list, e.path).c_str(), R_OK), 0) << e.path;
   }
   // The first entry shows its picture cut to the middle.
   RegionRecord region;
