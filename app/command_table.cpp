@@ -1,59 +1,89 @@
 #include "app/command_table.h"
 
-const std::vector<MenuRow> kMenuRows = {
-    {"&Datei", "Bilder &laden", ID_PICTURES_LOAD},
-    {"&Datei", nullptr, 0},
-    {"&Datei", "Letzte Datei", ID_FILE_MRU_FILE1},
-    {"&Datei", nullptr, 0},
-    {"&Datei", "&Beenden", ID_APP_EXIT},
-    {"&Bilderlisten", "Bilderlisten &verwalten ...", ID_LIST_MANAGE},
-    {"&Bilderlisten", "Bilderliste &starten", ID_LIST_START},
-    {"&Ablauf", "Bilderliste &starten", ID_LIST_START},
-    {"&Ablauf", "&Automatischen Ablauf starten", ID_AUTO_START},
-    {"&Ablauf", "Bild &komplett aufdecken\tESC", ID_REVEAL_ALL},
-    {"&Ablauf", "&Nächstes Teilbild aufdecken\tSPACE", ID_REVEAL_NEXT},
-    {"&Ablauf", nullptr, 0},
-    {"&Ablauf", "&Vollbild\tF11", ID_VIEW_FULLSCREEN},
-    {"&Ablauf", "&Publikumsbildschirm", ID_AUDIENCE_SCREEN},
-    {"&Einstellungen", "&Ablauf ...", ID_SEQUENCE_SETTINGS},
-    {"&?", "&Hilfe", ID_HELP_TEXT},
-    {"&?", "Inf&o über zorvik3...", ID_APP_ABOUT},
+#include <algorithm>
+
+namespace {
+
+constexpr char kFile[] = "&Datei";
+constexpr char kLists[] = "&Bilderlisten";
+constexpr char kRun[] = "&Ablauf";
+constexpr char kSettings[] = "&Einstellungen";
+constexpr char kHelp[] = "&?";
+
+std::vector<std::string> Split(const char* text) {
+  std::vector<std::string> parts;
+  if (!text) return parts;
+  const char* start = text;
+  for (const char* p = text;; ++p) {
+    if (*p != ';' && *p != '\0') continue;
+    if (p > start) parts.emplace_back(start, p);
+    if (*p == '\0') break;
+    start = p + 1;
+  }
+  return parts;
+}
+
+}  // namespace
+
+// In menu order: a menu lists its rows from top to bottom, and the menus
+// stand in the order they are first named.
+const std::vector<CommandRow> kCommandRows = {
+    {ID_PICTURES_LOAD, kFile, "Bilder &laden", nullptr, nullptr},
+    {0, kFile, nullptr, nullptr, nullptr},
+    {ID_FILE_MRU_FILE1, kFile, "Letzte Datei", nullptr, nullptr},
+    {0, kFile, nullptr, nullptr, nullptr},
+    {ID_APP_EXIT, kFile, "&Beenden", "Verläßt die Anwendung ", nullptr},
+    {ID_LIST_MANAGE, kLists, "Bilderlisten &verwalten ...", nullptr, nullptr},
+    {ID_LIST_START, "&Bilderlisten;&Ablauf", "Bilderliste &starten", "Bilderliste starten", nullptr},
+    {ID_AUTO_START, kRun, "&Automatischen Ablauf starten", "Bilderliste automatisch starten und aufdecken", nullptr},
+    {ID_REVEAL_ALL, kRun, "Bild &komplett aufdecken\tESC", "Bild komplett aufdecken", nullptr},
+    {ID_REVEAL_NEXT, kRun, "&Nächstes Teilbild aufdecken\tSPACE", "Nächstes Teilbild aufdecken", nullptr},
+    {0, kRun, nullptr, nullptr, nullptr},
+    {ID_VIEW_FULLSCREEN, kRun, "&Vollbild\tF11",
+     "Zeigt die Vorführung ohne Rahmen, Menü und Statusleiste auf dem ganzen Bildschirm", "F11"},
+    {ID_AUDIENCE_SCREEN, kRun, "&Publikumsbildschirm",
+     "Zeigt die Vorführung auf dem zweiten Bildschirm; dieses Fenster bleibt beim Vortragenden", nullptr},
+    {ID_SEQUENCE_SETTINGS, kSettings, "&Ablauf ...", "Einstellungen für den Ablauf", nullptr},
+    {ID_HELP_TEXT, kHelp, "&Hilfe", "Hilfestellungen zum Programm", nullptr},
+    {ID_APP_ABOUT, kHelp, "Inf&o über zorvik3...", "Zeigt Programm-Informationen, Versionsnummer und Copyright an.",
+     nullptr},
+    // Keys without a menu item, as the framework has them.
+    {ID_FILE_NEW, nullptr, nullptr, nullptr, "Ctrl+N"},
+    {ID_FILE_OPEN, nullptr, nullptr, nullptr, "Ctrl+O"},
+    {ID_FILE_SAVE, nullptr, nullptr, nullptr, "Ctrl+S"},
+    {ID_EDIT_UNDO, nullptr, nullptr, nullptr, "Ctrl+Z;Alt+Backspace"},
+    {ID_EDIT_CUT, nullptr, nullptr, nullptr, "Ctrl+X;Shift+Del"},
+    {ID_EDIT_COPY, nullptr, nullptr, nullptr, "Ctrl+C;Ctrl+Ins"},
+    {ID_EDIT_PASTE, nullptr, nullptr, nullptr, "Ctrl+V;Shift+Ins"},
+    {ID_NEXT_PANE, nullptr, nullptr, nullptr, "F6"},
+    {ID_PREV_PANE, nullptr, nullptr, nullptr, "Shift+F6"},
 };
 
-const std::vector<AcceleratorRow> kAcceleratorRows = {
-    {"Ctrl+N", ID_FILE_NEW},    {"Ctrl+O", ID_FILE_OPEN},        {"Ctrl+S", ID_FILE_SAVE},
-    {"Ctrl+Z", ID_EDIT_UNDO},   {"Ctrl+X", ID_EDIT_CUT},         {"Ctrl+C", ID_EDIT_COPY},
-    {"Ctrl+V", ID_EDIT_PASTE},  {"Alt+Backspace", ID_EDIT_UNDO}, {"Shift+Del", ID_EDIT_CUT},
-    {"Ctrl+Ins", ID_EDIT_COPY}, {"Shift+Ins", ID_EDIT_PASTE},    {"F6", ID_NEXT_PANE},
-    {"Shift+F6", ID_PREV_PANE}, {"F11", ID_VIEW_FULLSCREEN},
-};
+std::vector<MenuPlace> MenuLayout() {
+  std::vector<std::string> order;
+  for (const CommandRow& row : kCommandRows)
+    for (const std::string& menu : Split(row.menus))
+      if (std::find(order.begin(), order.end(), menu) == order.end()) order.push_back(menu);
+  std::vector<MenuPlace> items;
+  for (const std::string& menu : order)
+    for (const CommandRow& row : kCommandRows)
+      for (const std::string& in : Split(row.menus))
+        if (in == menu) items.push_back({menu, row.text, row.id});
+  return items;
+}
+
+std::vector<Accelerator> Accelerators() {
+  std::vector<Accelerator> keys;
+  for (const CommandRow& row : kCommandRows)
+    for (const std::string& key : Split(row.keys)) keys.push_back({key, row.id});
+  return keys;
+}
 
 const char* CommandPrompt(int id) {
   if (id >= ID_FILE_MRU_FILE1 && id <= ID_FILE_MRU_LAST) return "Öffnet dieses Dokument.";
-  switch (id) {
-    case ID_LIST_START:
-      return "Bilderliste starten";
-    case ID_AUTO_START:
-      return "Bilderliste automatisch starten und aufdecken";
-    case ID_REVEAL_ALL:
-      return "Bild komplett aufdecken";
-    case ID_REVEAL_NEXT:
-      return "Nächstes Teilbild aufdecken";
-    case ID_VIEW_FULLSCREEN:
-      return "Zeigt die Vorführung ohne Rahmen, Menü und Statusleiste auf dem ganzen Bildschirm";
-    case ID_AUDIENCE_SCREEN:
-      return "Zeigt die Vorführung auf dem zweiten Bildschirm; dieses Fenster bleibt beim Vortragenden";
-    case ID_SEQUENCE_SETTINGS:
-      return "Einstellungen für den Ablauf";
-    case ID_HELP_TEXT:
-      return "Hilfestellungen zum Programm";
-    case ID_APP_ABOUT:
-      return "Zeigt Programm-Informationen, Versionsnummer und Copyright an.";
-    case ID_APP_EXIT:
-      return "Verläßt die Anwendung ";
-    default:
-      return nullptr;
-  }
+  for (const CommandRow& row : kCommandRows)
+    if (row.id == id && id != 0) return row.prompt;
+  return nullptr;
 }
 
 bool CommandRouter::IsEnabled(int id) const {

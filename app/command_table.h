@@ -1,27 +1,40 @@
-// The menus, the accelerators and the status-bar prompts as data. Adding a
-// command is one row; whether it is enabled follows from whether a handler
-// is registered for it (see CommandRouter).
+// The commands as data: one row per command with where it stands in the
+// menus, its text, its status-bar prompt and its window-wide keys. Adding a
+// command is one row here and its handler in the application; whether it is
+// enabled follows from whether a handler is registered (see CommandRouter).
 #pragma once
 
 #include <functional>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "app/command_ids.h"
 
-struct MenuRow {
-  const char* menu;  // top-level menu text
-  const char* text;  // item text; nullptr for a separator
-  int id;            // 0 for a separator; ID_FILE_MRU_FILE1 for the recent-file block
+struct CommandRow {
+  int id;              // 0: a separator in `menus`
+  const char* menus;   // the top-level menus it stands in, ";" between two; nullptr: none
+  const char* text;    // its menu text; ID_FILE_MRU_FILE1 is the recent-file block's place
+  const char* prompt;  // the status-bar prompt; nullptr: none
+  const char* keys;    // window-wide keys as QKeySequence reads them, ";" between two; nullptr: none
 };
 
-struct AcceleratorRow {
-  const char* keys;  // as QKeySequence reads it
+extern const std::vector<CommandRow> kCommandRows;
+
+// A menu item as the menus show it, in order: menu, text, id (0: separator).
+struct MenuPlace {
+  std::string menu;
+  const char* text;
   int id;
 };
+std::vector<MenuPlace> MenuLayout();
 
-extern const std::vector<MenuRow> kMenuRows;
-extern const std::vector<AcceleratorRow> kAcceleratorRows;
+// Every window-wide key with its command.
+struct Accelerator {
+  std::string keys;
+  int id;
+};
+std::vector<Accelerator> Accelerators();
 
 // The status-bar prompt of a command, or nullptr when it has none.
 const char* CommandPrompt(int id);

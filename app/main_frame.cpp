@@ -55,33 +55,33 @@ QAction* CMainFrame::MakeAction(const char* text, int id) {
 
 void CMainFrame::BuildMenus() {
   QMenu* menu = nullptr;
-  const char* menuName = nullptr;
-  for (const MenuRow& row : kMenuRows) {
-    if (!menuName || std::string(menuName) != row.menu) {
-      menuName = row.menu;
-      menu = menuBar()->addMenu(Text(row.menu));
+  std::string menuName;
+  for (const MenuPlace& item : MenuLayout()) {
+    if (!menu || menuName != item.menu) {
+      menuName = item.menu;
+      menu = menuBar()->addMenu(Text(item.menu.c_str()));
       connect(menu, &QMenu::aboutToHide, this, [this] { m_message->setText(Text(kIdleText)); });
       connect(menu, &QMenu::aboutToShow, this, [this] { UpdateCommandStates(); });
-      if (row.id == ID_PICTURES_LOAD) m_fileMenu = menu;
+      if (item.id == ID_PICTURES_LOAD) m_fileMenu = menu;
     }
-    if (!row.text) {
+    if (item.id == 0) {
       QAction* sep = menu->addSeparator();
       if (menu == m_fileMenu && !m_recentAnchor) m_recentAnchor = sep;
       continue;
     }
-    if (row.id == ID_FILE_MRU_FILE1) continue;  // filled by FillRecentEntries
-    menu->addAction(MakeAction(row.text, row.id));
+    if (item.id == ID_FILE_MRU_FILE1) continue;  // filled by FillRecentEntries
+    menu->addAction(MakeAction(item.text, item.id));
   }
   FillRecentEntries();
 }
 
 void CMainFrame::BuildAccelerators() {
-  for (const AcceleratorRow& row : kAcceleratorRows) {
+  for (const Accelerator& accelerator : Accelerators()) {
     auto* action = new QAction(this);
-    action->setShortcut(QKeySequence(QString::fromLatin1(row.keys)));
+    action->setShortcut(QKeySequence(QString::fromStdString(accelerator.keys)));
     action->setShortcutContext(Qt::WindowShortcut);
-    action->setData(row.id);
-    const int id = row.id;
+    action->setData(accelerator.id);
+    const int id = accelerator.id;
     connect(action, &QAction::triggered, this, [this, id] { m_router->Run(id); });
     addAction(action);
     m_actions.push_back(action);
