@@ -4,10 +4,12 @@
 // caller of that function, so no object with a destructor is jumped over.
 #include <csetjmp>
 #include <cstdio>
+#include <cstring>
 
 #include <jpeglib.h>
 
 #include "imaging/decoders.h"
+#include "imaging/orientation.h"
 
 namespace {
 
@@ -26,6 +28,8 @@ struct JpegSession {
   jpeg_decompress_struct info{};
   JpegErrors errors{};
   PixelBlock pixels;
+  int orientation = kOrientationAsStored;
+  Placement placement;
   // Safe on a zeroed or half-created decompressor too.
   ~JpegSession() { jpeg_destroy_decompress(&info); }
 };
@@ -37,18 +41,29 @@ void InstallErrors(JpegSession* s) {
 }
 
 // Creates the decompressor and reads the header up to the output size; runs
-// under the caller's setjmp.
-void OpenJpeg(JpegSession* s, FILE* file) {
+// under the caller's setjmp. The APP1 segments are kept when the Exif
+// orientation is wanted.
+void OpenJpeg(JpegSession* s, FILE* file, bool keepApp1) {
   jpeg_create_decompress(&s->info);
   jpeg_stdio_src(&s->info, file);
+  if (keepApp1) jpeg_save_markers(&s->info, JPEG_APP0 + 1, 0xFFFF);
   jpeg_read_header(&s->info, TRUE);
   jpeg_calc_output_dimensions(&s->info);
+}
+
+// The first APP1 segment that holds Exif data decides.
+int CameraOrientation(const jpeg_decompress_struct& info) {
+  for (jpeg_saved_marker_ptr m = info.marker_list; m; m = m->next) {
+    if (m->marker != JPEG_APP0 + 1 || m->data_length < 6 || std::memcmp(m->data, "Exif\0", 6) != 0) continue;
+    return ExifOrientation(m->data, m->data_length);
+  }
+  return kOrientationAsStored;
 }
 
 bool ReadHeaderGuarded(JpegSession* s, FILE* file) {
   InstallErrors(s);
   if (setjmp(s->errors.escape)) return false;
-  OpenJpeg(s, file);
+  OpenJpeg(s, file, false);
   return true;
 }
 
@@ -98,19 +113,29 @@ void ReadRows(JpegSession* s) {
   JSAMPARRAY row = (*info.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&info), JPOOL_IMAGE,
                                              info.output_width * static_cast<JDIMENSION>(components), 1);
   const size_t stride = static_cast<size_t>(info.output_width) * 3;
+  const bool turned = s->orientation != kOrientationAsStored;
+  // A turned picture's rows go through one stored row first.
+  JSAMPARRAY stored = turned ? (*info.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&info), JPOOL_IMAGE,
+                                                         static_cast<JDIMENSION>(stride), 1)
+                             : nullptr;
   while (info.output_scanline < info.output_height) {
-    uint8_t* out = s->pixels.get() + info.output_scanline * stride;
+    const int y = static_cast<int>(info.output_scanline);
+    uint8_t* out = turned ? stored[0] : s->pixels.get() + y * stride;
     if (jpeg_read_scanlines(&info, row, 1) != 1) return;
     ConvertRow(row[0], out, info.output_width, components);
+    if (turned) PlaceRows(s->placement, out, y, 1, static_cast<int>(info.output_width), s->pixels.get());
   }
 }
 
 // Once the buffer exists a library error only ends the decode: the rows read
 // so far stay, the rest stays black.
-void DecodeGuarded(JpegSession* s, FILE* file) {
+void DecodeGuarded(JpegSession* s, FILE* file, const DecodeOptions& options) {
   InstallErrors(s);
   if (setjmp(s->errors.escape)) return;
-  OpenJpeg(s, file);
+  OpenJpeg(s, file, options.cameraOrientation);
+  if (options.cameraOrientation) s->orientation = CameraOrientation(s->info);
+  s->placement =
+      PlacementFor(s->orientation, static_cast<int>(s->info.output_width), static_cast<int>(s->info.output_height));
   const size_t bytes = PixelBytes(s->info.output_width, s->info.output_height);
   if (bytes == 0 || CoefficientBytes(&s->info) > kMaxPixelBytes) return;
   s->pixels = AllocPixels(bytes);
@@ -134,9 +159,9 @@ bool ReadJpegHeader(PictureSource* source, int* width, int* height, int* bitsPer
 PixelBlock DecodeJpeg(PictureSource* source, int* width, int* height) {
   if (!source || !source->file) return nullptr;
   JpegSession session;
-  DecodeGuarded(&session, source->file);
+  DecodeGuarded(&session, source->file, source->options);
   if (!session.pixels) return nullptr;
-  *width = static_cast<int>(session.info.output_width);
-  *height = static_cast<int>(session.info.output_height);
+  *width = session.placement.width;
+  *height = session.placement.height;
   return std::move(session.pixels);
 }

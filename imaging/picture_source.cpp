@@ -10,8 +10,12 @@ namespace {
 
 PictureSource* WrapFile(FILE* file) {
   if (!file) return nullptr;
-  PictureSource* source = new (std::nothrow) PictureSource{file};
-  if (!source) std::fclose(file);
+  PictureSource* source = new (std::nothrow) PictureSource;
+  if (!source) {
+    std::fclose(file);
+    return nullptr;
+  }
+  source->file = file;
   return source;
 }
 

@@ -62,7 +62,7 @@ bool CRgbImage::HasPictureExtension(const std::string& path) {
   return dot != std::string::npos && FindExtension(path.substr(dot)) != nullptr;
 }
 
-int CRgbImage::Load(const std::string& path) {
+int CRgbImage::Load(const std::string& path, const DecodeOptions& options) {
   m_pBits.reset();
   // The last "." of the whole path: one in a directory name gives an
   // extension that runs across the rest of the path and matches nothing.
@@ -85,6 +85,7 @@ int CRgbImage::Load(const std::string& path) {
     if (!source) return kImageNotLoaded;
   }
   m_nBitCount = 24;
+  source->options = options;
   int width = 0, height = 0;
   PixelBlock bits = row->decode(source, &width, &height);
   ClosePictureFile(source);

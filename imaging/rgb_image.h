@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "imaging/colorref.h"
+#include "imaging/picture_source.h"
 #include "imaging/pixel_buffer.h"
 
 class DrawSurface;
@@ -29,7 +30,7 @@ class CRgbImage {
 
   // Decoder chosen by the extension from the last "." of the whole path,
   // compared without regard to case. 0, kImageNotLoaded or kImageBadExtension.
-  int Load(const std::string& path);
+  int Load(const std::string& path, const DecodeOptions& options = DecodeOptions());
   // True when Load would choose a decoder for this path's extension.
   static bool HasPictureExtension(const std::string& path);
   // This image becomes a copy of `other` (without pixels when it has none).

@@ -29,7 +29,8 @@ bool ShowCore::PreparePicture() {
   PictureLayout layout;
   bool loaded = false;
   if (!m_prefetch.Take(key, &m_picture, &layout, &loaded))
-    loaded = LoadAndLayOutPicture(m_currentFile, key.hasInfo ? &key.infoLine : nullptr, W, H, &m_picture, &layout);
+    loaded = LoadAndLayOutPicture(m_currentFile, key.hasInfo ? &key.infoLine : nullptr, W, H, &m_picture, &layout,
+                                  PictureOptions(m_settings));
   if (!loaded) {
     const char* why = FileIsMissing(m_currentFile) ? "Datei nicht gefunden!" : "Vielleicht falsches Format?!";
     m_host->MessageBox("<" + m_currentFile + ">\nBild kann nicht geladen werden!\n" + why, MsgIcon::Error,
@@ -84,7 +85,7 @@ bool ShowCore::RefitPicture() {
     // window being dragged larger then reuse the cut picture.
     const PrefetchKey key = PrefetchKeyFor(m_index);
     CRgbImage source;
-    if (source.Load(m_currentFile) != kImageOk) return PrepareAgain();
+    if (source.Load(m_currentFile, PictureOptions(m_settings)) != kImageOk) return PrepareAgain();
     if (key.hasInfo) CropToRegion(key.infoLine, &source);
     m_source.Swap(source);
     m_sourceSerial = m_pictureSerial;
@@ -115,6 +116,7 @@ PrefetchKey ShowCore::PrefetchKeyFor(int index) const {
   if (key.hasInfo) key.infoLine = m_infoLines[index];
   key.width = m_surface.Width();
   key.height = m_surface.Height();
+  key.cameraOrientation = PictureOptions(m_settings).cameraOrientation;
   return key;
 }
 

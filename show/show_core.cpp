@@ -103,6 +103,8 @@ bool ShowCore::UncoverAll() {
 
 void ShowCore::SettingsChanged() {
   m_prepared = false;
+  // The orientation setting may turn the picture another way: a refit reads it anew.
+  m_sourceSerial = 0;
   m_templateFailReported = false;
   SetShowTimer();
 }
