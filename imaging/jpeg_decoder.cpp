@@ -2,6 +2,7 @@
 // must not return: ours jumps back to the guarded function that started the
 // work. Everything the library touches lives in a JpegSession owned by the
 // caller of that function, so no object with a destructor is jumped over.
+#include <algorithm>
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
@@ -71,21 +72,33 @@ bool IsCmykLike(const jpeg_decompress_struct& info) {
   return info.output_components == 4 && (info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK);
 }
 
-void ConvertRow(const JSAMPLE* in, uint8_t* out, JDIMENSION width, int components) {
-  for (JDIMENSION x = 0; x < width; ++x, out += 3) {
-    if (components == 3) {
-      out[0] = in[0], out[1] = in[1], out[2] = in[2];
-      in += 3;
-    } else if (components == 1) {
-      out[0] = out[1] = out[2] = *in++;
-    } else {
-      const unsigned k = in[3];
-      out[0] = static_cast<uint8_t>(in[0] * k / 255);
-      out[1] = static_cast<uint8_t>(in[1] * k / 255);
-      out[2] = static_cast<uint8_t>(in[2] * k / 255);
-      in += 4;
-    }
+// The conversions into 24-bit rows, one loop per layout.
+using RowConversion = void (*)(const JSAMPLE* in, uint8_t* out, JDIMENSION width);
+
+void CopyRgb(const JSAMPLE* in, uint8_t* out, JDIMENSION width) {
+  std::memcpy(out, in, static_cast<size_t>(width) * 3);
+}
+
+void GrayToRgb(const JSAMPLE* in, uint8_t* out, JDIMENSION width) {
+  for (JDIMENSION x = 0; x < width; ++x, out += 3) out[0] = out[1] = out[2] = in[x];
+}
+
+// Each ink scaled by K, as the library delivers Adobe's inverted CMYK.
+void CmykToRgb(const JSAMPLE* in, uint8_t* out, JDIMENSION width) {
+  for (JDIMENSION x = 0; x < width; ++x, in += 4, out += 3) {
+    const unsigned k = in[3];
+    out[0] = static_cast<uint8_t>(in[0] * k / 255);
+    out[1] = static_cast<uint8_t>(in[1] * k / 255);
+    out[2] = static_cast<uint8_t>(in[2] * k / 255);
   }
+}
+
+// None for a layout whose rows cannot be delivered.
+RowConversion ConversionFor(const jpeg_decompress_struct& info) {
+  if (info.output_components == 3) return CopyRgb;
+  if (info.output_components == 1) return GrayToRgb;
+  if (IsCmykLike(info)) return CmykToRgb;
+  return nullptr;
 }
 
 // A file in several scans (progressive ones among them) is decoded through a
@@ -104,27 +117,61 @@ uint64_t CoefficientBytes(j_decompress_ptr info) {
   return bytes;
 }
 
+// Rows asked for at a time: the library hands out up to a whole row group
+// per call, and a band of a wide picture still stays in the cache.
+constexpr JDIMENSION kBandRows = 16;
+
+j_common_ptr Common(jpeg_decompress_struct* info) {
+  return reinterpret_cast<j_common_ptr>(info);
+}
+
+// RGB as stored: the library writes straight into the picture's rows.
+void ReadStraight(JpegSession* s) {
+  jpeg_decompress_struct& info = s->info;
+  const size_t stride = static_cast<size_t>(info.output_width) * 3;
+  JSAMPROW rows[kBandRows];
+  while (info.output_scanline < info.output_height) {
+    const JDIMENSION y = info.output_scanline;
+    const JDIMENSION n = std::min(kBandRows, info.output_height - y);
+    for (JDIMENSION i = 0; i < n; ++i) rows[i] = s->pixels.get() + (y + i) * stride;
+    if (jpeg_read_scanlines(&info, rows, n) == 0) return;
+  }
+}
+
+// Gray, CMYK or a turned picture: a band of rows is read, converted into
+// the picture's rows or, when turned, into a band of 24-bit rows first.
+void ReadThroughBand(JpegSession* s, RowConversion convert) {
+  jpeg_decompress_struct& info = s->info;
+  const JDIMENSION width = info.output_width;
+  const size_t stride = static_cast<size_t>(width) * 3;
+  const bool turned = s->orientation != kOrientationAsStored;
+  JSAMPARRAY band = (*info.mem->alloc_sarray)(Common(&info), JPOOL_IMAGE,
+                                              width * static_cast<JDIMENSION>(info.output_components), kBandRows);
+  uint8_t* rgbBand =
+      turned ? static_cast<uint8_t*>((*info.mem->alloc_large)(Common(&info), JPOOL_IMAGE, stride * kBandRows))
+             : nullptr;
+  while (info.output_scanline < info.output_height) {
+    const JDIMENSION y = info.output_scanline;
+    const JDIMENSION got = jpeg_read_scanlines(&info, band, kBandRows);
+    if (got == 0) return;
+    for (JDIMENSION i = 0; i < got; ++i)
+      convert(band[i], turned ? rgbBand + i * stride : s->pixels.get() + (y + i) * stride, width);
+    if (turned)
+      PlaceRows(s->placement, rgbBand, static_cast<int>(y), static_cast<int>(got), static_cast<int>(width),
+                s->pixels.get());
+  }
+}
+
 // Rows in any other layout cannot be delivered: the decode ends with the
 // buffer as it is.
 void ReadRows(JpegSession* s) {
-  jpeg_decompress_struct& info = s->info;
-  const int components = info.output_components;
-  if (components != 1 && components != 3 && !IsCmykLike(info)) return;
-  JSAMPARRAY row = (*info.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&info), JPOOL_IMAGE,
-                                             info.output_width * static_cast<JDIMENSION>(components), 1);
-  const size_t stride = static_cast<size_t>(info.output_width) * 3;
-  const bool turned = s->orientation != kOrientationAsStored;
-  // A turned picture's rows go through one stored row first.
-  JSAMPARRAY stored = turned ? (*info.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&info), JPOOL_IMAGE,
-                                                         static_cast<JDIMENSION>(stride), 1)
-                             : nullptr;
-  while (info.output_scanline < info.output_height) {
-    const int y = static_cast<int>(info.output_scanline);
-    uint8_t* out = turned ? stored[0] : s->pixels.get() + y * stride;
-    if (jpeg_read_scanlines(&info, row, 1) != 1) return;
-    ConvertRow(row[0], out, info.output_width, components);
-    if (turned) PlaceRows(s->placement, out, y, 1, static_cast<int>(info.output_width), s->pixels.get());
+  const RowConversion convert = ConversionFor(s->info);
+  if (!convert) return;
+  if (convert == CopyRgb && s->orientation == kOrientationAsStored) {
+    ReadStraight(s);
+    return;
   }
+  ReadThroughBand(s, convert);
 }
 
 // Once the buffer exists a library error only ends the decode: the rows read

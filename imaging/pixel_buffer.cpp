@@ -1,6 +1,6 @@
 #include "imaging/pixel_buffer.h"
 
-#include <new>
+#include <cstdlib>
 
 size_t PixelBytes(int64_t width, int64_t height) {
   if (width <= 0 || height <= 0) return 0;
@@ -11,7 +11,11 @@ size_t PixelBytes(int64_t width, int64_t height) {
   return static_cast<size_t>(w * 3 * h);
 }
 
+void PixelFree::operator()(uint8_t* bits) const {
+  std::free(bits);
+}
+
 PixelBlock AllocPixels(size_t bytes) {
   if (bytes == 0) return nullptr;
-  return PixelBlock(new (std::nothrow) uint8_t[bytes]());
+  return PixelBlock(static_cast<uint8_t*>(std::calloc(bytes, 1)));
 }

@@ -8,7 +8,12 @@
 #include <cstdint>
 #include <memory>
 
-using PixelBlock = std::unique_ptr<uint8_t[]>;
+// Blocks come from calloc: a large one is mapped zero pages, so a decoder
+// that writes every row does not pay for clearing it first.
+struct PixelFree {
+  void operator()(uint8_t* bits) const;
+};
+using PixelBlock = std::unique_ptr<uint8_t[], PixelFree>;
 
 // No decoder produces a buffer larger than this.
 constexpr uint64_t kMaxPixelBytes = 2147348478u;

@@ -75,15 +75,6 @@ int CRgbImage::Load(const std::string& path, const DecodeOptions& options) {
     ClosePictureFile(source);
     return kImageBadExtension;
   }
-  if (row->jpegHeaderFirst) {
-    int headerW = 0, headerH = 0, headerBits = 0;
-    const bool header = ReadJpegHeader(source, &headerW, &headerH, &headerBits);
-    ClosePictureFile(source);
-    if (!header) return kImageNotLoaded;
-    // The header query consumed the source; the decoder reads from the start.
-    source = OpenPictureFile(path.c_str());
-    if (!source) return kImageNotLoaded;
-  }
   m_nBitCount = 24;
   source->options = options;
   int width = 0, height = 0;

@@ -143,11 +143,12 @@ bool Same(const Rgb24& a, const Rgb24& b) {
   return a.w == b.w && a.h == b.h && a.px == b.px;
 }
 
-// A small JPEG of odd size, not square, so every turn shows.
+// A small JPEG of odd size, not square, so every turn shows; taller than
+// the rows the decoder asks for at a time.
 class OrientationJpeg : public testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(WriteJpegRgb(dir.File("s.jpg"), PatternPicture(13, 7).px.data(), 13, 7, 90));
+    ASSERT_TRUE(WriteJpegRgb(dir.File("s.jpg"), PatternPicture(29, 19).px.data(), 29, 19, 90));
     jpeg = FileBytes(dir.File("s.jpg"));
     const Decoded d = DecodeJpegBytes(jpeg);
     ASSERT_TRUE(d.ok);
@@ -209,10 +210,10 @@ TEST_F(OrientationJpeg, EveryOrientationTurnsAsTheStandardSays) {
     }
   // Where the stored top-left pixel goes, told plainly.
   const Decoded right = DecodeJpegBytes(WithApp1(jpeg, OrientationBody(false, 6)));
-  ASSERT_EQ(right.picture.w, 7);
-  EXPECT_EQ(std::memcmp(right.picture.At(6, 0), stored.At(0, 0), 3), 0);
+  ASSERT_EQ(right.picture.w, 19);
+  EXPECT_EQ(std::memcmp(right.picture.At(18, 0), stored.At(0, 0), 3), 0);
   const Decoded left = DecodeJpegBytes(WithApp1(jpeg, OrientationBody(true, 8)));
-  EXPECT_EQ(std::memcmp(left.picture.At(0, 12), stored.At(0, 0), 3), 0);
+  EXPECT_EQ(std::memcmp(left.picture.At(0, 28), stored.At(0, 0), 3), 0);
 }
 
 TEST_F(OrientationJpeg, BrokenTagsAndOtherSegmentsKeepTheStoredPicture) {
@@ -244,9 +245,9 @@ TEST_F(OrientationJpeg, LoadFollowsItsOptions) {
   DecodeOptions stay;
   stay.cameraOrientation = false;
   ASSERT_EQ(off.Load(dir.File("turned.JPG"), stay), kImageOk);
-  EXPECT_EQ(on.Width(), 7);
-  EXPECT_EQ(on.Height(), 13);
-  EXPECT_EQ(off.Width(), 13);
+  EXPECT_EQ(on.Width(), 19);
+  EXPECT_EQ(on.Height(), 29);
+  EXPECT_EQ(off.Width(), 29);
   EXPECT_EQ(std::memcmp(off.GetPixels(), stored.px.data(), stored.px.size()), 0);
   const Rgb24 expected = TurnedByHand(stored, 8);
   EXPECT_EQ(std::memcmp(on.GetPixels(), expected.px.data(), expected.px.size()), 0);
@@ -255,14 +256,14 @@ TEST_F(OrientationJpeg, LoadFollowsItsOptions) {
 // A region drawn on the turned picture is cut from the turned picture.
 TEST_F(OrientationJpeg, RegionsAreCutFromTheTurnedPicture) {
   ASSERT_TRUE(WriteBytes(dir.File("turned.jpg"), WithApp1(jpeg, OrientationBody(true, 6))));
-  // The left part of the turned 7 x 13 picture, drawn in a 70 x 130 preview.
+  // The left part of the turned 19 x 29 picture, drawn in a 190 x 290 preview.
   CRgbImage shown;
   ASSERT_EQ(shown.Load(dir.File("turned.jpg")), kImageOk);
-  CropToRegion("#EXTINF: [0,0,35,130, 0,0,70,130] links", &shown);
-  EXPECT_EQ(shown.Width(), 3);
-  EXPECT_EQ(shown.Height(), 13);
+  CropToRegion("#EXTINF: [0,0,50,290, 0,0,190,290] links", &shown);
+  EXPECT_EQ(shown.Width(), 5);
+  EXPECT_EQ(shown.Height(), 29);
   const Rgb24 turned = TurnedByHand(stored, 6);
-  for (int y = 0; y < 13; ++y) EXPECT_EQ(std::memcmp(shown.GetPixels() + y * 9, turned.At(0, y), 9), 0) << y;
+  for (int y = 0; y < 29; ++y) EXPECT_EQ(std::memcmp(shown.GetPixels() + y * 15, turned.At(0, y), 15), 0) << y;
 }
 
 TEST(OrientationSetting, ReadAndWrittenInItsOwnSection) {
