@@ -103,8 +103,8 @@ RowConversion ConversionFor(const jpeg_decompress_struct& info) {
 
 // A file in several scans (progressive ones among them) is decoded through a
 // buffer that holds the whole image as DCT coefficients, 128 bytes per block
-// of every component. libjpeg sets no limit on it: a tiny file with a large
-// size would have it ask for gigabytes, so it is held to the pixel limit.
+// of every component. libjpeg sets no limit on it, so it counts against the
+// decode's budget together with the picture.
 uint64_t CoefficientBytes(j_decompress_ptr info) {
   if (!jpeg_has_multiple_scans(info)) return 0;
   uint64_t bytes = 0;
@@ -123,6 +123,20 @@ constexpr JDIMENSION kBandRows = 16;
 
 j_common_ptr Common(jpeg_decompress_struct* info) {
   return reinterpret_cast<j_common_ptr>(info);
+}
+
+// An honest Huffman-coded file spends at least one bit on every 8 x 8 block
+// of the component in its first scan, and the coarsest sampling leaves that
+// component one block per 32 x 32 pixels: 8192 pixels per byte at most (a
+// camera's flattest photo comes to a few hundred). Arithmetic coding can pack
+// a flat area tighter; no photograph is that flat. A file cut short is filled
+// in by the library, so without this a tiny file claiming a huge size would
+// decode into gigabytes of grey.
+constexpr uint64_t kMostPixelsPerFileByte = 8192;
+
+bool FileCanHold(const jpeg_decompress_struct& info, int64_t fileBytes) {
+  if (fileBytes < 0) return true;  // unknown: the budget alone decides
+  return uint64_t{info.output_width} * info.output_height <= static_cast<uint64_t>(fileBytes) * kMostPixelsPerFileByte;
 }
 
 // RGB as stored: the library writes straight into the picture's rows.
@@ -162,12 +176,24 @@ void ReadThroughBand(JpegSession* s, RowConversion convert) {
   }
 }
 
+bool ReadsStraight(const JpegSession& s) {
+  return ConversionFor(s.info) == CopyRgb && s.orientation == kOrientationAsStored;
+}
+
+// The band of ReadThroughBand.
+uint64_t BandBytes(const JpegSession& s) {
+  if (ReadsStraight(s)) return 0;
+  const uint64_t samples = uint64_t{s.info.output_width} * s.info.output_components;
+  const uint64_t turned = s.orientation != kOrientationAsStored ? uint64_t{s.info.output_width} * 3 : 0;
+  return (samples + turned) * kBandRows;
+}
+
 // Rows in any other layout cannot be delivered: the decode ends with the
 // buffer as it is.
 void ReadRows(JpegSession* s) {
   const RowConversion convert = ConversionFor(s->info);
   if (!convert) return;
-  if (convert == CopyRgb && s->orientation == kOrientationAsStored) {
+  if (ReadsStraight(*s)) {
     ReadStraight(s);
     return;
   }
@@ -176,7 +202,7 @@ void ReadRows(JpegSession* s) {
 
 // Once the buffer exists a library error only ends the decode: the rows read
 // so far stay, the rest stays black.
-void DecodeGuarded(JpegSession* s, FILE* file, const DecodeOptions& options) {
+void DecodeGuarded(JpegSession* s, FILE* file, int64_t fileBytes, const DecodeOptions& options) {
   InstallErrors(s);
   if (setjmp(s->errors.escape)) return;
   OpenJpeg(s, file, options.cameraOrientation);
@@ -184,7 +210,8 @@ void DecodeGuarded(JpegSession* s, FILE* file, const DecodeOptions& options) {
   s->placement =
       PlacementFor(s->orientation, static_cast<int>(s->info.output_width), static_cast<int>(s->info.output_height));
   const size_t bytes = PixelBytes(s->info.output_width, s->info.output_height);
-  if (bytes == 0 || CoefficientBytes(&s->info) > kMaxPixelBytes) return;
+  if (bytes == 0 || !FileCanHold(s->info, fileBytes)) return;
+  if (!FitsBudget(options.budget, {bytes, CoefficientBytes(&s->info), BandBytes(*s)})) return;
   s->pixels = AllocPixels(bytes);
   if (!s->pixels) return;
   jpeg_start_decompress(&s->info);
@@ -206,7 +233,7 @@ bool ReadJpegHeader(PictureSource* source, int* width, int* height, int* bitsPer
 PixelBlock DecodeJpeg(PictureSource* source, int* width, int* height) {
   if (!source || !source->file) return nullptr;
   JpegSession session;
-  DecodeGuarded(&session, source->file, source->options);
+  DecodeGuarded(&session, source->file, PictureSourceBytes(source), source->options);
   if (!session.pixels) return nullptr;
   *width = session.placement.width;
   *height = session.placement.height;

@@ -28,3 +28,6 @@ PictureSource* OpenPictureFile(const char* path);
 // A source over bytes in memory (fuzzers and tests); the bytes must outlive it.
 PictureSource* OpenPictureMemory(const uint8_t* data, size_t size);
 void ClosePictureFile(PictureSource* source);
+// Size of the whole source in bytes, or -1 when it cannot be told; the read
+// position stays.
+int64_t PictureSourceBytes(PictureSource* source);

@@ -19,3 +19,22 @@ PixelBlock AllocPixels(size_t bytes) {
   if (bytes == 0) return nullptr;
   return PixelBlock(static_cast<uint8_t*>(std::calloc(bytes, 1)));
 }
+
+void ShrinkPixels(PixelBlock* block, size_t bytes) {
+  if (!*block || bytes == 0) return;
+  // A large block is a mapping of its own: the tail goes back to the system
+  // without a copy.
+  void* shrunk = std::realloc(block->get(), bytes);
+  if (!shrunk) return;
+  (void)block->release();
+  block->reset(static_cast<uint8_t*>(shrunk));
+}
+
+bool FitsBudget(uint64_t budget, std::initializer_list<uint64_t> sizes) {
+  uint64_t left = budget;
+  for (uint64_t size : sizes) {
+    if (size > left) return false;
+    left -= size;
+  }
+  return true;
+}

@@ -108,15 +108,14 @@ int CRgbImage::Crop(int left, int top, int right, int bottom) {
   // 32-bit wrap-around like the int arithmetic of the callers' rectangles.
   const int cropW = static_cast<int>(static_cast<uint32_t>(right) - static_cast<uint32_t>(left));
   const int cropH = static_cast<int>(static_cast<uint32_t>(bottom) - static_cast<uint32_t>(top));
+  // In place: a picture of gigabytes is never held twice.
+  if (!CropPixelsInPlace(m_pBits.get(), m_nWidth, m_nHeight, left, top, cropW, cropH, 3)) return kImageRefused;
+  // A crop without pixels is allowed and leaves an empty image.
   const size_t bytes = PixelBytes(cropW, cropH);
-  PixelBlock block = AllocPixels(bytes);
-  if (bytes != 0 && !block) return kImageRefused;  // out of memory: keep the picture
-  // A crop without pixels is allowed and leaves an empty image; the target
-  // must still be a block of its own.
-  uint8_t none = 0;
-  if (!CropPixels(m_pBits.get(), m_nWidth, m_nHeight, block ? block.get() : &none, left, top, cropW, cropH, 3))
-    return kImageRefused;
-  m_pBits = std::move(block);
+  if (bytes == 0)
+    m_pBits.reset();
+  else
+    ShrinkPixels(&m_pBits, bytes);
   m_nWidth = cropW;
   m_nHeight = cropH;
   return kImageOk;

@@ -42,7 +42,8 @@ class CRgbImage {
     std::swap(m_nHeight, other.m_nHeight);
     std::swap(m_nBitCount, other.m_nBitCount);
   }
-  // Cuts to [left, right) x [top, bottom); a refused rectangle keeps the image.
+  // Cuts to [left, right) x [top, bottom) within its own pixels, so a large
+  // picture is never held twice; a refused rectangle keeps the image.
   int Crop(int left, int top, int right, int bottom);
   // Bilinear scaling; a size of 0 is refused and leaves the image empty.
   int Resize(int newWidth, int newHeight);
