@@ -1,5 +1,6 @@
-// zorvik3-cli decode PICTURE OUT: loads PICTURE as the show does and writes its
-// pixels as binary PPM (OUT ending in .ppm) or as an RGB PNG (.png).
+// zorvik3-cli decode PICTURE OUT: loads PICTURE as the show does (turned by its
+// camera orientation unless Zorvik.cfg says otherwise) and writes its pixels as
+// binary PPM (OUT ending in .ppm) or as an RGB PNG (.png).
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -7,6 +8,8 @@
 #include "cli/commands.h"
 #include "imaging/png_writer.h"
 #include "imaging/rgb_image.h"
+#include "settings/process_support.h"
+#include "show/run_settings.h"
 
 namespace {
 
@@ -42,8 +45,10 @@ int RunDecode(int argc, char** argv) {
   const bool ppm = EndsWithIgnoringCase(out, ".ppm");
   if (!ppm && !EndsWithIgnoringCase(out, ".png")) return kUsageError;
 
+  RunSettings settings;
+  ReadRunSettings(theProcessSupport, &settings);
   CRgbImage image;
-  const int loaded = image.Load(picture);
+  const int loaded = image.Load(picture, PictureOptions(settings));
   int w = 0, h = 0;
   const uint8_t* rgb = image.GetPixels(&w, &h);
   if (loaded != kImageOk || !rgb) {

@@ -1,7 +1,6 @@
 #include "cli/export_host.h"
 
 #include <cstdio>
-#include <vector>
 
 #include "imaging/png_writer.h"
 #include "show/show_core.h"
@@ -17,14 +16,11 @@ MsgResult ExportHost::MessageBox(const std::string& text, MsgIcon icon, MsgButto
 
 bool ExportHost::WriteFrame() {
   const DrawSurface& s = m_show->Surface();
-  std::vector<uint8_t> rgb(static_cast<size_t>(s.Width()) * s.Height() * 3);
-  for (int y = 0; y < s.Height(); ++y)
-    std::copy(s.Pixel(0, y), s.Pixel(0, y) + static_cast<size_t>(s.Width()) * 3,
-              rgb.begin() + static_cast<size_t>(y) * s.Width() * 3);
   char name[32];
   std::snprintf(name, sizeof name, "/frame-%05d.png", m_frame++);
   const std::string path = m_outDir + name;
-  if (WritePngRgb(path, rgb.data(), s.Width(), s.Height())) return true;
+  // The surface's rows go to the encoder where they lie.
+  if (WritePngRgbRows(path, s.Bits(), s.Width(), s.Height(), static_cast<size_t>(s.Stride()))) return true;
   std::fprintf(stderr, "zorvik3-cli: %s: cannot write frame\n", path.c_str());
   return false;
 }

@@ -188,7 +188,9 @@ PixelBlock DecodePcx(PictureSource* source, int* width, int* height) {
   PcxHeader h;
   if (!ReadHeader(in, &h)) return nullptr;
   const size_t bytes = PixelBytes(h.width, h.height);
-  if (bytes == 0 || !FileCanHold(in, bytes)) return nullptr;
+  // The picture and one line of the file.
+  const uint64_t lineBytes = uint64_t{h.bytesPerLine} * h.planes + 1;
+  if (bytes == 0 || !FitsBudget(source->options.budget, {bytes, lineBytes}) || !FileCanHold(in, bytes)) return nullptr;
   PixelBlock pixels = AllocPixels(bytes);
   if (!pixels) return nullptr;
   // Other depths leave the zero-filled rows black.

@@ -10,8 +10,12 @@ namespace {
 
 PictureSource* WrapFile(FILE* file) {
   if (!file) return nullptr;
-  PictureSource* source = new (std::nothrow) PictureSource{file};
-  if (!source) std::fclose(file);
+  PictureSource* source = new (std::nothrow) PictureSource;
+  if (!source) {
+    std::fclose(file);
+    return nullptr;
+  }
+  source->file = file;
   return source;
 }
 
@@ -45,6 +49,16 @@ PictureSource* OpenPictureMemory(const uint8_t* data, size_t size) {
   if (!data || size == 0) return nullptr;
   // Opened for reading only, so the bytes are never written.
   return WrapFile(fmemopen(const_cast<uint8_t*>(data), size, "rb"));
+}
+
+int64_t PictureSourceBytes(PictureSource* source) {
+  if (!source || !source->file) return -1;
+  FILE* file = source->file;
+  const off_t here = ftello(file);
+  if (here < 0 || fseeko(file, 0, SEEK_END) != 0) return -1;
+  const off_t end = ftello(file);
+  if (fseeko(file, here, SEEK_SET) != 0) return -1;
+  return end;
 }
 
 void ClosePictureFile(PictureSource* source) {

@@ -1,7 +1,8 @@
 // Operations on pixel buffers (see pixel_buffer.h): crop, bilinear scaling,
 // blend with opacity and colour key, and 1:1 drawing onto a surface. They
-// write into a block the caller provides, never allocate the result, keep no
-// state, and report a refusal as false with the target left untouched.
+// write into a block the caller provides (the crop also into its source),
+// never allocate the result, keep no state, and report a refusal as false
+// with the target left untouched.
 #pragma once
 
 #include <cstdint>
@@ -13,6 +14,9 @@ class DrawSurface;
 // Copies the w x h rectangle at (x, y) of the source into `dst`, packed. A
 // width or height of 0 copies nothing and succeeds.
 bool CropPixels(const uint8_t* src, int srcW, int srcH, uint8_t* dst, int x, int y, int w, int h, int bytesPerPixel);
+// The same crop packed to the start of the source buffer itself, so no second
+// buffer is needed; the bytes after the crop are left as they happen to be.
+bool CropPixelsInPlace(uint8_t* bits, int srcW, int srcH, int x, int y, int w, int h, int bytesPerPixel);
 
 // Bilinear scaling sampled at i * (old size / new size), no half-pixel offset:
 // scaling down picks points and averages nothing.

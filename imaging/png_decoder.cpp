@@ -85,7 +85,7 @@ bool FileCanHold(FILE* file, png_structp png, png_infop info) {
   return size >= 0 && dataBytes <= static_cast<uint64_t>(size) * kMostInflatedPerByte;
 }
 
-bool DecodeGuarded(PngSession* s, FILE* file) {
+bool DecodeGuarded(PngSession* s, FILE* file, uint64_t budget) {
   s->png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, LeaveOnError, IgnoreWarning);
   if (!s->png) return false;
   s->info = png_create_info_struct(s->png);
@@ -100,6 +100,8 @@ bool DecodeGuarded(PngSession* s, FILE* file) {
   const png_uint_32 height = png_get_image_height(s->png, s->info);
   const size_t bytes = PixelBytes(width, height);
   if (bytes == 0 || !FileCanHold(file, s->png, s->info)) return false;
+  // The picture and the table of its rows.
+  if (!FitsBudget(budget, {bytes, uint64_t{height} * sizeof(png_bytep)})) return false;
   SetTransformations(s->png, s->info);
   png_read_update_info(s->png, s->info);
   const size_t stride = static_cast<size_t>(width) * 3;
@@ -118,7 +120,7 @@ bool DecodeGuarded(PngSession* s, FILE* file) {
 PixelBlock DecodePng(PictureSource* source, int* width, int* height) {
   if (!source || !source->file) return nullptr;
   PngSession session;
-  if (!DecodeGuarded(&session, source->file)) return nullptr;
+  if (!DecodeGuarded(&session, source->file, source->options.budget)) return nullptr;
   *width = static_cast<int>(png_get_image_width(session.png, session.info));
   *height = static_cast<int>(png_get_image_height(session.png, session.info));
   return std::move(session.pixels);

@@ -36,7 +36,7 @@ void ReportError(png_structp png, png_const_charp) {
 void IgnoreWarning(png_structp, png_const_charp) {}
 
 // No C++ object with a destructor lives in this frame: libpng leaves it with longjmp.
-bool EncodeRows(FILE* file, const uint8_t* pixels, int w, int h, bool alpha) {
+bool EncodeRows(FILE* file, const uint8_t* pixels, int w, int h, bool alpha, size_t stride) {
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, ReportError, IgnoreWarning);
   if (!png) return false;
   png_infop info = png_create_info_struct(png);
@@ -55,7 +55,6 @@ bool EncodeRows(FILE* file, const uint8_t* pixels, int w, int h, bool alpha) {
                alpha ? PNG_COLOR_TYPE_RGB_ALPHA : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
                PNG_FILTER_TYPE_DEFAULT);
   png_write_info(png, info);
-  const size_t stride = static_cast<size_t>(w) * (alpha ? 4 : 3);
   for (int y = 0; y < h; ++y) png_write_row(png, pixels + static_cast<size_t>(y) * stride);
   png_write_end(png, info);
   png_destroy_write_struct(&png, &info);
@@ -64,12 +63,12 @@ bool EncodeRows(FILE* file, const uint8_t* pixels, int w, int h, bool alpha) {
 
 }  // namespace
 
-static bool WritePng(const std::string& path, const uint8_t* pixels, int w, int h, bool alpha) {
-  if (!pixels || w <= 0 || h <= 0 || path.empty()) return false;
+static bool WritePng(const std::string& path, const uint8_t* pixels, int w, int h, bool alpha, size_t stride) {
+  if (!pixels || w <= 0 || h <= 0 || path.empty() || stride < static_cast<size_t>(w) * (alpha ? 4 : 3)) return false;
   std::string tmpPath;
   FILE* file = CreateTemporaryBeside(path, &tmpPath);
   if (!file) return false;
-  bool ok = EncodeRows(file, pixels, w, h, alpha);
+  bool ok = EncodeRows(file, pixels, w, h, alpha, stride);
   ok = (std::fflush(file) == 0) && ok;
   ok = (std::fclose(file) == 0) && ok;
   if (ok) ok = std::rename(tmpPath.c_str(), path.c_str()) == 0;
@@ -78,9 +77,13 @@ static bool WritePng(const std::string& path, const uint8_t* pixels, int w, int 
 }
 
 bool WritePngRgb(const std::string& path, const uint8_t* rgb, int w, int h) {
-  return WritePng(path, rgb, w, h, false);
+  return WritePng(path, rgb, w, h, false, static_cast<size_t>(w > 0 ? w : 0) * 3);
+}
+
+bool WritePngRgbRows(const std::string& path, const uint8_t* rgb, int w, int h, size_t stride) {
+  return WritePng(path, rgb, w, h, false, stride);
 }
 
 bool WritePngRgba(const std::string& path, const uint8_t* rgba, int w, int h) {
-  return WritePng(path, rgba, w, h, true);
+  return WritePng(path, rgba, w, h, true, static_cast<size_t>(w > 0 ? w : 0) * 4);
 }

@@ -3,11 +3,15 @@
 // temporary name and renamed over it, so a failed write leaves no partial file.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
 // False when the size is not positive, a library error occurs or the file
 // cannot be written or renamed.
 bool WritePngRgb(const std::string& path, const uint8_t* rgb, int w, int h);
+// The same for rows `stride` bytes apart (at least w * 3), such as a drawing
+// surface's: written as they lie, without a packed copy.
+bool WritePngRgbRows(const std::string& path, const uint8_t* rgb, int w, int h, size_t stride);
 // The same for 32-bit RGBA pixels (red, green, blue, alpha), as an RGBA PNG.
 bool WritePngRgba(const std::string& path, const uint8_t* rgba, int w, int h);

@@ -62,7 +62,7 @@ bool CRgbImage::HasPictureExtension(const std::string& path) {
   return dot != std::string::npos && FindExtension(path.substr(dot)) != nullptr;
 }
 
-int CRgbImage::Load(const std::string& path) {
+int CRgbImage::Load(const std::string& path, const DecodeOptions& options) {
   m_pBits.reset();
   // The last "." of the whole path: one in a directory name gives an
   // extension that runs across the rest of the path and matches nothing.
@@ -75,16 +75,8 @@ int CRgbImage::Load(const std::string& path) {
     ClosePictureFile(source);
     return kImageBadExtension;
   }
-  if (row->jpegHeaderFirst) {
-    int headerW = 0, headerH = 0, headerBits = 0;
-    const bool header = ReadJpegHeader(source, &headerW, &headerH, &headerBits);
-    ClosePictureFile(source);
-    if (!header) return kImageNotLoaded;
-    // The header query consumed the source; the decoder reads from the start.
-    source = OpenPictureFile(path.c_str());
-    if (!source) return kImageNotLoaded;
-  }
   m_nBitCount = 24;
+  source->options = options;
   int width = 0, height = 0;
   PixelBlock bits = row->decode(source, &width, &height);
   ClosePictureFile(source);
@@ -116,15 +108,14 @@ int CRgbImage::Crop(int left, int top, int right, int bottom) {
   // 32-bit wrap-around like the int arithmetic of the callers' rectangles.
   const int cropW = static_cast<int>(static_cast<uint32_t>(right) - static_cast<uint32_t>(left));
   const int cropH = static_cast<int>(static_cast<uint32_t>(bottom) - static_cast<uint32_t>(top));
+  // In place: a picture of gigabytes is never held twice.
+  if (!CropPixelsInPlace(m_pBits.get(), m_nWidth, m_nHeight, left, top, cropW, cropH, 3)) return kImageRefused;
+  // A crop without pixels is allowed and leaves an empty image.
   const size_t bytes = PixelBytes(cropW, cropH);
-  PixelBlock block = AllocPixels(bytes);
-  if (bytes != 0 && !block) return kImageRefused;  // out of memory: keep the picture
-  // A crop without pixels is allowed and leaves an empty image; the target
-  // must still be a block of its own.
-  uint8_t none = 0;
-  if (!CropPixels(m_pBits.get(), m_nWidth, m_nHeight, block ? block.get() : &none, left, top, cropW, cropH, 3))
-    return kImageRefused;
-  m_pBits = std::move(block);
+  if (bytes == 0)
+    m_pBits.reset();
+  else
+    ShrinkPixels(&m_pBits, bytes);
   m_nWidth = cropW;
   m_nHeight = cropH;
   return kImageOk;

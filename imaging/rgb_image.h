@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "imaging/colorref.h"
+#include "imaging/picture_source.h"
 #include "imaging/pixel_buffer.h"
 
 class DrawSurface;
@@ -29,7 +30,7 @@ class CRgbImage {
 
   // Decoder chosen by the extension from the last "." of the whole path,
   // compared without regard to case. 0, kImageNotLoaded or kImageBadExtension.
-  int Load(const std::string& path);
+  int Load(const std::string& path, const DecodeOptions& options = DecodeOptions());
   // True when Load would choose a decoder for this path's extension.
   static bool HasPictureExtension(const std::string& path);
   // This image becomes a copy of `other` (without pixels when it has none).
@@ -41,7 +42,8 @@ class CRgbImage {
     std::swap(m_nHeight, other.m_nHeight);
     std::swap(m_nBitCount, other.m_nBitCount);
   }
-  // Cuts to [left, right) x [top, bottom); a refused rectangle keeps the image.
+  // Cuts to [left, right) x [top, bottom) within its own pixels, so a large
+  // picture is never held twice; a refused rectangle keeps the image.
   int Crop(int left, int top, int right, int bottom);
   // Bilinear scaling; a size of 0 is refused and leaves the image empty.
   int Resize(int newWidth, int newHeight);

@@ -208,7 +208,7 @@ PixelBlock DecodeTga(PictureSource* source, int* width, int* height) {
   if (!ReadHeader(in, &h)) return nullptr;
   if (!IsAcceptedType(h.imageType) || !IsValueDepth(h.depth)) return nullptr;
   const size_t bytes = PixelBytes(h.width, h.height);
-  if (bytes == 0 || !FileCanHold(in, h)) return nullptr;
+  if (bytes == 0 || bytes > source->options.budget || !FileCanHold(in, h)) return nullptr;
   if (!in.Skip(h.idLength)) return nullptr;
   ColourMap map;
   if (h.mapType != 0 && !map.Read(in, h)) return nullptr;

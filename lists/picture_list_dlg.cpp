@@ -113,10 +113,11 @@ QString FlattenLineEnds(const QString& text) {
 
 }  // namespace
 
-CPictureListDlg::CPictureListDlg(IPlatform* platform, QWidget* parent)
+CPictureListDlg::CPictureListDlg(IPlatform* platform, QWidget* parent, const DecodeOptions& pictures)
     : QDialog(parent),
       m_pPreviewImage(std::make_unique<CRgbImage>()),
       m_platform(platform),
+      m_pictureOptions(pictures),
       m_pPreviewSource(std::make_unique<CRgbImage>()) {
   CreateControls();
   OnInitDialog();

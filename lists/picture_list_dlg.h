@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "imaging/picture_source.h"
 #include "lists/list_file.h"
 
 class CRgbImage;
@@ -28,8 +29,11 @@ class CPictureListDlg : public QDialog {
   Q_OBJECT
 
  public:
-  // `platform` must outlive the dialog; `parent` only places it.
-  explicit CPictureListDlg(IPlatform* platform, QWidget* parent = nullptr);
+  // `platform` must outlive the dialog; `parent` only places it. The preview
+  // loads pictures as the show does with `pictures`, so a region drawn here
+  // is the region shown.
+  explicit CPictureListDlg(IPlatform* platform, QWidget* parent = nullptr,
+                           const DecodeOptions& pictures = DecodeOptions());
   ~CPictureListDlg() override;
 
   // Entry operations, as the buttons and lists run them.
@@ -118,6 +122,7 @@ class CPictureListDlg : public QDialog {
   void DrawSelectionFrame(DrawSurface* surface, const RegionRecord& record);
 
   IPlatform* m_platform;
+  DecodeOptions m_pictureOptions;
   QListWidget* m_listComments = nullptr;
   QListWidget* m_listPaths = nullptr;
   QLineEdit* m_editPath = nullptr;

@@ -82,7 +82,7 @@ void CSequenceSettingsDlg::CreateControls() {
   setWindowFlags(DialogWindowFlags());
   setFont(DialogFont());
   const DialogUnits du(font());
-  setFixedSize(du.X(302), du.Y(162));
+  setFixedSize(du.X(302), du.Y(178));
 
   // Created in the order of the layout, which is also the tab order.
   auto* ok = new QPushButton(QStringLiteral("OK"), this);
@@ -114,6 +114,8 @@ void CSequenceSettingsDlg::CreateControls() {
       AddCheck(du, this, "IDC_SHOW_FILENAMES", "einzelne Dateinamen in Titel anzeigen (ansonsten Name der Bilderliste)",
                7, 27, 238, 10);
   m_checkRandomTemplate = AddCheck(du, this, "IDC_RANDOM_TEMPLATE", "Zufällige Auswahl bei jedem Bild", 63, 41, 117, 8);
+  m_checkCameraOrientation =
+      AddCheck(du, this, "IDC_CAMERA_ORIENTATION", "Ausrichtung aus den Kameradaten übernehmen", 7, 161, 238, 10);
 
   connect(ok, &QPushButton::clicked, this, &CSequenceSettingsDlg::accept);
   connect(cancel, &QPushButton::clicked, this, &CSequenceSettingsDlg::reject);
@@ -161,6 +163,7 @@ bool CSequenceSettingsDlg::DoDataExchange(bool saveAndValidate) {
     // The template list is still empty here; OnInitDialog selects the entry.
     ShowFlag(m_checkShowFileNames, m_settings->m_showFileNames);
     ShowFlag(m_checkRandomTemplate, m_settings->m_randomTemplate);
+    m_checkCameraOrientation->setChecked(m_settings->m_cameraOrientation != 0);
     return true;
   }
   // Read into a copy: the show sees the values only when every field passes.
@@ -173,6 +176,7 @@ bool CSequenceSettingsDlg::DoDataExchange(bool saveAndValidate) {
   s.m_templateFile = selected.isEmpty() ? std::string() : ItemBytes(selected.front());
   s.m_showFileNames = m_checkShowFileNames->isChecked() ? 1 : 0;
   s.m_randomTemplate = m_checkRandomTemplate->isChecked() ? 1 : 0;
+  s.m_cameraOrientation = m_checkCameraOrientation->isChecked() ? 1 : 0;
   *m_settings = s;
   return true;
 }

@@ -1,8 +1,8 @@
 // The run-settings dialog "Ablauf ...": tile grid, cover template with its
-// preview, random template per picture, transparency, automatic-run delay
-// and the title mode. It edits the RunSettings it is given, and only when OK
-// finds every field valid; a refused field shows its warning and keeps the
-// dialog open with the settings untouched.
+// preview, random template per picture, transparency, automatic-run delay,
+// the title mode and whether pictures turn by their camera orientation. It edits the RunSettings it is given, and only
+// when OK finds every field valid; a refused field shows its warning and keeps the dialog open with the settings
+// untouched.
 #pragma once
 
 #include <QDialog>
@@ -54,5 +54,6 @@ class CSequenceSettingsDlg : public QDialog {
   QLineEdit* m_editDelay = nullptr;
   QCheckBox* m_checkShowFileNames = nullptr;
   QCheckBox* m_checkRandomTemplate = nullptr;
+  QCheckBox* m_checkCameraOrientation = nullptr;
   PreviewBox* m_preview = nullptr;
 };

@@ -21,6 +21,6 @@ void CZorvik3View::OnSequenceSettings() {
 
 void CZorvik3View::OnManageLists() {
   // The manager works on files only; the running show stays as it is.
-  CPictureListDlg dialog(m_platform, window());
+  CPictureListDlg dialog(m_platform, window(), PictureOptions(m_show.m_settings));
   dialog.exec();
 }

@@ -13,7 +13,7 @@ void ShowCore::RunIntro() {
   ++m_pictureSerial;
   m_picturePaths.push_back(m_currentFile);
   m_infoLines.push_back("[-1,-1,-1,-1, -1,-1,-1,-1]");
-  if (m_picture.Load(m_currentFile) != 0) return;
+  if (m_picture.Load(m_currentFile, PictureOptions(m_settings)) != 0) return;
   m_host->SetDocumentTitle(kTitleBanner + m_currentFile);
   m_grid.CoverAll();
   PlayIntroTiles();

@@ -16,8 +16,8 @@ bool TruncToInt(double v, int* out) {
 }  // namespace
 
 bool LoadAndLayOutPicture(const std::string& path, const std::string* infoLine, int clientWidth, int clientHeight,
-                          CRgbImage* picture, PictureLayout* layout) {
-  if (picture->Load(path) != kImageOk) return false;
+                          CRgbImage* picture, PictureLayout* layout, const DecodeOptions& options) {
+  if (picture->Load(path, options) != kImageOk) return false;
   if (infoLine) CropToRegion(*infoLine, picture);
   FitToClient(clientWidth, clientHeight, picture, layout);
   return true;

@@ -13,7 +13,7 @@ struct PictureLayout {
 
 // False when the file does not load (nothing else is done then).
 bool LoadAndLayOutPicture(const std::string& path, const std::string* infoLine, int clientWidth, int clientHeight,
-                          CRgbImage* picture, PictureLayout* layout);
+                          CRgbImage* picture, PictureLayout* layout, const DecodeOptions& options = DecodeOptions());
 
 // Cuts the picture to the region record of the info line, when it has one.
 void CropToRegion(const std::string& infoLine, CRgbImage* picture);

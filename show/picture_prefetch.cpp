@@ -77,8 +77,10 @@ void PicturePrefetcher::Work() {
     const FileIdentity identity = IdentityOf(key.path);
     CRgbImage picture;
     PictureLayout layout;
-    const bool loaded =
-        LoadAndLayOutPicture(key.path, key.hasInfo ? &key.infoLine : nullptr, key.width, key.height, &picture, &layout);
+    DecodeOptions options;
+    options.cameraOrientation = key.cameraOrientation;
+    const bool loaded = LoadAndLayOutPicture(key.path, key.hasInfo ? &key.infoLine : nullptr, key.width, key.height,
+                                             &picture, &layout, options);
 
     lock.lock();
     m_busy = false;

@@ -19,8 +19,10 @@ struct PrefetchKey {
   std::string infoLine;
   bool hasInfo = false;
   int width = 0, height = 0;
+  bool cameraOrientation = true;
   bool operator==(const PrefetchKey& o) const {
-    return path == o.path && infoLine == o.infoLine && hasInfo == o.hasInfo && width == o.width && height == o.height;
+    return path == o.path && infoLine == o.infoLine && hasInfo == o.hasInfo && width == o.width && height == o.height &&
+           cameraOrientation == o.cameraOrientation;
   }
 };
 

@@ -16,6 +16,11 @@ bool FileIsMissing(const std::string& path) {
   return stat(path.c_str(), &st) != 0 && (errno == ENOENT || errno == ENOTDIR);
 }
 
+// A template is stretched over one tile and 50 of its pixels beyond on each
+// side; a tiny one would come out many times the view's size, which no tile
+// needs. Beyond this many views across or down it is refused.
+constexpr double kMostTemplateViews = 4.0;
+
 }  // namespace
 
 bool ShowCore::PreparePicture() {
@@ -29,7 +34,8 @@ bool ShowCore::PreparePicture() {
   PictureLayout layout;
   bool loaded = false;
   if (!m_prefetch.Take(key, &m_picture, &layout, &loaded))
-    loaded = LoadAndLayOutPicture(m_currentFile, key.hasInfo ? &key.infoLine : nullptr, W, H, &m_picture, &layout);
+    loaded = LoadAndLayOutPicture(m_currentFile, key.hasInfo ? &key.infoLine : nullptr, W, H, &m_picture, &layout,
+                                  PictureOptions(m_settings));
   if (!loaded) {
     const char* why = FileIsMissing(m_currentFile) ? "Datei nicht gefunden!" : "Vielleicht falsches Format?!";
     m_host->MessageBox("<" + m_currentFile + ">\nBild kann nicht geladen werden!\n" + why, MsgIcon::Error,
@@ -42,17 +48,14 @@ bool ShowCore::PreparePicture() {
   m_offsetY = layout.offsetY;
   m_pictureBits = m_picture.GetPixels(&m_pictureWidth, &m_pictureHeight);
 
-  if (m_templateSource.Load(TemplatePath(m_settings.m_templateFile)) != 0) {
-    // Said once per picture or settings change, not at every paint.
-    if (!m_templateFailReported) {
-      m_templateFailReported = true;
-      m_host->MessageBox(
-          "<" + m_settings.m_templateFile + ">\nPuzzlevorlage kann nicht geladen werden!\nVielleicht falsches Format?!",
-          MsgIcon::Error, MsgButtons::Ok);
-    }
+  if (!LoadTemplate()) {
+    ReportTemplate("Vielleicht falsches Format?!");
     return false;
   }
-  ScaleTemplate();
+  if (!ScaleTemplate()) {
+    ReportTemplate(kMsgTemplateNotScaled);
+    return false;
+  }
 
   float opacity = static_cast<float>(100u - m_settings.m_transparency) * 0.01f;
   if (opacity > 1.0f) opacity = 1.0f;
@@ -63,16 +66,41 @@ bool ShowCore::PreparePicture() {
   return true;
 }
 
-void ShowCore::ScaleTemplate() {
+bool ShowCore::LoadTemplate() {
+  const std::string path = TemplatePath(m_settings.m_templateFile);
+  // Decoded once while its name stays; a settings change reads it anew.
+  if (path == m_templateSourcePath && !m_templateSource.IsEmpty()) return true;
+  m_templateSourcePath.clear();
+  if (m_templateSource.Load(path) != kImageOk) return false;
+  m_templateSourcePath = path;
+  return true;
+}
+
+void ShowCore::ReportTemplate(const std::string& why) {
+  // Said once per picture or settings change, not at every paint.
+  if (m_templateFailReported) return;
+  m_templateFailReported = true;
+  m_host->MessageBox("<" + m_settings.m_templateFile + ">\nPuzzlevorlage kann nicht geladen werden!\n" + why,
+                     MsgIcon::Error, MsgButtons::Ok);
+}
+
+bool ShowCore::ScaleTemplate() {
   int tw = 0, th = 0;
   m_templateSource.GetPixels(&tw, &th);
-  m_template.CopyFrom(m_templateSource);
   const double tileW = static_cast<double>(m_surface.Width()) / (m_settings.m_tilesX - 1);
   const double tileH = static_cast<double>(m_surface.Height()) / (m_settings.m_tilesY - 1);
-  m_template.Resize(static_cast<int>(tileW + tileW * (50.0 / tw)), static_cast<int>(tileH + tileH * (50.0 / th)));
+  const double scaledW = tileW + tileW * (50.0 / tw), scaledH = tileH + tileH * (50.0 / th);
+  const int newW = static_cast<int>(scaledW), newH = static_cast<int>(scaledH);
+  // A view of no size has no tiles; the template goes empty with it.
+  const bool sized = newW > 0 && newH > 0;
+  if (sized && (scaledW > kMostTemplateViews * m_surface.Width() || scaledH > kMostTemplateViews * m_surface.Height()))
+    return false;
+  m_template.CopyFrom(m_templateSource);
+  if (m_template.Resize(newW, newH) != kImageOk && sized) return false;
   m_templateBits = m_template.GetPixels(&m_templateWidth, &m_templateHeight);
   m_marginX = static_cast<int>(static_cast<double>(m_templateWidth) / tw * 50);
   m_marginY = static_cast<int>(static_cast<double>(m_templateHeight) / th * 50);
+  return true;
 }
 
 bool ShowCore::RefitPicture() {
@@ -84,7 +112,7 @@ bool ShowCore::RefitPicture() {
     // window being dragged larger then reuse the cut picture.
     const PrefetchKey key = PrefetchKeyFor(m_index);
     CRgbImage source;
-    if (source.Load(m_currentFile) != kImageOk) return PrepareAgain();
+    if (source.Load(m_currentFile, PictureOptions(m_settings)) != kImageOk) return PrepareAgain();
     if (key.hasInfo) CropToRegion(key.infoLine, &source);
     m_source.Swap(source);
     m_sourceSerial = m_pictureSerial;
@@ -95,7 +123,12 @@ bool ShowCore::RefitPicture() {
   m_offsetX = layout.offsetX;
   m_offsetY = layout.offsetY;
   m_pictureBits = m_picture.GetPixels(&m_pictureWidth, &m_pictureHeight);
-  ScaleTemplate();
+  if (!ScaleTemplate()) {
+    ReportTemplate(kMsgTemplateNotScaled);
+    // Nothing is shown uncovered; the next paint prepares anew.
+    m_prepared = false;
+    return false;
+  }
   RemarkTilesBeyondPicture();
   return true;
 }
@@ -115,6 +148,7 @@ PrefetchKey ShowCore::PrefetchKeyFor(int index) const {
   if (key.hasInfo) key.infoLine = m_infoLines[index];
   key.width = m_surface.Width();
   key.height = m_surface.Height();
+  key.cameraOrientation = PictureOptions(m_settings).cameraOrientation;
   return key;
 }
 

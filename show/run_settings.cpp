@@ -28,6 +28,7 @@ void ReadRunSettings(CProcessSupport& store, RunSettings* s) {
   s->m_tilesY = ClampSigned(ReadUnsigned(store, "TEILE", "y", s->m_tilesY), kMinTiles, kMaxTiles);
   store.ReadInt("FENSTER", "showfile", &s->m_showFileNames, s->m_showFileNames);
   s->m_delay = ClampSigned(ReadUnsigned(store, "AUTO", "delay", s->m_delay), 0, kMaxDelay);
+  store.ReadInt("BILD", "kameraausrichtung", &s->m_cameraOrientation, s->m_cameraOrientation);
 }
 
 bool WriteRunSettings(CProcessSupport& store, const RunSettings& s) {
@@ -39,5 +40,12 @@ bool WriteRunSettings(CProcessSupport& store, const RunSettings& s) {
   ok = store.WriteInt("PUZZLE", "transparenz", static_cast<int>(s.m_transparency)) == PS_OK && ok;
   ok = store.WriteInt("PUZZLE", "zufall", s.m_randomTemplate) == PS_OK && ok;
   ok = store.WriteInt("AUTO", "delay", static_cast<int>(s.m_delay)) == PS_OK && ok;
+  ok = store.WriteInt("BILD", "kameraausrichtung", s.m_cameraOrientation) == PS_OK && ok;
   return ok;
+}
+
+DecodeOptions PictureOptions(const RunSettings& s) {
+  DecodeOptions options;
+  options.cameraOrientation = s.m_cameraOrientation != 0;
+  return options;
 }

@@ -1,9 +1,11 @@
-// The seven run settings the whole show reads in place, with their defaults,
-// and how they travel to and from the settings file.
+// The run settings the whole show reads in place, with their defaults, and
+// how they travel to and from the settings file.
 #pragma once
 
 #include <cstdint>
 #include <string>
+
+#include "imaging/picture_source.h"
 
 class CProcessSupport;
 
@@ -15,15 +17,19 @@ struct RunSettings {
   std::string m_templateFile = "defmaske.png";
   int m_showFileNames = 0;
   int m_randomTemplate = 0;
+  int m_cameraOrientation = 1;  // a JPEG's Exif orientation turns it (any value but 0)
 };
+
+// How the show, the list manager and the command-line tool load pictures.
+DecodeOptions PictureOptions(const RunSettings& settings);
 
 constexpr uint32_t kMinTiles = 2, kMaxTiles = 40;
 constexpr uint32_t kMaxDelay = 10000;
 
-// Reads the seven settings in the start-up order, each with the current value
-// as default. Tile counts and delay outside the dialog's ranges are clamped:
+// Reads the settings in the start-up order, each with the current value as
+// default. Tile counts and delay outside the dialog's ranges are clamped:
 // the tile grid has a fixed capacity.
 void ReadRunSettings(CProcessSupport& store, RunSettings* settings);
-// Writes the seven settings in the settings dialog's order; false when any
-// of them did not reach the file.
+// Writes the settings in the settings dialog's order; false when any of them
+// did not reach the file.
 bool WriteRunSettings(CProcessSupport& store, const RunSettings& settings);

@@ -14,6 +14,9 @@ const char* const kStatusPaused = "Automatischer Ablauf in Pausemodus. Weiter mi
 const char* const kStatusManual =
     "Mit 'SPACE'-Taste n\xC3\xA4"
     "chstes Teilbild aufdecken. Ganz aufdecken mit 'ESC'-Taste.";
+const char* const kMsgTemplateNotScaled =
+    "Vorlage l\xC3\xA4sst sich nicht auf die Gr\xC3\xB6\xC3\x9F"
+    "e der Teile bringen!";
 
 namespace {
 const char* const kTempList = "~temp.zvl";
@@ -102,6 +105,9 @@ bool ShowCore::UncoverAll() {
 
 void ShowCore::SettingsChanged() {
   m_prepared = false;
+  m_templateSourcePath.clear();
+  // The orientation setting may turn the picture another way: a refit reads it anew.
+  m_sourceSerial = 0;
   m_templateFailReported = false;
   SetShowTimer();
 }

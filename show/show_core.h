@@ -28,6 +28,7 @@ extern const char* const kMsgAskStopAutoRun;
 extern const char* const kStatusAutoRun;
 extern const char* const kStatusPaused;
 extern const char* const kStatusManual;
+extern const char* const kMsgTemplateNotScaled;
 
 class ShowCore {
  public:
@@ -123,7 +124,11 @@ class ShowCore {
   void Repaint() { m_host->Repaint(); }
   void SetShowTimer();
   bool PrepareOrSkip();
-  void ScaleTemplate();
+  // The template of the settings, decoded when its name changed.
+  bool LoadTemplate();
+  // False when the template cannot be brought to the size of the tiles.
+  bool ScaleTemplate();
+  void ReportTemplate(const std::string& why);
   // Fits the prepared picture to a new client size without reading the
   // file again at every step; the grid keeps what was uncovered.
   bool RefitPicture();
@@ -166,6 +171,7 @@ class ShowCore {
   CRgbImage m_source;
   uint64_t m_sourceSerial = 0;
   CRgbImage m_templateSource;
+  std::string m_templateSourcePath;
   // Cells uncovered only because they lie beyond the picture.
   TileGrid m_beyond;
 };

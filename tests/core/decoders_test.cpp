@@ -298,7 +298,10 @@ INSTANTIATE_TEST_SUITE_P(DecodeJpeg, DecodeJpegMatchesLibjpeg,
                                          JpegSpec{"progressive", 23, 15, 3, JCS_RGB, JCS_UNKNOWN, true, 80},
                                          JpegSpec{"gray", 13, 7, 1, JCS_GRAYSCALE, JCS_UNKNOWN, false, 85},
                                          JpegSpec{"gray_progressive", 13, 7, 1, JCS_GRAYSCALE, JCS_UNKNOWN, true, 85},
+                                         JpegSpec{"gray_tall", 13, 41, 1, JCS_GRAYSCALE, JCS_UNKNOWN, false, 85},
+                                         JpegSpec{"rgb_tall_progressive", 11, 53, 3, JCS_RGB, JCS_UNKNOWN, true, 80},
                                          JpegSpec{"cmyk", 9, 5, 4, JCS_CMYK, JCS_UNKNOWN, false, 90},
+                                         JpegSpec{"cmyk_tall", 9, 37, 4, JCS_CMYK, JCS_UNKNOWN, false, 90},
                                          JpegSpec{"ycck", 9, 5, 4, JCS_CMYK, JCS_YCCK, false, 90}),
                          [](const testing::TestParamInfo<JpegSpec>& info) { return std::string(info.param.name); });
 

@@ -6,6 +6,8 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -92,6 +94,25 @@ TEST_F(PngWriterFiles, FailsWithoutLeavingFiles) {
   std::filesystem::create_directory(m_dir + "/taken.png");  // the rename cannot replace a folder
   EXPECT_FALSE(WritePngRgb(m_dir + "/taken.png", rgb.data(), 2, 2));
   EXPECT_EQ(FilesInDir(), 0u);
+}
+
+// Rows with padding between them, as a drawing surface holds them, give the
+// very file of the packed pixels; a stride shorter than a row is refused.
+TEST_F(PngWriterFiles, RowsApartGiveTheFileOfThePackedPixels) {
+  Bytes packed, padded;
+  for (int y = 0; y < 3; ++y) {
+    for (int i = 0; i < 5 * 3; ++i) packed.push_back(static_cast<uint8_t>(y * 40 + i * 7));
+    padded.insert(padded.end(), packed.end() - 15, packed.end());
+    padded.insert(padded.end(), {0xEE, 0xEE, 0xEE, 0xEE, 0xEE});
+  }
+  ASSERT_TRUE(WritePngRgb(m_dir + "/packed.png", packed.data(), 5, 3));
+  ASSERT_TRUE(WritePngRgbRows(m_dir + "/rows.png", padded.data(), 5, 3, 20));
+  std::ifstream a(m_dir + "/packed.png", std::ios::binary), b(m_dir + "/rows.png", std::ios::binary);
+  const std::string fileA((std::istreambuf_iterator<char>(a)), std::istreambuf_iterator<char>());
+  const std::string fileB((std::istreambuf_iterator<char>(b)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(fileA, fileB);
+  EXPECT_FALSE(WritePngRgbRows(m_dir + "/short.png", padded.data(), 5, 3, 14));
+  EXPECT_EQ(FilesInDir(), 2u);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // by accident (lines of megabytes, NUL bytes, junk, devices, FIFOs, "%" and
 // bytes that are no UTF-8). Each must give the documented result or message,
 // never a crash, a hang or a lost file.
+#include <malloc.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -31,6 +32,7 @@
 #include "settings/process_support.h"
 #include "show/run_settings.h"
 #include "tests/core/fake_show_host.h"
+#include "tests/tiff_bytes.h"
 
 namespace {
 
@@ -123,8 +125,8 @@ Bytes PcxHeaderOnly(int w, int h) {
   return b;
 }
 
-// A small progressive JPEG whose frame header then claims w x h.
-Bytes ProgressiveJpeg(int w, int h, int lumaSampling) {
+// A small JPEG whose frame header then claims w x h.
+Bytes JpegClaiming(int w, int h, int lumaSampling, bool progressive) {
   jpeg_compress_struct info;
   jpeg_error_mgr errors;
   info.err = jpeg_std_error(&errors);
@@ -138,7 +140,7 @@ Bytes ProgressiveJpeg(int w, int h, int lumaSampling) {
   info.in_color_space = JCS_RGB;
   jpeg_set_defaults(&info);
   info.comp_info[0].h_samp_factor = info.comp_info[0].v_samp_factor = lumaSampling;
-  jpeg_simple_progression(&info);
+  if (progressive) jpeg_simple_progression(&info);
   jpeg_start_compress(&info, TRUE);
   const show_test::Rgb24 picture = PatternPicture(16, 16);
   while (info.next_scanline < info.image_height) {
@@ -149,12 +151,51 @@ Bytes ProgressiveJpeg(int w, int h, int lumaSampling) {
   jpeg_destroy_compress(&info);
   Bytes file(reinterpret_cast<const char*>(out), size);
   std::free(out);
-  // SOF2: marker, length, precision, then height and width, big-endian.
-  const size_t sof = file.find("\xFF\xC2");
+  // SOF0 or SOF2: marker, length, precision, then height and width, big-endian.
+  const size_t sof = file.find(progressive ? "\xFF\xC2" : "\xFF\xC0");
   if (sof != Bytes::npos) {
     PutBe16(&file, sof + 5, static_cast<unsigned>(h));
     PutBe16(&file, sof + 7, static_cast<unsigned>(w));
   }
+  return file;
+}
+
+Bytes ProgressiveJpeg(int w, int h, int lumaSampling) {
+  return JpegClaiming(w, h, lumaSampling, true);
+}
+
+// A whole w x h picture (a smooth sky, the flattest a camera makes), encoded
+// as libjpeg's defaults do it, 4:2:0.
+Bytes HonestJpeg(int w, int h, bool progressive) {
+  jpeg_compress_struct info;
+  jpeg_error_mgr errors;
+  info.err = jpeg_std_error(&errors);
+  jpeg_create_compress(&info);
+  unsigned char* out = nullptr;
+  unsigned long size = 0;
+  jpeg_mem_dest(&info, &out, &size);
+  info.image_width = static_cast<JDIMENSION>(w);
+  info.image_height = static_cast<JDIMENSION>(h);
+  info.input_components = 3;
+  info.in_color_space = JCS_RGB;
+  jpeg_set_defaults(&info);
+  if (progressive) jpeg_simple_progression(&info);
+  jpeg_start_compress(&info, TRUE);
+  std::vector<uint8_t> row(static_cast<size_t>(w) * 3);
+  while (info.next_scanline < info.image_height) {
+    const int y = static_cast<int>(info.next_scanline);
+    for (int x = 0; x < w; ++x) {
+      row[x * 3] = static_cast<uint8_t>(60 + y * 100 / h);
+      row[x * 3 + 1] = static_cast<uint8_t>(120 + x * 60 / w);
+      row[x * 3 + 2] = 230;
+    }
+    JSAMPROW p = row.data();
+    jpeg_write_scanlines(&info, &p, 1);
+  }
+  jpeg_finish_compress(&info);
+  jpeg_destroy_compress(&info);
+  Bytes file(reinterpret_cast<const char*>(out), size);
+  std::free(out);
   return file;
 }
 
@@ -216,10 +257,16 @@ std::vector<BombCase> BombCases() {
       {"header_only.pcx", PcxHeaderOnly(20000, 20000)},
       // 4:4:4 progressive: 2 GB of pixels, but 4 GB of coefficients.
       {"coefficients.jpg", ProgressiveJpeg(26000, 26000, 1)},
+      // 4:2:0: pixels and coefficients each under the limit, together twice it.
+      {"both_buffers.jpg", ProgressiveJpeg(26000, 26000, 2)},
+      // No coefficient buffer, but 2 GB of pixels from a file of a few hundred bytes.
+      {"baseline.jpg", JpegClaiming(26000, 26000, 2, false)},
       {"deflate_cannot_hold.png", PngClaiming(20000, 20000)},
       {"row_of_a_million.png", PngClaiming(1000001, 1)},
       // The pixels would fit the limit, the 4-byte raster not.
       {"raster.tif", TiffClaiming(25000, 25000)},
+      // Raster and pixels each under the limit; a few kilobytes behind them.
+      {"shared_strips.tif", tiff_bytes::DeflatedZeroTiff(23000, 23000, 64, true)},
   };
 }
 
@@ -246,8 +293,14 @@ TEST(RobustBomb, EverydaySizesStillDecode) {
     Bytes file;
     int width, height;
   } cases[] = {
-      // What a camera makes; the rows past the data come out grey or black.
-      {"camera_progressive.jpg", ProgressiveJpeg(6000, 4000, 2), 6000, 4000},
+      // What a camera makes, in the flattest picture it could, up to 100
+      // megapixels: the coefficients and the picture fit together, and the
+      // file backs its size.
+      {"camera_progressive.jpg", HonestJpeg(6000, 4000, true), 6000, 4000},
+      {"hundred_megapixels.jpg", HonestJpeg(10000, 10000, true), 10000, 10000},
+      {"hundred_megapixels_baseline.jpg", HonestJpeg(12240, 8160, false), 12240, 8160},
+      // A camera's file cut to a tenth: grey below the cut.
+      {"camera_cut.jpg", HonestJpeg(6000, 4000, false).substr(0, 40000), 6000, 4000},
       // A short file of a moderate size decodes black where it ends.
       {"header_only.pcx", PcxHeaderOnly(2048, 2048), 2048, 2048},
   };
@@ -364,6 +417,100 @@ TEST(RobustShow, PercentAndForeignBytesStayAsTheyAre) {
   EXPECT_EQ(s.show.m_currentFile, odd);
   EXPECT_EQ(s.show.m_index, 2);
   EXPECT_TRUE(s.show.m_prepared);
+}
+
+// ---------------------------------------------------------------- memory
+
+// ASan's allocator moves a block it shrinks; the system's gives the tail back
+// in place.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kShrinkMovesTheBlock = true;
+#else
+constexpr bool kShrinkMovesTheBlock = false;
+#endif
+
+// A region is cut within the picture's own pixels: no second copy is made,
+// and the block keeps only the region afterwards.
+TEST(RobustMemory, CropHoldsThePictureOnce) {
+  TempDir dir;
+  ASSERT_TRUE(show_test::WriteTga(dir.File("p.tga"), PatternPicture(300, 200, 1)));
+  CRgbImage image, copy;
+  ASSERT_EQ(image.Load(dir.File("p.tga")), kImageOk);
+  ASSERT_EQ(image.Resize(3000, 2000), kImageOk);  // 18 MB
+  copy.CopyFrom(image);
+  ASSERT_EQ(copy.Crop(50, 60, 2950, 1960), kImageOk);
+  const std::vector<uint8_t> expected(copy.GetPixels(), copy.GetPixels() + size_t{2900} * 1900 * 3);
+  CRgbImage().Swap(copy);
+
+  const PeakMemoryGrowth growth;
+  ASSERT_EQ(image.Crop(50, 60, 2950, 1960), kImageOk);
+  const long grownKb = growth.Kb();
+  ASSERT_EQ(image.Width(), 2900);
+  ASSERT_EQ(image.Height(), 1900);
+  EXPECT_TRUE(std::equal(expected.begin(), expected.end(), image.GetPixels()));
+  EXPECT_LE(malloc_usable_size(image.GetPixels()), expected.size() + 4096);
+  // A copy of the region would have added 16 MB.
+  if (grownKb >= 0 && !kShrinkMovesTheBlock) {
+    EXPECT_LT(grownKb, 2 * 1024);
+  }
+}
+
+const char kTemplateNotScaled[] =
+    "<defmaske.png>\nPuzzlevorlage kann nicht geladen werden!\nVorlage l\xC3\xA4sst sich nicht auf die "
+    "Gr\xC3\xB6\xC3\x9F"
+    "e der Teile bringen!";
+
+// A template is stretched over a tile and 50 of its own pixels beyond each
+// side: a tiny one comes out many views large. Beyond four views it is
+// refused with the template's message, and the picture is not shown
+// uncovered; within, the show goes on.
+TEST(RobustMemory, TemplatesStretchedFarBeyondTheViewAreRefused) {
+  const struct {
+    int side;
+    uint32_t tiles;
+    bool shown;
+  } cases[] = {
+      {1, 8, false},   // 51 tiles of 9 pixels: 466 pixels in a 64-pixel view
+      {12, 2, false},  // (1 + 50 / 12) views
+      {1, 40, true},   // 51 tiles of 1.6 pixels: 83 x 62
+      {20, 2, true},   // 3.5 views
+      {100, 8, true},
+  };
+  for (const auto& c : cases) {
+    HostileShow s;
+    ASSERT_TRUE(show_test::WritePng(s.dir.File("defmaske.png"), PatternPicture(c.side, c.side, 2)));
+    s.show.m_settings.m_tilesX = s.show.m_settings.m_tilesY = c.tiles;
+    ASSERT_TRUE(s.Play({s.good}));
+    EXPECT_EQ(s.show.m_prepared, c.shown) << c.side;
+    if (c.shown) {
+      EXPECT_TRUE(s.host.boxes.empty()) << c.side;
+      EXPECT_LE(s.show.m_templateWidth, 4 * 64) << c.side;
+      EXPECT_LE(s.show.m_templateHeight, 4 * 48) << c.side;
+      continue;
+    }
+    EXPECT_EQ(s.BoxTexts(), std::vector<std::string>{kTemplateNotScaled}) << c.side;
+    // Nothing of the picture reached the view.
+    const DrawSurface& view = s.show.Surface();
+    for (int y = 0; y < view.Height(); y += 7)
+      for (int x = 0; x < view.Width(); x += 7)
+        ASSERT_TRUE(std::equal(view.Pixel(x, y), view.Pixel(x, y) + 3, view.Pixel(0, 0)));
+  }
+}
+
+// The template is decoded once while the settings stay: a file changed on
+// disk in between counts from the next settings change on.
+TEST(RobustMemory, TheTemplateIsDecodedOncePerSettings) {
+  HostileShow s;
+  ASSERT_TRUE(s.Play({s.good, s.good}));
+  ASSERT_TRUE(s.show.m_prepared);
+  const int first = s.show.m_templateWidth;
+  ASSERT_TRUE(show_test::WritePng(s.dir.File("defmaske.png"), PatternPicture(50, 50, 6)));
+  s.Next();
+  ASSERT_EQ(s.show.m_index, 1);
+  EXPECT_EQ(s.show.m_templateWidth, first);
+  s.show.SettingsChanged();
+  ASSERT_TRUE(s.show.DrawCovered());
+  EXPECT_NE(s.show.m_templateWidth, first);
 }
 
 // ---------------------------------------------------------------- hostile lists

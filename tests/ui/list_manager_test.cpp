@@ -13,6 +13,7 @@
 #include <cmath>
 
 #include "dialog_rig.h"
+#include "imaging/jpeg_writer.h"
 #include "imaging/rgb_image.h"
 #include "lists/list_file.h"
 #include "lists/list_messages.h"
@@ -52,7 +53,7 @@ RegionRecord Rec(int l, int t, int r, int b, int ox, int oy, int fw, int fh) {
 
 // The manager, shown, on the scripted platform.
 struct ManagerRig {
-  ManagerRig() : dialog(&platform) {
+  explicit ManagerRig(const DecodeOptions& pictures = DecodeOptions()) : dialog(&platform, nullptr, pictures) {
     dialog.show();
     QApplication::setActiveWindow(&dialog);
     if (!QTest::qWaitForWindowExposed(&dialog)) qWarning("manager not exposed");
@@ -866,6 +867,36 @@ class ListManagerTest : public QObject {
     QCOMPARE(tall.offsetX, (rig.dialog.m_nPreviewWidth - tall.fitWidth) / 2);
     QCOMPARE(At(s, s.Width() / 2, s.Height() / 2), kTallColour);
     QCOMPARE(At(s, 0, 0), kDesktop);
+  }
+
+  // A wide JPEG whose camera stood upright previews tall, as the show shows
+  // it, unless the setting says the pictures come as stored.
+  void previewTurnsByTheCameraOrientation() {
+    const std::vector<uint8_t> wide(40 * 20 * 3, 90);
+    QVERIFY(WriteJpegRgb(m_dir->File("s.jpg"), wide.data(), 40, 20, 90));
+    const std::string jpeg = ReadBytes(m_dir->File("s.jpg"));
+    // APP1 with a big-endian Exif directory: orientation 6.
+    const std::string app1(
+        "\xFF\xE1\x00\x22"
+        "Exif\0\0"
+        "MM\0\x2A\0\0\0\x08"
+        "\0\x01"
+        "\x01\x12\0\x03\0\0\0\x01\0\x06\0\0"
+        "\0\0\0\0",
+        36);
+    const std::string turned = m_dir->File("hoch.jpg");
+    QVERIFY(WriteBytes(turned, jpeg.substr(0, 2) + app1 + jpeg.substr(2)));
+    {
+      ManagerRig rig;
+      rig.Add({turned});
+      QCOMPARE(rig.dialog.Record(turned).fitHeight, rig.dialog.m_nPreviewHeight);
+      QCOMPARE(rig.dialog.Record(turned).fitWidth, rig.dialog.m_nPreviewHeight / 2);
+    }
+    DecodeOptions stored;
+    stored.cameraOrientation = false;
+    ManagerRig rig(stored);
+    rig.Add({turned});
+    QCOMPARE(rig.dialog.Record(turned), WideFit(rig.dialog));
   }
 
   // A list with relative entries ("/" and "\\") previews the pictures beside

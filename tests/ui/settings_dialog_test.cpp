@@ -44,7 +44,7 @@ QStringList SelectedTexts(QListWidget* list) {
 bool SameSettings(const RunSettings& a, const RunSettings& b) {
   return a.m_delay == b.m_delay && a.m_transparency == b.m_transparency && a.m_tilesX == b.m_tilesX &&
          a.m_tilesY == b.m_tilesY && a.m_templateFile == b.m_templateFile && a.m_showFileNames == b.m_showFileNames &&
-         a.m_randomTemplate == b.m_randomTemplate;
+         a.m_randomTemplate == b.m_randomTemplate && a.m_cameraOrientation == b.m_cameraOrientation;
 }
 
 // The dialog, shown and active, over settings of its own.
@@ -104,7 +104,9 @@ class SettingsDialogTest : public QObject {
     DialogRig rig;
     const DialogUnits du(rig.dialog.font());
     QCOMPARE(rig.dialog.windowTitle(), QStringLiteral("Dialog"));
-    QCOMPARE(rig.dialog.size(), QSize(du.X(302), du.Y(162)));
+    // The other controls keep their places; the dialog is taller by the
+    // orientation's line at the bottom.
+    QCOMPARE(rig.dialog.size(), QSize(du.X(302), du.Y(178)));
     struct Control {
       const char* name;
       int x, y, w, h;
@@ -121,6 +123,7 @@ class SettingsDialogTest : public QObject {
         {"IDC_SHOW_FILENAMES", 7, 27, 238, 10,
          "einzelne Dateinamen in Titel anzeigen (ansonsten Name der Bilderliste)"},
         {"IDC_RANDOM_TEMPLATE", 63, 41, 117, 8, "Zufällige Auswahl bei jedem Bild"},
+        {"IDC_CAMERA_ORIENTATION", 7, 161, 238, 10, "Ausrichtung aus den Kameradaten übernehmen"},
     };
     for (const Control& c : controls) {
       QWidget* w = rig.dialog.findChild<QWidget*>(QString::fromLatin1(c.name));
@@ -172,8 +175,8 @@ class SettingsDialogTest : public QObject {
       w = w->nextInFocusChain();
     } while (w != rig.Button("IDOK"));
     const QStringList expected = {
-        "IDOK",      "IDCANCEL",          "IDC_TILES_X",        "IDC_TILES_Y",        "IDC_TRANSPARENCY",
-        "IDC_DELAY", "IDC_TEMPLATE_LIST", "IDC_SHOW_FILENAMES", "IDC_RANDOM_TEMPLATE"};
+        "IDOK",      "IDCANCEL",          "IDC_TILES_X",        "IDC_TILES_Y",         "IDC_TRANSPARENCY",
+        "IDC_DELAY", "IDC_TEMPLATE_LIST", "IDC_SHOW_FILENAMES", "IDC_RANDOM_TEMPLATE", "IDC_CAMERA_ORIENTATION"};
     QCOMPARE(order, expected);
   }
 
@@ -192,11 +195,33 @@ class SettingsDialogTest : public QObject {
     QCOMPARE(rig.Edit("IDC_TILES_Y")->text(), QStringLiteral("4"));
     QVERIFY(rig.Check("IDC_SHOW_FILENAMES")->isChecked());
     QVERIFY(!rig.Check("IDC_RANDOM_TEMPLATE")->isChecked());
+    // On by default.
+    QVERIFY(rig.Check("IDC_CAMERA_ORIENTATION")->isChecked());
     // OK stores the box as it shows: 0.
     QTest::mouseClick(rig.Button("IDOK"), Qt::LeftButton);
     QCOMPARE(rig.dialog.result(), int(QDialog::Accepted));
     QCOMPARE(rig.settings.m_randomTemplate, 0);
     QCOMPARE(rig.settings.m_showFileNames, 1);
+  }
+
+  void orientationBoxShowsAndStoresTheSetting_data() {
+    QTest::addColumn<int>("stored");
+    QTest::addColumn<bool>("checked");
+    QTest::newRow("off") << 0 << false;
+    QTest::newRow("on") << 1 << true;
+    QTest::newRow("any other number is on") << 7 << true;
+  }
+  void orientationBoxShowsAndStoresTheSetting() {
+    QFETCH(int, stored);
+    QFETCH(bool, checked);
+    RunSettings s;
+    s.m_cameraOrientation = stored;
+    DialogRig rig(s);
+    QCOMPARE(rig.Check("IDC_CAMERA_ORIENTATION")->isChecked(), checked);
+    rig.Check("IDC_CAMERA_ORIENTATION")->click();
+    QTest::mouseClick(rig.Button("IDOK"), Qt::LeftButton);
+    QCOMPARE(rig.dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(rig.settings.m_cameraOrientation, checked ? 0 : 1);
   }
 
   void templateListIsSortedWithTheDefaultOnce() {
@@ -431,7 +456,7 @@ class SettingsDialogTest : public QObject {
 
   // ---- The view's command ----
 
-  void okStoresAllSevenSettingsAndPreparesAgain() {
+  void okStoresAllSettingsAndPreparesAgain() {
     ViewRig view(*m_dir);
     ShowCore& show = view.Show();
     WriteSolidTga(m_dir->File("bild.tga"), 16, 12, kBetaColour);
@@ -457,7 +482,7 @@ class SettingsDialogTest : public QObject {
     std::string text = ReadBytes(m_dir->File("Zorvik.cfg"));
     text.erase(std::remove(text.begin(), text.end(), '\r'), text.end());
     QCOMPARE(text, std::string("[TEILE]\nx=12\ny=5\n[FENSTER]\nshowfile=0\n[PUZZLE]\nfile=defmaske.png\n"
-                               "transparenz=0\nzufall=0\n[AUTO]\ndelay=4\n"));
+                               "transparenz=0\nzufall=0\n[AUTO]\ndelay=4\n[BILD]\nkameraausrichtung=1\n"));
     // The view draws once the dialog is gone.
     QTRY_VERIFY(show.m_prepared);
   }

@@ -1,0 +1,337 @@
+// What one decode may hold: the picture and every buffer beside it count
+// against the decode's budget together, a file must be large enough to back
+// the size it claims, and TIFF is read a band at a time with the very bytes
+// of libtiff's whole-picture reader.
+#include <gtest/gtest.h>
+#include <jpeglib.h>
+#include <png.h>
+#include <tiffio.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "imaging/decoders.h"
+#include "tests/temp_dir.h"
+#include "tests/tga_bytes.h"
+#include "tests/tiff_bytes.h"
+
+namespace {
+
+using Bytes = std::string;
+using Decoder = PixelBlock (*)(PictureSource*, int*, int*);
+
+struct Result {
+  bool ok = false;
+  int w = 0, h = 0;
+  std::vector<uint8_t> rgb;
+};
+
+Result Decode(Decoder decode, const Bytes& file, uint64_t budget = kMaxPixelBytes, bool turn = true) {
+  Result r;
+  PictureSource* source = OpenPictureMemory(reinterpret_cast<const uint8_t*>(file.data()), file.size());
+  if (!source) return r;
+  source->options.budget = budget;
+  source->options.cameraOrientation = turn;
+  PixelBlock bits = decode(source, &r.w, &r.h);
+  ClosePictureFile(source);
+  if (!bits) return r;
+  r.ok = true;
+  r.rgb.assign(bits.get(), bits.get() + static_cast<size_t>(r.w) * r.h * 3);
+  return r;
+}
+
+Bytes ReadFile(const std::string& path) {
+  Bytes b;
+  FILE* f = std::fopen(path.c_str(), "rb");
+  if (!f) return b;
+  char chunk[4096];
+  size_t n;
+  while ((n = std::fread(chunk, 1, sizeof chunk, f)) > 0) b.append(chunk, n);
+  std::fclose(f);
+  return b;
+}
+
+struct JpegSetup {
+  int w, h, components;
+  bool progressive;
+};
+
+Bytes EncodeJpeg(const JpegSetup& s) {
+  jpeg_compress_struct c;
+  jpeg_error_mgr errors;
+  c.err = jpeg_std_error(&errors);
+  jpeg_create_compress(&c);
+  unsigned char* out = nullptr;
+  unsigned long size = 0;
+  jpeg_mem_dest(&c, &out, &size);
+  c.image_width = static_cast<JDIMENSION>(s.w);
+  c.image_height = static_cast<JDIMENSION>(s.h);
+  c.input_components = s.components;
+  c.in_color_space = s.components == 1 ? JCS_GRAYSCALE : JCS_RGB;
+  jpeg_set_defaults(&c);
+  if (s.progressive) jpeg_simple_progression(&c);
+  jpeg_start_compress(&c, TRUE);
+  std::vector<uint8_t> row(static_cast<size_t>(s.w) * s.components);
+  while (c.next_scanline < c.image_height) {
+    for (size_t i = 0; i < row.size(); ++i) row[i] = static_cast<uint8_t>(i * 7 + c.next_scanline * 3);
+    JSAMPROW p = row.data();
+    jpeg_write_scanlines(&c, &p, 1);
+  }
+  jpeg_finish_compress(&c);
+  jpeg_destroy_compress(&c);
+  Bytes file(reinterpret_cast<const char*>(out), size);
+  std::free(out);
+  return file;
+}
+
+// The file with its frame header (SOF0 or SOF2) claiming w x h.
+Bytes Claiming(Bytes file, unsigned w, unsigned h) {
+  size_t sof = file.find("\xFF\xC0");
+  if (sof == Bytes::npos) sof = file.find("\xFF\xC2");
+  file[sof + 5] = static_cast<char>(h >> 8), file[sof + 6] = static_cast<char>(h & 0xFF);
+  file[sof + 7] = static_cast<char>(w >> 8), file[sof + 8] = static_cast<char>(w & 0xFF);
+  return file;
+}
+
+// Exif orientation 6 in an APP1 segment right after SOI.
+Bytes TurnedRight(const Bytes& jpeg) {
+  const Bytes app1(
+      "\xFF\xE1\x00\x22"
+      "Exif\0\0"
+      "II\x2A\0\x08\0\0\0"
+      "\x01\0"
+      "\x12\x01\x03\0\x01\0\0\0\x06\0\0\0"
+      "\0\0\0\0",
+      36);
+  return jpeg.substr(0, 2) + app1 + jpeg.substr(2);
+}
+
+// The smallest budget a decode goes through with, and that one byte less
+// refuses it.
+void ExpectNeeds(Decoder decode, const Bytes& file, uint64_t bytes, const char* what) {
+  EXPECT_TRUE(Decode(decode, file, bytes).ok) << what;
+  EXPECT_FALSE(Decode(decode, file, bytes - 1).ok) << what;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- the budget
+
+TEST(DecodeBudget, JpegCountsPictureCoefficientsAndBand) {
+  const uint64_t picture = 64 * 48 * 3;
+  ExpectNeeds(DecodeJpeg, EncodeJpeg({64, 48, 3, false}), picture, "baseline: rows straight into the picture");
+  // 4:2:0 in several scans: 8 x 6 luma blocks and 4 x 3 of each chroma
+  // component, 128 bytes each.
+  ExpectNeeds(DecodeJpeg, EncodeJpeg({64, 48, 3, true}), picture + (48 + 12 + 12) * 128, "progressive");
+  // Gray comes through a band of 16 rows of one sample.
+  ExpectNeeds(DecodeJpeg, EncodeJpeg({64, 48, 1, false}), picture + 16 * 64, "gray");
+  // A turned picture: the band of samples and the band of turned rows.
+  ExpectNeeds(DecodeJpeg, TurnedRight(EncodeJpeg({64, 48, 3, false})), picture + 2 * 16 * 64 * 3, "turned");
+}
+
+TEST(DecodeBudget, PngCountsPictureAndRowTable) {
+  TestDir dir;
+  std::vector<uint8_t> rgb(64 * 48 * 3, 7);
+  FILE* f = std::fopen(dir.File("p.png").c_str(), "wb");
+  ASSERT_NE(f, nullptr);
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_infop info = png_create_info_struct(png);
+  png_init_io(png, f);
+  png_set_IHDR(png, info, 64, 48, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+               PNG_FILTER_TYPE_DEFAULT);
+  png_write_info(png, info);
+  for (int y = 0; y < 48; ++y) png_write_row(png, rgb.data() + y * 64 * 3);
+  png_write_end(png, nullptr);
+  png_destroy_write_struct(&png, &info);
+  std::fclose(f);
+  ExpectNeeds(DecodePng, ReadFile(dir.File("p.png")), 64 * 48 * 3 + 48 * sizeof(png_bytep), "png");
+}
+
+TEST(DecodeBudget, TgaCountsThePicture) {
+  const std::vector<uint8_t> rgb(16 * 12 * 3, 200);
+  ExpectNeeds(DecodeTga, UncompressedTga(rgb.data(), 16, 12), 16 * 12 * 3, "tga");
+}
+
+// The 4-byte raster of the whole picture is never held: one strip of it,
+// with the strip libtiff unpacks, beside the picture.
+TEST(DecodeBudget, TiffHoldsOneStripOfRaster) {
+  TestDir dir;
+  const std::string path = dir.File("s.tif");
+  TIFF* tif = TIFFOpen(path.c_str(), "w");
+  ASSERT_NE(tif, nullptr);
+  TIFFSetField(tif, TIFFTAG_IMAGEWIDTH, 64);
+  TIFFSetField(tif, TIFFTAG_IMAGELENGTH, 64);
+  TIFFSetField(tif, TIFFTAG_BITSPERSAMPLE, 8);
+  TIFFSetField(tif, TIFFTAG_SAMPLESPERPIXEL, 3);
+  TIFFSetField(tif, TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_RGB);
+  TIFFSetField(tif, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG);
+  TIFFSetField(tif, TIFFTAG_ROWSPERSTRIP, 8);
+  std::vector<uint8_t> row(64 * 3);
+  for (uint32_t y = 0; y < 64; ++y) {
+    for (size_t i = 0; i < row.size(); ++i) row[i] = static_cast<uint8_t>(i + y);
+    TIFFWriteScanline(tif, row.data(), y, 0);
+  }
+  TIFFClose(tif);
+  const uint64_t picture = 64 * 64 * 3, rasterStrip = 64 * 8 * 4, strip = 64 * 8 * 3;
+  ExpectNeeds(DecodeTiff, ReadFile(path), picture + rasterStrip + strip, "tiff");
+  // The whole raster alone would be more than that.
+  EXPECT_GT(64u * 64 * 4, rasterStrip + strip);
+}
+
+// Each buffer under the limit, all of them together over it: refused.
+TEST(DecodeBudget, DefaultBudgetIsTheLimitForEverythingTogether) {
+  // 4:2:0 progressive of 26000 x 26000 backed by a file large enough: 2 GB
+  // of picture and 2 GB of coefficients.
+  Bytes file = Claiming(EncodeJpeg({16, 16, 3, true}), 26000, 26000);
+  const Bytes comment = Bytes("\xFF\xFE\xEA\x62", 4) + Bytes(60000, 'x');
+  file.insert(2, comment + comment);
+  ASSERT_GT(file.size() * 8192, 26000ull * 26000);
+  EXPECT_FALSE(Decode(DecodeJpeg, file).ok);
+}
+
+// ---------------------------------------------------------------- file size
+
+// At most 8192 pixels per byte of a JPEG file.
+TEST(DecodeFileSize, JpegBacksAtMost8192PixelsPerByte) {
+  const Bytes small = EncodeJpeg({16, 16, 3, false});
+  const unsigned n = static_cast<unsigned>(small.size());
+  ASSERT_LT(n, 65535u);
+  const Result backed = Decode(DecodeJpeg, Claiming(small, 8192, n));
+  EXPECT_TRUE(backed.ok);
+  EXPECT_EQ(backed.h, static_cast<int>(n));
+  EXPECT_FALSE(Decode(DecodeJpeg, Claiming(small, 8192, n + 1)).ok);
+  // The same claim from a progressive file, and one turned on its side.
+  const Bytes progressive = EncodeJpeg({16, 16, 3, true});
+  const unsigned p = static_cast<unsigned>(progressive.size());
+  EXPECT_TRUE(Decode(DecodeJpeg, Claiming(progressive, 8192, p)).ok);
+  EXPECT_FALSE(Decode(DecodeJpeg, Claiming(progressive, 8192, p + 1)).ok);
+  EXPECT_FALSE(Decode(DecodeJpeg, TurnedRight(Claiming(small, 8192, n + 40))).ok);
+}
+
+// Deflate unpacks at most 1032 bytes from one: strips that share their bytes
+// cannot make up for a file too small; the same picture stored honestly loads.
+TEST(DecodeFileSize, TiffStripsSharingTheirBytesAreRefused) {
+  const Bytes shared = tiff_bytes::DeflatedZeroTiff(1000, 1000, 64, true);
+  const Bytes honest = tiff_bytes::DeflatedZeroTiff(1000, 1000, 64, false);
+  EXPECT_LT(shared.size() * 1032, 1000u * 1000 * 3);
+  EXPECT_FALSE(Decode(DecodeTiff, shared).ok);
+  const Result r = Decode(DecodeTiff, honest);
+  ASSERT_TRUE(r.ok);
+  EXPECT_EQ(r.w, 1000);
+  EXPECT_EQ(r.rgb, std::vector<uint8_t>(1000 * 1000 * 3, 0));
+}
+
+// ---------------------------------------------------------------- TIFF bands
+
+namespace {
+
+struct TiffSpec {
+  const char* name;
+  uint32_t w, h;
+  uint16_t samples, photometric, compression, orientation, planar;
+  uint32_t rowsPerStrip;
+};
+
+void PrintTo(const TiffSpec& s, std::ostream* os) {
+  *os << s.name;
+}
+
+bool WriteTiff(const std::string& path, const TiffSpec& s) {
+  TIFF* tif = TIFFOpen(path.c_str(), "w");
+  if (!tif) return false;
+  TIFFSetField(tif, TIFFTAG_IMAGEWIDTH, s.w);
+  TIFFSetField(tif, TIFFTAG_IMAGELENGTH, s.h);
+  TIFFSetField(tif, TIFFTAG_BITSPERSAMPLE, 8);
+  TIFFSetField(tif, TIFFTAG_SAMPLESPERPIXEL, s.samples);
+  TIFFSetField(tif, TIFFTAG_PHOTOMETRIC, s.photometric);
+  TIFFSetField(tif, TIFFTAG_COMPRESSION, s.compression);
+  TIFFSetField(tif, TIFFTAG_ORIENTATION, s.orientation);
+  TIFFSetField(tif, TIFFTAG_PLANARCONFIG, s.planar);
+  if (s.compression == COMPRESSION_JPEG) TIFFSetField(tif, TIFFTAG_JPEGCOLORMODE, JPEGCOLORMODE_RGB);
+  TIFFSetField(tif, TIFFTAG_ROWSPERSTRIP, s.rowsPerStrip);
+  const uint16_t planes = s.planar == PLANARCONFIG_SEPARATE ? s.samples : 1;
+  const uint16_t perPlane = s.planar == PLANARCONFIG_SEPARATE ? 1 : s.samples;
+  bool ok = true;
+  std::vector<uint8_t> row(static_cast<size_t>(s.w) * perPlane);
+  for (uint16_t p = 0; p < planes; ++p)
+    for (uint32_t y = 0; y < s.h; ++y) {
+      for (uint32_t x = 0; x < s.w; ++x)
+        for (uint16_t c = 0; c < perPlane; ++c)
+          row[x * perPlane + c] = static_cast<uint8_t>(x * 5 + y * 9 + (p + c) * 80 + ((x ^ y) & 15));
+      ok = ok && TIFFWriteScanline(tif, row.data(), y, p) == 1;
+    }
+  TIFFClose(tif);
+  return ok;
+}
+
+// libtiff's whole-picture reader, turned top row first: what the decoder gave
+// before it read in bands. (Tiled files are left out: libtiff 4.5 refuses
+// their tiles when it reads through our procedures instead of a mapping,
+// whole or in bands alike.)
+bool WholeRasterReference(const std::string& path, Result* r) {
+  TIFF* tif = TIFFOpen(path.c_str(), "r");
+  if (!tif) return false;
+  uint32_t w = 0, h = 0;
+  TIFFGetField(tif, TIFFTAG_IMAGEWIDTH, &w);
+  TIFFGetField(tif, TIFFTAG_IMAGELENGTH, &h);
+  std::vector<uint32_t> raster(static_cast<size_t>(w) * h);
+  const bool ok = TIFFReadRGBAImage(tif, w, h, raster.data(), 1) != 0;
+  TIFFClose(tif);
+  if (!ok) return false;
+  r->w = static_cast<int>(w);
+  r->h = static_cast<int>(h);
+  for (uint32_t y = 0; y < h; ++y)
+    for (uint32_t x = 0; x < w; ++x) {
+      const uint32_t p = raster[static_cast<size_t>(h - 1 - y) * w + x];
+      r->rgb.insert(r->rgb.end(), {static_cast<uint8_t>(TIFFGetR(p)), static_cast<uint8_t>(TIFFGetG(p)),
+                                   static_cast<uint8_t>(TIFFGetB(p))});
+    }
+  return true;
+}
+
+TiffSpec Rgb(const char* name, uint16_t orientation, uint32_t rowsPerStrip) {
+  return {name, 37, 29, 3, PHOTOMETRIC_RGB, COMPRESSION_NONE, orientation, PLANARCONFIG_CONTIG, rowsPerStrip};
+}
+
+std::vector<TiffSpec> TiffSpecs() {
+  return {
+      Rgb("top_left", ORIENTATION_TOPLEFT, 5),
+      Rgb("top_right", ORIENTATION_TOPRIGHT, 5),
+      Rgb("bottom_right", ORIENTATION_BOTRIGHT, 5),
+      Rgb("bottom_left", ORIENTATION_BOTLEFT, 5),
+      Rgb("left_top", ORIENTATION_LEFTTOP, 7),
+      Rgb("right_top", ORIENTATION_RIGHTTOP, 7),
+      Rgb("right_bottom", ORIENTATION_RIGHTBOT, 7),
+      Rgb("left_bottom", ORIENTATION_LEFTBOT, 7),
+      Rgb("one_strip", ORIENTATION_TOPLEFT, 29),
+      {"planes_apart", 37, 29, 3, PHOTOMETRIC_RGB, COMPRESSION_LZW, ORIENTATION_TOPLEFT, PLANARCONFIG_SEPARATE, 4},
+      {"gray_deflate", 37, 29, 1, PHOTOMETRIC_MINISBLACK, COMPRESSION_ADOBE_DEFLATE, ORIENTATION_TOPLEFT,
+       PLANARCONFIG_CONTIG, 3},
+      {"ycbcr_jpeg", 48, 40, 3, PHOTOMETRIC_YCBCR, COMPRESSION_JPEG, ORIENTATION_TOPLEFT, PLANARCONFIG_CONTIG, 16},
+      // One strip larger than a band: read in parts.
+      {"strip_beyond_a_band", 4096, 2100, 1, PHOTOMETRIC_MINISBLACK, COMPRESSION_NONE, ORIENTATION_TOPLEFT,
+       PLANARCONFIG_CONTIG, 2100},
+  };
+}
+
+class DecodeTiffBands : public testing::TestWithParam<TiffSpec> {};
+
+}  // namespace
+
+TEST_P(DecodeTiffBands, SameBytesAsTheWholePictureReader) {
+  TestDir dir;
+  const std::string path = dir.File("b.tif");
+  ASSERT_TRUE(WriteTiff(path, GetParam()));
+  Result expected;
+  ASSERT_TRUE(WholeRasterReference(path, &expected));
+  const Result got = Decode(DecodeTiff, ReadFile(path));
+  ASSERT_TRUE(got.ok);
+  EXPECT_EQ(got.w, expected.w);
+  EXPECT_EQ(got.h, expected.h);
+  EXPECT_TRUE(got.rgb == expected.rgb);
+}
+
+INSTANTIATE_TEST_SUITE_P(DecodeTiff, DecodeTiffBands, testing::ValuesIn(TiffSpecs()),
+                         [](const testing::TestParamInfo<TiffSpec>& info) { return std::string(info.param.name); });
