@@ -16,3 +16,5 @@ PixelBlock DecodePng(PictureSource* source, int* width, int* height);
 PixelBlock DecodeTga(PictureSource* source, int* width, int* height);
 // A PCX that ends early still returns the buffer, black where bytes are missing.
 PixelBlock DecodePcx(PictureSource* source, int* width, int* height);
+// A bitmap that ends inside its pixel data keeps the rows read, black elsewhere.
+PixelBlock DecodeBmp(PictureSource* source, int* width, int* height);
