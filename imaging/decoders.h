@@ -18,3 +18,5 @@ PixelBlock DecodeTga(PictureSource* source, int* width, int* height);
 PixelBlock DecodePcx(PictureSource* source, int* width, int* height);
 // A bitmap that ends inside its pixel data keeps the rows read, black elsewhere.
 PixelBlock DecodeBmp(PictureSource* source, int* width, int* height);
+// The first frame; one that ends part-way keeps the rows read.
+PixelBlock DecodeGif(PictureSource* source, int* width, int* height);
