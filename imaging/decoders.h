@@ -20,3 +20,6 @@ PixelBlock DecodePcx(PictureSource* source, int* width, int* height);
 PixelBlock DecodeBmp(PictureSource* source, int* width, int* height);
 // The first frame; one that ends part-way keeps the rows read.
 PixelBlock DecodeGif(PictureSource* source, int* width, int* height);
+// Still pictures only. One that ends part-way keeps the rows decoded; with
+// alpha the block is a third larger than its 24-bit pixels, the rest unused.
+PixelBlock DecodeWebp(PictureSource* source, int* width, int* height);
