@@ -23,3 +23,5 @@ PixelBlock DecodeGif(PictureSource* source, int* width, int* height);
 // Still pictures only. One that ends part-way keeps the rows decoded; with
 // alpha the block is a third larger than its 24-bit pixels, the rest unused.
 PixelBlock DecodeWebp(PictureSource* source, int* width, int* height);
+// HEIC and AVIF: the primary image, turned and cropped as the file says.
+PixelBlock DecodeHeif(PictureSource* source, int* width, int* height);
