@@ -20,8 +20,11 @@ struct ExtensionRow {
 
 // Searched in this order; an extension must match as a whole.
 constexpr ExtensionRow kExtensions[] = {
-    {".jpg", DecodeJpeg, true},   {".jpe", DecodeJpeg, true}, {".jpeg", DecodeJpeg, true}, {".tif", DecodeTiff, false},
-    {".tiff", DecodeTiff, false}, {".png", DecodePng, false}, {".tga", DecodeTga, false},  {".pcx", DecodePcx, false},
+    {".jpg", DecodeJpeg, true},   {".jpe", DecodeJpeg, true},   {".jpeg", DecodeJpeg, true},
+    {".tif", DecodeTiff, false},  {".tiff", DecodeTiff, false}, {".png", DecodePng, false},
+    {".tga", DecodeTga, false},   {".pcx", DecodePcx, false},   {".webp", DecodeWebp, false},
+    {".gif", DecodeGif, false},   {".bmp", DecodeBmp, false},   {".heic", DecodeHeif, false},
+    {".heif", DecodeHeif, false}, {".avif", DecodeHeif, false},
 };
 
 char LowerAscii(char c) {

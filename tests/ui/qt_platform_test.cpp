@@ -91,12 +91,19 @@ class QtPlatformTest : public QObject {
     QTest::newRow("lists") << QString::fromUtf8(kListFilter)
                            << QStringList{"Zorvik Bilderlisten (*.zvl)", "Alle Files (*)"};
     QTest::newRow("pictures") << QString::fromUtf8(kPictureFilter)
-                              << QStringList{"Alle Dateien (*.jpg *.jpe *.jpeg *.tif *.tiff *.png *.tga *.pcx)",
-                                             "JPEG Bilder (*.jpg *.jpe *.jpeg)",
-                                             "TIFF Bilder (*.tif *.tiff)",
-                                             "PNG Bilder (*.png)",
-                                             "TGA Bilder (*.tga)",
-                                             "PCX Bilder (*.pcx)"};
+                              << QStringList{
+                                     "Alle Dateien (*.jpg *.jpe *.jpeg *.tif *.tiff *.png *.tga *.pcx *.webp "
+                                     "*.gif *.bmp *.heic *.heif *.avif)",
+                                     "JPEG Bilder (*.jpg *.jpe *.jpeg)",
+                                     "TIFF Bilder (*.tif *.tiff)",
+                                     "PNG Bilder (*.png)",
+                                     "TGA Bilder (*.tga)",
+                                     "PCX Bilder (*.pcx)",
+                                     "WebP Bilder (*.webp)",
+                                     "GIF Bilder (*.gif)",
+                                     "BMP Bilder (*.bmp)",
+                                     "HEIC Bilder (*.heic *.heif)",
+                                     "AVIF Bilder (*.avif)"};
     QTest::newRow("already blank-separated")
         << "TIFF (*.tif *.tiff)|*.tif;*.tiff||" << QStringList{"TIFF (*.tif *.tiff)"};
     // "*.*" in the name would keep files without an extension out.
