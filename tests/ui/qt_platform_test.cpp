@@ -198,10 +198,13 @@ class QtPlatformTest : public QObject {
     std::vector<std::string> chosen;
     QVERIFY(!platform.OpenFileNames(nullptr, setup, &chosen));
     QVERIFY(onlyClose);
-    QCOMPARE(filters.size(), 6);
+    QCOMPARE(filters.size(), 11);
     QCOMPARE(filters[1], U("JPEG Bilder (*.jpg *.jpe *.jpeg)"));
     QCOMPARE(Patterns(filters[1]), (QStringList{U("*.jpg"), U("*.jpe"), U("*.jpeg")}));
-    QCOMPARE(Patterns(filters[0]).size(), 8);
+    QCOMPARE(filters[9], U("HEIC Bilder (*.heic *.heif)"));
+    QCOMPARE(Patterns(filters[0]).size(), 14);
+    for (const char* phone : {"IMG_0001.HEIC", "bild.webp", "netz.avif", "alt.gif", "scan.bmp"})
+      QVERIFY2(QDir::match(Patterns(filters[0]), U(phone)), phone);
   }
 
   void saveDialogAppendsDefaultExtension() {
