@@ -22,12 +22,6 @@
 #include "tests/heif_bytes.h"
 #include "tests/webp_bytes.h"
 
-// The x265 encoder behind the HEIC seeds leaves one block of its own behind
-// at every encode; LeakSanitizer is told to overlook just that library.
-extern "C" const char* __lsan_default_suppressions() {
-  return "leak:libx265.so\n";
-}
-
 namespace {
 
 using Bytes = std::vector<uint8_t>;

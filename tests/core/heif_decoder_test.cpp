@@ -14,12 +14,6 @@
 #include "tests/core/decoded_picture.h"
 #include "tests/heif_bytes.h"
 
-// The x265 encoder that makes the HEIC fixtures leaves one block of its own
-// behind at every encode; LeakSanitizer is told to overlook just that library.
-extern "C" const char* __lsan_default_suppressions() {
-  return "leak:libx265.so\n";
-}
-
 namespace {
 
 using decoded::Decode;
