@@ -4,6 +4,7 @@
 // file through our reader; a file cut short or broken gives no picture.
 #include <sys/types.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -56,6 +57,30 @@ bool Ok(heif_error e) {
   return e.code == heif_error_Ok;
 }
 
+// libheif makes the planes of every image it decodes on the way (the tiles
+// and the canvas of a grid, the alpha image, each coded frame with its
+// padding) before it finds data missing. None may have a side much longer
+// than the picture's own.
+constexpr int kCodingMargin = 512;
+
+void LimitSides(heif_context* context, const heif_image_handle* handle) {
+  const int sides[] = {heif_image_handle_get_width(handle), heif_image_handle_get_height(handle),
+                       heif_image_handle_get_ispe_width(handle), heif_image_handle_get_ispe_height(handle)};
+  int longest = 0;
+  for (int side : sides) longest = std::max(longest, side);
+  heif_context_set_maximum_image_size_limit(context, longest + kCodingMargin);
+}
+
+// A picture of more than 64 MB from a file of less than a thousandth of that
+// is refused before libheif makes planes several times its size: phones and
+// the web never compress so far.
+constexpr size_t kAlwaysDecodedBytes = size_t{64} << 20;
+constexpr uint64_t kMostBufferPerFileByte = 1024;
+
+bool FileCanHold(int64_t fileSize, size_t bufferBytes) {
+  return bufferBytes <= kAlwaysDecodedBytes || static_cast<uint64_t>(fileSize) * kMostBufferPerFileByte >= bufferBytes;
+}
+
 // The decoded image's interleaved samples into a new buffer.
 PixelBlock CopyPixels(const heif_image* image, bool alpha, bool premultiplied, int w, int h) {
   int stride = 0;
@@ -89,12 +114,12 @@ PixelBlock DecodeHeif(PictureSource* source, int* width, int* height) {
   HeifSession s;
   s.context = heif_context_alloc();
   if (!s.context) return nullptr;
-  // Tiles of a grid are decoded here, not in threads of libheif's own.
-  heif_context_set_max_decoding_threads(s.context, 0);
   if (!Ok(heif_context_read_from_reader(s.context, &kReader, &reader, nullptr))) return nullptr;
   if (!Ok(heif_context_get_primary_image_handle(s.context, &s.handle))) return nullptr;
   // The size after the transformations; a rotation only swaps the sides.
-  if (PixelBytes(heif_image_handle_get_width(s.handle), heif_image_handle_get_height(s.handle)) == 0) return nullptr;
+  const size_t bytes = PixelBytes(heif_image_handle_get_width(s.handle), heif_image_handle_get_height(s.handle));
+  if (bytes == 0 || !FileCanHold(reader.size, bytes)) return nullptr;
+  LimitSides(s.context, s.handle);
   const bool alpha = heif_image_handle_has_alpha_channel(s.handle) != 0;
   s.options = heif_decoding_options_alloc();
   if (!s.options) return nullptr;

@@ -1,7 +1,11 @@
 // HEIC and AVIF: files made with libheif's encoders must decode to exactly
 // what libheif's own decode makes of them, its rotation and mirroring
 // applied and alpha shown over black. Cut and broken files fail, never crash.
+#include <sys/resource.h>
+
 #include <cstdint>
+#include <fstream>
+#include <iterator>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -197,6 +201,34 @@ TEST(DecodeHeif, HugeClaimsAreRefused) {
     ASSERT_GT(boxes, 0u);
     EXPECT_FALSE(Decode(DecodeHeif, file).ok);
   }
+}
+
+// 8000 x 8000 (192 MB of pixels) claimed by a file of a few hundred bytes.
+TEST(DecodeHeif, LargePictureFromATinyFileIsRefused) {
+  std::string file = Encode(Made(kHevc, 64, 48));
+  for (size_t ispe = file.find("ispe"); ispe != std::string::npos; ispe = file.find("ispe", ispe + 1)) {
+    for (size_t at : {ispe + 8, ispe + 12}) file.replace(at, 4, std::string("\x00\x00\x1F\x40", 4));
+  }
+  ASSERT_LT(file.size(), size_t{4096});
+  EXPECT_FALSE(Decode(DecodeHeif, file).ok);
+}
+
+long PeakKb() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_maxrss;
+}
+
+// A 32 x 24 picture whose alpha image, a grid, claims a canvas of gigabytes:
+// refused before libheif makes its planes.
+TEST(DecodeHeif, ImageOnTheWayFarLargerThanThePictureIsRefused) {
+  std::ifstream in(std::string(ZORVIK_SOURCE_DIR) + "/tests/regressions/heic/alpha_grid_claims_a_huge_canvas.heic",
+                   std::ios::binary);
+  const std::string file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  ASSERT_FALSE(file.empty());
+  const long before = PeakKb();
+  EXPECT_FALSE(Decode(DecodeHeif, file).ok);
+  EXPECT_LT(PeakKb() - before, 256 * 1024);
 }
 
 TEST(DecodeHeif, DamagedFilesNeverCrash) {
