@@ -1,7 +1,8 @@
 // zorvik3-make-seeds FOLDER: writes the seed corpora of the fuzz targets into
-// FOLDER/jpeg, png, tiff, tga, pcx, list and ini. Every file is small and
-// valid: one of each variant the decoders know, made here with libjpeg,
-// libpng and libtiff or byte by byte, and lists and settings files as the
+// FOLDER/jpeg, png, tiff, tga, pcx, webp, gif, bmp, heic, avif, list and ini.
+// Every file is small and valid: one of each variant the decoders know, made
+// here with libjpeg, libpng and libtiff or byte by byte, with libwebp, giflib
+// and libheif through the tests' writers, and lists and settings files as the
 // program and its users write them.
 #include <sys/stat.h>
 
@@ -15,6 +16,11 @@
 #include <jpeglib.h>
 #include <png.h>
 #include <tiffio.h>
+
+#include "tests/bmp_bytes.h"
+#include "tests/gif_bytes.h"
+#include "tests/heif_bytes.h"
+#include "tests/webp_bytes.h"
 
 namespace {
 
@@ -631,6 +637,132 @@ void PcxSeeds() {
   for (const PcxSeed& s : seeds) WritePcx(s);
 }
 
+// ---------------------------------------------------------------- WebP
+
+void WebpSeeds() {
+  const Bytes rgb = Samples(13, 9, 3), rgba = Samples(13, 9, 4);
+  const auto save = [](const char* name, const std::string& bytes) {
+    Save("webp", std::string(name) + ".webp", Bytes(bytes.begin(), bytes.end()));
+  };
+  save("lossless", WebpBytes(rgb.data(), 13, 9, false, -1));
+  save("lossless_alpha", WebpBytes(rgba.data(), 13, 9, true, -1));
+  save("lossy", WebpBytes(rgb.data(), 13, 9, false, 75));
+  save("lossy_alpha", WebpBytes(rgba.data(), 13, 9, true, 75));
+  save("lossy_1x1", WebpBytes(rgb.data(), 1, 1, false, 75));
+}
+
+// ---------------------------------------------------------------- GIF
+
+GifFrame SeedFrame(int left, int top, int w, int h, int colours) {
+  GifFrame f;
+  f.left = left, f.top = top, f.width = w, f.height = h;
+  for (int i = 0; i < w * h; ++i) f.indexes.push_back(static_cast<uint8_t>((i / 3 * 5 + i % 7) % colours));
+  return f;
+}
+
+void GifSeeds() {
+  const auto save = [](const char* name, int w, int h, int colours, std::vector<GifFrame> frames) {
+    GifFile f;
+    f.width = w, f.height = h, f.frames = std::move(frames);
+    if (colours > 0) f.globalRgb = Samples(colours, 1, 3);
+    const std::string bytes = GifBytes(f);
+    if (bytes.empty()) {
+      std::fprintf(stderr, "giflib failed on %s\n", name);
+      std::exit(1);
+    }
+    Save("gif", std::string(name) + ".gif", Bytes(bytes.begin(), bytes.end()));
+  };
+  save("global_map", 9, 7, 16, {SeedFrame(0, 0, 9, 7, 16)});
+  save("two_colours", 9, 7, 2, {SeedFrame(0, 0, 9, 7, 2)});
+  GifFrame local = SeedFrame(0, 0, 9, 7, 8);
+  local.localRgb = Samples(8, 1, 3);
+  save("local_map", 9, 7, 0, {local});
+  GifFrame interlaced = SeedFrame(0, 0, 7, 13, 16);
+  interlaced.interlaced = true;
+  save("interlaced", 7, 13, 16, {interlaced});
+  GifFrame transparent = SeedFrame(0, 0, 9, 7, 4);
+  transparent.transparent = 1;
+  save("transparent", 9, 7, 4, {transparent});
+  save("frame_on_larger_screen", 12, 10, 16, {SeedFrame(3, 2, 5, 4, 16)});
+  save("two_frames", 9, 7, 16, {SeedFrame(0, 0, 9, 7, 16), SeedFrame(2, 2, 3, 3, 16)});
+}
+
+// ---------------------------------------------------------------- BMP
+
+void BmpSeeds() {
+  const auto indexed = [](int bits, int w, int h) {
+    BmpPicture p;
+    p.width = w, p.height = h;
+    p.paletteRgb = Samples(1 << bits, 1, 3);
+    for (int i = 0; i < w * h; ++i) p.indexes.push_back(static_cast<uint8_t>((i / 4 + i % 3) % (1 << bits)));
+    return p;
+  };
+  BmpPicture colour;
+  colour.width = 7, colour.height = 5, colour.rgba = Samples(7, 5, 4);
+  const auto layout = [](int bits, uint32_t compression, uint32_t header, bool topDown) {
+    BmpLayout l;
+    l.bits = bits, l.compression = compression, l.headerBytes = header, l.topDown = topDown;
+    return l;
+  };
+  const auto masked = [&layout](int bits, uint32_t compression, uint32_t header, uint32_t r, uint32_t g, uint32_t b,
+                                uint32_t a) {
+    BmpLayout l = layout(bits, compression, header, false);
+    l.masks[0] = r, l.masks[1] = g, l.masks[2] = b, l.masks[3] = a;
+    return l;
+  };
+  const struct {
+    const char* name;
+    BmpLayout layout;
+    BmpPicture picture;
+  } seeds[] = {
+      {"indexed1", layout(1, 0, 40, false), indexed(1, 13, 5)},
+      {"indexed4", layout(4, 0, 40, false), indexed(4, 11, 5)},
+      {"indexed8_top_down", layout(8, 0, 40, true), indexed(8, 9, 5)},
+      {"indexed8_os2", layout(8, 0, 12, false), indexed(8, 9, 5)},
+      {"rle8", layout(8, 1, 40, false), indexed(8, 21, 5)},
+      {"rle4", layout(4, 2, 40, false), indexed(4, 21, 5)},
+      {"rgb24", layout(24, 0, 40, false), colour},
+      {"rgb24_top_down_v5", layout(24, 0, 124, true), colour},
+      {"rgb16", layout(16, 0, 40, false), colour},
+      {"rgb32", layout(32, 0, 40, false), colour},
+      {"bitfields16_565", masked(16, 3, 40, 0xF800, 0x07E0, 0x001F, 0), colour},
+      {"bitfields32_v5_alpha", masked(32, 3, 124, 0xFF0000, 0xFF00, 0xFF, 0xFF000000), colour},
+      {"alpha_bitfields32", masked(32, 6, 40, 0xFF, 0xFF00, 0xFF0000, 0xFF000000), colour},
+  };
+  for (const auto& seed : seeds) {
+    const std::string bytes = BmpBytes(seed.layout, seed.picture);
+    Save("bmp", std::string(seed.name) + ".bmp", Bytes(bytes.begin(), bytes.end()));
+  }
+}
+
+// ---------------------------------------------------------------- HEIC and AVIF
+
+void HeifSeeds(const char* target, heif_compression_format format) {
+  const struct {
+    const char* name;
+    int w, h;
+    bool alpha;
+    heif_orientation orientation;
+  } seeds[] = {
+      {"plain", 32, 24, false, heif_orientation_normal},
+      {"odd_size", 19, 11, false, heif_orientation_normal},
+      {"alpha", 32, 24, true, heif_orientation_normal},
+      {"rotated", 32, 24, false, heif_orientation_rotate_90_cw},
+      {"mirrored", 32, 24, false, heif_orientation_flip_vertically},
+  };
+  for (const auto& seed : seeds) {
+    HeifSetup s;
+    s.format = format, s.width = seed.w, s.height = seed.h, s.alpha = seed.alpha, s.orientation = seed.orientation;
+    s.quality = 50;
+    const std::string bytes = HeifBytes(s, Samples(seed.w, seed.h, seed.alpha ? 4 : 3).data());
+    if (bytes.empty()) {
+      std::fprintf(stderr, "libheif failed on %s/%s\n", target, seed.name);
+      std::exit(1);
+    }
+    Save(target, std::string(seed.name) + "." + target, Bytes(bytes.begin(), bytes.end()));
+  }
+}
+
 // ---------------------------------------------------------------- lists and settings
 
 void ListSeeds() {
@@ -689,6 +821,11 @@ int main(int argc, char** argv) {
   TiffSeeds();
   TgaSeeds();
   PcxSeeds();
+  WebpSeeds();
+  GifSeeds();
+  BmpSeeds();
+  HeifSeeds("heic", heif_compression_HEVC);
+  HeifSeeds("avif", heif_compression_AV1);
   ListSeeds();
   IniSeeds();
   std::printf("%d seed files written to %s\n", g_written, g_root.c_str());

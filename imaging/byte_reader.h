@@ -42,6 +42,13 @@ class ByteReader {
     return false;
   }
 
+  // Up to n bytes; how many came. Fewer than n means the data ended.
+  size_t ReadUpTo(uint8_t* out, size_t n) {
+    const size_t got = std::fread(out, 1, n, file_);
+    if (got < n) atEnd_ = true;
+    return got;
+  }
+
   bool Skip(size_t n) {
     uint8_t b = 0;
     for (size_t i = 0; i < n; ++i) {

@@ -16,3 +16,12 @@ PixelBlock DecodePng(PictureSource* source, int* width, int* height);
 PixelBlock DecodeTga(PictureSource* source, int* width, int* height);
 // A PCX that ends early still returns the buffer, black where bytes are missing.
 PixelBlock DecodePcx(PictureSource* source, int* width, int* height);
+// A bitmap that ends inside its pixel data keeps the rows read, black elsewhere.
+PixelBlock DecodeBmp(PictureSource* source, int* width, int* height);
+// The first frame; one that ends part-way keeps the rows read.
+PixelBlock DecodeGif(PictureSource* source, int* width, int* height);
+// Still pictures only. One that ends part-way keeps the rows decoded; with
+// alpha the block is a third larger than its 24-bit pixels, the rest unused.
+PixelBlock DecodeWebp(PictureSource* source, int* width, int* height);
+// HEIC and AVIF: the primary image, turned and cropped as the file says.
+PixelBlock DecodeHeif(PictureSource* source, int* width, int* height);

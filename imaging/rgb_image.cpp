@@ -15,13 +15,13 @@ using Decoder = PixelBlock (*)(PictureSource*, int*, int*);
 struct ExtensionRow {
   const char* extension;
   Decoder decode;
-  bool jpegHeaderFirst;
 };
 
 // Searched in this order; an extension must match as a whole.
 constexpr ExtensionRow kExtensions[] = {
-    {".jpg", DecodeJpeg, true},   {".jpe", DecodeJpeg, true}, {".jpeg", DecodeJpeg, true}, {".tif", DecodeTiff, false},
-    {".tiff", DecodeTiff, false}, {".png", DecodePng, false}, {".tga", DecodeTga, false},  {".pcx", DecodePcx, false},
+    {".jpg", DecodeJpeg}, {".jpe", DecodeJpeg},  {".jpeg", DecodeJpeg}, {".tif", DecodeTiff},  {".tiff", DecodeTiff},
+    {".png", DecodePng},  {".tga", DecodeTga},   {".pcx", DecodePcx},   {".webp", DecodeWebp}, {".gif", DecodeGif},
+    {".bmp", DecodeBmp},  {".heic", DecodeHeif}, {".heif", DecodeHeif}, {".avif", DecodeHeif},
 };
 
 char LowerAscii(char c) {

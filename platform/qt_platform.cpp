@@ -13,9 +13,12 @@
 
 const char* const kListFilter = "Zorvik Bilderlisten (*.zvl)|*.zvl|Alle Files|*.*||";
 const char* const kPictureFilter =
-    "Alle Dateien|*.jpg;*.jpe;*.jpeg;*.tif;*.tiff;*.png;*.tga;*.pcx|JPEG Bilder (*.jpg;*.jpe;*.jpeg)|*.jpg;*.jpe;"
-    "*.jpeg|TIFF Bilder (*.tif;*.tiff)|*.tif;*.tiff|PNG Bilder (*.png)|*.png|TGA Bilder (*.tga)|*.tga|PCX Bilder "
-    "(*.pcx)|*.pcx||";
+    "Alle Dateien|*.jpg;*.jpe;*.jpeg;*.tif;*.tiff;*.png;*.tga;*.pcx;*.webp;*.gif;*.bmp;*.heic;*.heif;*.avif|JPEG "
+    "Bilder "
+    "(*.jpg;*.jpe;*.jpeg)|*.jpg;*.jpe;*.jpeg|TIFF Bilder (*.tif;*.tiff)|*.tif;*.tiff|PNG Bilder (*.png)|*.png|TGA "
+    "Bilder "
+    "(*.tga)|*.tga|PCX Bilder (*.pcx)|*.pcx|WebP Bilder (*.webp)|*.webp|GIF Bilder (*.gif)|*.gif|BMP Bilder "
+    "(*.bmp)|*.bmp|HEIC Bilder (*.heic;*.heif)|*.heic;*.heif|AVIF Bilder (*.avif)|*.avif||";
 
 namespace {
 

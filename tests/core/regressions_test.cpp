@@ -27,8 +27,9 @@ struct Target {
   const char* extension;  // picture targets: what picks the decoder
 };
 
-constexpr Target kTargets[] = {{"jpeg", ".jpg"}, {"png", ".png"},   {"tiff", ".tif"}, {"tga", ".tga"},
-                               {"pcx", ".pcx"},  {"list", nullptr}, {"ini", nullptr}};
+constexpr Target kTargets[] = {{"jpeg", ".jpg"},  {"png", ".png"},   {"tiff", ".tif"},  {"tga", ".tga"},
+                               {"pcx", ".pcx"},   {"webp", ".webp"}, {"gif", ".gif"},   {"bmp", ".bmp"},
+                               {"heic", ".heic"}, {"avif", ".avif"}, {"list", nullptr}, {"ini", nullptr}};
 
 void PrintTo(const Target& t, std::ostream* os) {
   *os << t.name;

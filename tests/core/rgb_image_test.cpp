@@ -133,9 +133,10 @@ TEST_F(RgbImageFiles, LoadChoosesByTheExtensionOfTheWholePath) {
   };
   const Case cases[] = {
       {"nodot", false, kImageBadExtension},  // refused before anything is opened
-      {"missing.gif", false, kImageNotLoaded},
+      {"missing.psd", false, kImageNotLoaded},
       {"missing.tga", false, kImageNotLoaded},
-      {"there.gif", true, kImageBadExtension},
+      {"there.psd", true, kImageBadExtension},
+      {"there.webp2", true, kImageBadExtension},
       {"there.jpeg2", true, kImageBadExtension},
       {"there.", true, kImageBadExtension},
       {"dir.tga/picture", true, kImageBadExtension},  // the "." of the folder starts the extension
@@ -148,6 +149,12 @@ TEST_F(RgbImageFiles, LoadChoosesByTheExtensionOfTheWholePath) {
       {"junk.png", true, kImageNotLoaded},
       {"junk.Tga", true, kImageNotLoaded},
       {"junk.PCX", true, kImageNotLoaded},
+      {"junk.webp", true, kImageNotLoaded},
+      {"junk.GIF", true, kImageNotLoaded},
+      {"junk.Bmp", true, kImageNotLoaded},
+      {"junk.HEIC", true, kImageNotLoaded},
+      {"junk.heif", true, kImageNotLoaded},
+      {"junk.AvIf", true, kImageNotLoaded},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -408,13 +415,13 @@ TEST_F(RgbImageFiles, DrawRefusesRectanglesOutsideTheImage) {
 }
 
 TEST_F(RgbImageFiles, PreviewWithoutAPictureShowsOnlyTheColour) {
-  const std::string gif = Write("there.gif", {1, 2, 3});
+  const std::string psd = Write("there.psd", {1, 2, 3});
   struct Case {
     std::string path;
     int want;
   };
   const Case cases[] = {
-      {PathOf("missing.png"), kImageNotLoaded}, {gif, kImageBadExtension}, {"", kImageEmpty},  // this image is empty
+      {PathOf("missing.png"), kImageNotLoaded}, {psd, kImageBadExtension}, {"", kImageEmpty},  // this image is empty
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.path);

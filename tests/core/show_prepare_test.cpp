@@ -199,7 +199,16 @@ TEST(ShowPrepareFailure, PictureThatDoesNotLoadIsSkippedAtOnce) {
       {"text named .jpg", "text.jpg", "Das ist kein Bild.\n", "Vielleicht falsches Format?!"},
       {"truncated", "kurz.tga", std::string("\0\0\2\0\0\0\0\0\0\0\0\0\x10\0", 14), "Vielleicht falsches Format?!"},
       {"a folder", "ordner.png", "", "Vielleicht falsches Format?!"},
-      {"unknown format", "bild.gif", "GIF89a", "Vielleicht falsches Format?!"},
+      {"unknown format", "bild.psd", "8BPS", "Vielleicht falsches Format?!"},
+      {"GIF without a frame", "bild.gif", std::string("GIF89a\1\0\1\0\0\0\0;", 14), "Vielleicht falsches Format?!"},
+      {"WebP header alone", "bild.webp", "RIFF\x1A\0\0\0WEBPVP8L", "Vielleicht falsches Format?!"},
+      {"bitmap header alone", "bild.bmp", "BM", "Vielleicht falsches Format?!"},
+      {"phone picture cut short", "foto.heic",
+       std::string("\0\0\0\x18"
+                   "ftypheic",
+                   12),
+       "Vielleicht falsches Format?!"},
+      {"AVIF of text", "foto.avif", "Das ist kein Bild.\n", "Vielleicht falsches Format?!"},
   };
   for (const auto& c : cases) {
     PreparedShow p(64, 48, PatternPicture(8, 4));

@@ -348,7 +348,7 @@ class PresenterTest : public QObject {
     QCOMPARE(rig.app->Recent().Entries().front(), list);
     QVERIFY(rig.platform.dialogs.empty());
     // Something that is neither list nor picture is not taken at all.
-    QVERIFY(!Drop(rig, {rig.dir.File("notiz.txt"), rig.dir.File("film.gif")}));
+    QVERIFY(!Drop(rig, {rig.dir.File("notiz.txt"), rig.dir.File("film.mp4")}));
     QCOMPARE(rig.Show().m_listPath, list);
   }
 

@@ -91,12 +91,19 @@ class QtPlatformTest : public QObject {
     QTest::newRow("lists") << QString::fromUtf8(kListFilter)
                            << QStringList{"Zorvik Bilderlisten (*.zvl)", "Alle Files (*)"};
     QTest::newRow("pictures") << QString::fromUtf8(kPictureFilter)
-                              << QStringList{"Alle Dateien (*.jpg *.jpe *.jpeg *.tif *.tiff *.png *.tga *.pcx)",
-                                             "JPEG Bilder (*.jpg *.jpe *.jpeg)",
-                                             "TIFF Bilder (*.tif *.tiff)",
-                                             "PNG Bilder (*.png)",
-                                             "TGA Bilder (*.tga)",
-                                             "PCX Bilder (*.pcx)"};
+                              << QStringList{
+                                     "Alle Dateien (*.jpg *.jpe *.jpeg *.tif *.tiff *.png *.tga *.pcx *.webp "
+                                     "*.gif *.bmp *.heic *.heif *.avif)",
+                                     "JPEG Bilder (*.jpg *.jpe *.jpeg)",
+                                     "TIFF Bilder (*.tif *.tiff)",
+                                     "PNG Bilder (*.png)",
+                                     "TGA Bilder (*.tga)",
+                                     "PCX Bilder (*.pcx)",
+                                     "WebP Bilder (*.webp)",
+                                     "GIF Bilder (*.gif)",
+                                     "BMP Bilder (*.bmp)",
+                                     "HEIC Bilder (*.heic *.heif)",
+                                     "AVIF Bilder (*.avif)"};
     QTest::newRow("already blank-separated")
         << "TIFF (*.tif *.tiff)|*.tif;*.tiff||" << QStringList{"TIFF (*.tif *.tiff)"};
     // "*.*" in the name would keep files without an extension out.
@@ -191,10 +198,13 @@ class QtPlatformTest : public QObject {
     std::vector<std::string> chosen;
     QVERIFY(!platform.OpenFileNames(nullptr, setup, &chosen));
     QVERIFY(onlyClose);
-    QCOMPARE(filters.size(), 6);
+    QCOMPARE(filters.size(), 11);
     QCOMPARE(filters[1], U("JPEG Bilder (*.jpg *.jpe *.jpeg)"));
     QCOMPARE(Patterns(filters[1]), (QStringList{U("*.jpg"), U("*.jpe"), U("*.jpeg")}));
-    QCOMPARE(Patterns(filters[0]).size(), 8);
+    QCOMPARE(filters[9], U("HEIC Bilder (*.heic *.heif)"));
+    QCOMPARE(Patterns(filters[0]).size(), 14);
+    for (const char* phone : {"IMG_0001.HEIC", "bild.webp", "netz.avif", "alt.gif", "scan.bmp"})
+      QVERIFY2(QDir::match(Patterns(filters[0]), U(phone)), phone);
   }
 
   void saveDialogAppendsDefaultExtension() {
