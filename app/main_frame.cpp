@@ -27,7 +27,7 @@ CMainFrame::CMainFrame(CommandRouter* router, RecentFileList* recent, QWidget* p
   BuildMenus();
   BuildAccelerators();
   BuildStatusBar();
-  SetDocumentTitle("Unbenannt");
+  SetDocumentTitle(kUntitled);
 }
 
 void CMainFrame::SetView(CZorvik3View* view) {

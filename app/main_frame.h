@@ -14,6 +14,9 @@ class QAction;
 class QLabel;
 class QMenu;
 
+// The document's title before a list names it.
+inline constexpr char kUntitled[] = "Unbenannt";
+
 class CMainFrame : public QMainWindow, public IViewFrame {
  public:
   CMainFrame(CommandRouter* router, RecentFileList* recent, QWidget* parent = nullptr);

@@ -50,7 +50,7 @@ void CZorvik3App::InitInstance() {
       m_view->CloseAudience();
     m_frame->UpdateCommandStates();
   });
-  m_frame->SetDocumentTitle("Unbenannt");
+  m_frame->SetDocumentTitle(kUntitled);
   m_view->OnInitialUpdate();
 }
 
@@ -125,7 +125,7 @@ void CZorvik3App::OpenDocumentFile(const std::string& path) {
 }
 
 void CZorvik3App::OnFileNew() {
-  m_frame->SetDocumentTitle("Unbenannt");
+  m_frame->SetDocumentTitle(kUntitled);
   m_view->OnInitialUpdate();
 }
 

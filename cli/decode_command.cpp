@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "base/ascii.h"
 #include "cli/commands.h"
 #include "imaging/png_writer.h"
 #include "imaging/rgb_image.h"
@@ -15,13 +16,7 @@ namespace {
 
 bool EndsWithIgnoringCase(const std::string& text, const char* suffix) {
   const size_t n = std::strlen(suffix);
-  if (text.size() < n) return false;
-  for (size_t i = 0; i < n; ++i) {
-    const char c = text[text.size() - n + i];
-    const char lower = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-    if (lower != suffix[i]) return false;
-  }
-  return true;
+  return text.size() >= n && EqualsIgnoringAsciiCase(text.data() + text.size() - n, n, suffix, n);
 }
 
 // A failed write removes what it left, so OUT is never a truncated picture.

@@ -10,6 +10,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "imaging/picture_source.h"
+
 class ByteReader {
  public:
   explicit ByteReader(FILE* file) : file_(file) {}
@@ -68,13 +70,7 @@ class ByteReader {
   }
 
   // Size of the whole file, or -1 when it cannot be told; the position is kept.
-  int64_t FileSize() {
-    const off_t here = ftello(file_);
-    if (here < 0 || fseeko(file_, 0, SEEK_END) != 0) return -1;
-    const off_t end = ftello(file_);
-    if (fseeko(file_, here, SEEK_SET) != 0) return -1;
-    return end;
-  }
+  int64_t FileSize() { return FileSizeOf(file_); }
 
  private:
   FILE* file_;

@@ -51,14 +51,17 @@ PictureSource* OpenPictureMemory(const uint8_t* data, size_t size) {
   return WrapFile(fmemopen(const_cast<uint8_t*>(data), size, "rb"));
 }
 
-int64_t PictureSourceBytes(PictureSource* source) {
-  if (!source || !source->file) return -1;
-  FILE* file = source->file;
+int64_t FileSizeOf(FILE* file) {
+  if (!file) return -1;
   const off_t here = ftello(file);
   if (here < 0 || fseeko(file, 0, SEEK_END) != 0) return -1;
   const off_t end = ftello(file);
   if (fseeko(file, here, SEEK_SET) != 0) return -1;
   return end;
+}
+
+int64_t PictureSourceBytes(PictureSource* source) {
+  return source ? FileSizeOf(source->file) : -1;
 }
 
 void ClosePictureFile(PictureSource* source) {

@@ -31,3 +31,5 @@ void ClosePictureFile(PictureSource* source);
 // Size of the whole source in bytes, or -1 when it cannot be told; the read
 // position stays.
 int64_t PictureSourceBytes(PictureSource* source);
+// Size of a whole open file, or -1 when it cannot be told; the position is kept.
+int64_t FileSizeOf(FILE* file);

@@ -75,10 +75,8 @@ void SetTransformations(png_structp png, png_infop info) {
 constexpr uint64_t kMostInflatedPerByte = 1032;
 
 bool FileCanHold(FILE* file, png_structp png, png_infop info) {
-  const off_t here = ftello(file);
-  if (here < 0 || fseeko(file, 0, SEEK_END) != 0) return true;  // unknown: the reads decide
-  const off_t size = ftello(file);
-  if (fseeko(file, here, SEEK_SET) != 0) return false;
+  const int64_t size = FileSizeOf(file);
+  if (size < 0) return true;  // unknown: the reads decide
   const uint64_t bits = uint64_t{png_get_bit_depth(png, info)} * png_get_channels(png, info);
   const uint64_t dataBytes =
       (uint64_t{png_get_image_width(png, info)} * png_get_image_height(png, info) * bits + 7) / 8;

@@ -1,5 +1,7 @@
 #include "imaging/rgb_image.h"
 
+#include "base/ascii.h"
+
 #include <climits>
 #include <cstring>
 #include <utility>
@@ -24,21 +26,9 @@ constexpr ExtensionRow kExtensions[] = {
     {".bmp", DecodeBmp},  {".heic", DecodeHeif}, {".heif", DecodeHeif}, {".avif", DecodeHeif},
 };
 
-char LowerAscii(char c) {
-  return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool EqualsIgnoringCase(const std::string& a, const char* b) {
-  const size_t n = std::strlen(b);
-  if (a.size() != n) return false;
-  for (size_t i = 0; i < n; ++i)
-    if (LowerAscii(a[i]) != LowerAscii(b[i])) return false;
-  return true;
-}
-
 const ExtensionRow* FindExtension(const std::string& extension) {
   for (const ExtensionRow& row : kExtensions)
-    if (EqualsIgnoringCase(extension, row.extension)) return &row;
+    if (EqualsIgnoringAsciiCase(extension, row.extension)) return &row;
   return nullptr;
 }
 

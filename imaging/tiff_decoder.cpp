@@ -43,12 +43,8 @@ int CloseProc(thandle_t) {
 }
 
 toff_t SizeProc(thandle_t handle) {
-  FILE* file = FileOf(handle);
-  const off_t here = ftello(file);
-  if (here < 0 || fseeko(file, 0, SEEK_END) != 0) return 0;
-  const off_t end = ftello(file);
-  fseeko(file, here, SEEK_SET);
-  return end < 0 ? 0 : static_cast<toff_t>(end);
+  const int64_t size = FileSizeOf(FileOf(handle));
+  return size < 0 ? 0 : static_cast<toff_t>(size);
 }
 
 int MapProc(thandle_t, void**, toff_t*) {

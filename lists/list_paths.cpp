@@ -84,7 +84,7 @@ std::string ResolveListEntry(const std::string& listFile, const std::string& ent
 
 std::string TempListPath() {
   const std::string cache = CacheHome();
-  return cache.empty() ? std::string() : cache + "/zorvik3/~temp.zvl";
+  return cache.empty() ? std::string() : cache + "/zorvik3/" + kTempListName;
 }
 
 bool MakeTempListFolder() {

@@ -16,6 +16,9 @@ std::string AbsolutePath(const std::string& path);
 // place that was searched first.
 std::string ResolveListEntry(const std::string& listFile, const std::string& entry);
 
+// The quick import's temporary list's name, never entered in the recent list.
+inline constexpr char kTempListName[] = "~temp.zvl";
+
 // The quick import's temporary list: "~temp.zvl" in the user's cache folder
 // ($XDG_CACHE_HOME/zorvik3, by default ~/.cache/zorvik3). Empty when neither
 // variable names an absolute folder.

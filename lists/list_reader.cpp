@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "base/ascii.h"
 #include "settings/file_bytes.h"
 
 namespace {
@@ -24,13 +25,7 @@ bool TakeLine(const std::string& bytes, size_t* pos, std::string* line) {
 }
 
 bool IsHeader(const std::string& line) {
-  if (line.size() != std::strlen(kHeader)) return false;
-  for (size_t i = 0; i < line.size(); ++i) {
-    char c = line[i];
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    if (c != kHeader[i]) return false;
-  }
-  return true;
+  return EqualsIgnoringAsciiCase(line, kHeader);
 }
 
 }  // namespace

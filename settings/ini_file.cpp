@@ -1,5 +1,7 @@
 #include "settings/ini_file.h"
 
+#include "base/ascii.h"
+
 #include "settings/atomic_file.h"
 #include "settings/file_bytes.h"
 
@@ -17,16 +19,8 @@ bool IsBlank(char c) {
   return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f';
 }
 
-char FoldCase(char c) {
-  return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
 bool EqualsNoCase(const std::string& text, size_t begin, size_t end, const std::string& name) {
-  if (end - begin != name.size()) return false;
-  for (size_t i = 0; i < name.size(); ++i) {
-    if (FoldCase(text[begin + i]) != FoldCase(name[i])) return false;
-  }
-  return true;
+  return EqualsIgnoringAsciiCase(text.data() + begin, end - begin, name.data(), name.size());
 }
 
 // One line of the file: [begin, end) is its text, [end, next) its line end.

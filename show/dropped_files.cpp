@@ -1,5 +1,6 @@
 #include "show/dropped_files.h"
 
+#include "base/ascii.h"
 #include "imaging/rgb_image.h"
 
 namespace {
@@ -7,11 +8,7 @@ namespace {
 bool IsListName(const std::string& path) {
   const size_t slash = path.find_last_of('/');
   const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
-  if (name.size() <= 4) return false;
-  std::string ext = name.substr(name.size() - 4);
-  for (char& c : ext)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return ext == ".zvl";
+  return name.size() > 4 && EqualsIgnoringAsciiCase(name.substr(name.size() - 4), ".zvl");
 }
 
 }  // namespace

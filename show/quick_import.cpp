@@ -47,7 +47,7 @@ void CZorvik3View::ImportPictures(const std::vector<std::string>& chosen) {
     MakeTempListFolder();
   }
   if (target.empty() || WriteQuickImportList(target, paths) != ListWriteStatus::Ok) {
-    const std::string shown = target.empty() ? std::string("~temp.zvl") : target;
+    const std::string shown = target.empty() ? std::string(kTempListName) : target;
     m_platform->MessageBox(window(), FileMessage(shown, kMsgCannotCreate), MsgIcon::Error, MsgButtons::Ok);
     return;
   }

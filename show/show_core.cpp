@@ -19,11 +19,9 @@ const char* const kMsgTemplateNotScaled =
     "e der Teile bringen!";
 
 namespace {
-const char* const kTempList = "~temp.zvl";
-
 // The quick import's list is never offered again in the recent-file list.
 bool IsTemporaryList(const std::string& given, const std::string& absolute) {
-  return given == kTempList || (!absolute.empty() && absolute == TempListPath());
+  return given == kTempListName || (!absolute.empty() && absolute == TempListPath());
 }
 }  // namespace
 
