@@ -106,7 +106,11 @@ bool FuzzPicture(const std::string& dir, const char* extension, const uint8_t* d
   const std::string path = dir + "/x" + extension;
   if (!WriteInput(path, data, size)) return true;  // nothing to load; not the decoders' fault
   CRgbImage image;
-  const int result = image.Load(path);
+  // A small budget instead of a capped allocator: a decode that would hold
+  // more is refused by the readers' own checks, which are what is tested.
+  DecodeOptions options;
+  options.budget = kFuzzDecodeBudget;
+  const int result = image.Load(path, options);
   if (result != kImageOk) return result == kImageNotLoaded && image.IsEmpty();
   return PixelsAreWhole(image);
 }

@@ -4,6 +4,11 @@
 // then aborts); crashes, leaks and undefined behaviour the sanitizers report.
 #pragma once
 
+#include <cstdint>
+
+// What one fuzzed decode may hold at once.
+constexpr uint64_t kFuzzDecodeBudget = uint64_t{256} << 20;
+
 #include <cstddef>
 #include <cstdint>
 #include <string>

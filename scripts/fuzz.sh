@@ -21,12 +21,10 @@ work=$(mktemp -d /dev/shm/zorvik3-fuzz.XXXXXX 2>/dev/null || mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export ZORVIK_FUZZ_SCRATCH="$work"
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-# As on a machine short of memory, no single allocation passes 256 MB: the
-# allocator says no, and the decoder must fail cleanly. Otherwise a few hundred
-# bytes claiming a picture near the 2 GB limit (legal, and slow to decode)
-# would end every run as a timeout. The limits themselves are tested by the
-# suite, which has no such cap.
-export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}allocator_may_return_null=1:max_allocation_size_mb=256
+# The decodes run with a small budget of their own (kFuzzDecodeBudget), so
+# the allocator is not capped; one that says no still gives null, not a
+# crash, as on a machine short of memory.
+export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}allocator_may_return_null=1
 mkdir -p "$build/findings"
 
 failed=()
@@ -35,7 +33,7 @@ for t in "${targets[@]}"; do
   mkdir -p "$corpus"
   cp fuzz/corpus/"$t"/* "$corpus"/
   log="$build/fuzz-$t.log"
-  if "$build/bin/fuzz_$t" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=4096 -print_final_stats=1 \
+  if "$build/bin/fuzz_$t" -max_total_time="$seconds" -timeout=10 -print_final_stats=1 \
     -artifact_prefix="$build/findings/$t-" "$corpus" >"$log" 2>&1; then
     runs=$(awk '/stat::number_of_executed_units/ {print $2}' "$log")
     printf 'fuzz_%-5s %10s executions in %s s\n' "$t" "$runs" "$seconds"
