@@ -11,7 +11,6 @@ BenchShow::BenchShow(int width, int height, int tilesX, int tilesY) {
   ShowCore::s_introPending = false;
   SeedShowRandom(1);
   TemplateFile();
-  m_host.Attach(&m_show);
   m_show.m_settings.m_templateFile = kTemplateName;
   m_show.m_settings.m_tilesX = static_cast<uint32_t>(tilesX);
   m_show.m_settings.m_tilesY = static_cast<uint32_t>(tilesY);

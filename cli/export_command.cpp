@@ -103,7 +103,6 @@ int RunExport(int argc, char** argv) {
   SeedShowRandom(o.seed);
   ExportHost host(o.outDir);
   ShowCore show(&host, &theProcessSupport);
-  host.Attach(&show);
   show.ResizeClient(o.width, o.height);
   show.OnInitialUpdate();
   if (o.hasTiles) {
@@ -119,10 +118,10 @@ int RunExport(int argc, char** argv) {
 
   if (!show.LoadPictureList(o.list)) return 1;
   // A list whose every picture failed has ended already: nothing to write.
-  if (show.EndOfListReports() == 0 && !host.WriteFrame()) return 1;
+  if (show.EndOfListReports() == 0 && !host.WriteFrame(show.Surface())) return 1;
   while (show.EndOfListReports() == 0) {
     show.OnNextTile();
-    if (!host.WriteFrame()) return 1;
+    if (!host.WriteFrame(show.Surface())) return 1;
   }
   return 0;
 }

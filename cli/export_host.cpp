@@ -3,7 +3,6 @@
 #include <cstdio>
 
 #include "imaging/png_writer.h"
-#include "show/show_core.h"
 
 MsgResult ExportHost::MessageBox(const std::string& text, MsgIcon icon, MsgButtons buttons) {
   std::string line = text;
@@ -14,8 +13,7 @@ MsgResult ExportHost::MessageBox(const std::string& text, MsgIcon icon, MsgButto
   return HeadlessShowHost::MessageBox(text, icon, buttons);
 }
 
-bool ExportHost::WriteFrame() {
-  const DrawSurface& s = m_show->Surface();
+bool ExportHost::WriteFrame(const DrawSurface& s) {
   char name[32];
   std::snprintf(name, sizeof name, "/frame-%05d.png", m_frame++);
   const std::string path = m_outDir + name;

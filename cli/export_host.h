@@ -4,14 +4,15 @@
 
 #include <string>
 
+#include "platform/draw_surface.h"
 #include "show/headless_show_host.h"
 
 class ExportHost : public HeadlessShowHost {
  public:
   explicit ExportHost(std::string outDir) : m_outDir(std::move(outDir)) {}
-  // Writes the client area as OUTDIR/frame-NNNNN.png; false (with a message
-  // on stderr) when the file cannot be written.
-  bool WriteFrame();
+  // Writes the show's surface as OUTDIR/frame-NNNNN.png; false (with a
+  // message on stderr) when the file cannot be written.
+  bool WriteFrame(const DrawSurface& s);
 
   MsgResult MessageBox(const std::string& text, MsgIcon icon, MsgButtons buttons) override;
 

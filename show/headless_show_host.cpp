@@ -2,12 +2,6 @@
 
 #include <chrono>
 
-#include "show/show_core.h"
-
-void HeadlessShowHost::Repaint() {
-  if (m_show) m_show->OnDraw();
-}
-
 uint64_t HeadlessShowHost::TickCount() {
   using namespace std::chrono;
   return static_cast<uint64_t>(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());

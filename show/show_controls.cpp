@@ -28,7 +28,7 @@ void ShowCore::SetShowTimer() {
 void ShowCore::OnStartList() {
   std::string path;
   if (m_host->ChooseListFile(&path)) LoadPictureList(path);
-  Repaint();
+  DrawAndPresent();
 }
 
 void ShowCore::OnAutoRun() {
@@ -57,7 +57,7 @@ void ShowCore::OnNextTile() {
     m_host->MovePointerInView(m_surface.Width() - 1, m_surface.Height() - 1);
   if (UncoverRandomTile()) return;
   NextPicture();
-  Repaint();
+  DrawAndPresent();
 }
 
 void ShowCore::OnChar(int character) {

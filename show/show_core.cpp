@@ -27,6 +27,11 @@ bool IsTemporaryList(const std::string& given, const std::string& absolute) {
 
 ShowCore::ShowCore(IShowHost* host, CProcessSupport* store) : m_host(host), m_store(store) {}
 
+void ShowCore::DrawAndPresent() {
+  OnDraw();
+  m_host->Present(m_surface.TakeDirty());
+}
+
 bool ShowCore::LoadPictureList(const std::string& path) {
   m_index = -1;
   // One spelling per file, whatever the working directory is later.
@@ -65,7 +70,7 @@ bool ShowCore::NextPicture() {
     m_autoRun = false;
     ++m_endReports;
     m_host->MessageBox(kMsgEndOfList, MsgIcon::None, MsgButtons::Ok);
-    Repaint();
+    DrawAndPresent();
     return false;
   }
   ++m_index;
@@ -91,7 +96,7 @@ void ShowCore::PickRandomTemplate() {
 
 bool ShowCore::UncoverRandomTile() {
   const GridCell cell = m_grid.UncoverRandom(m_settings.m_tilesX, m_settings.m_tilesY);
-  Repaint();
+  DrawAndPresent();
   return cell.c >= 0;
 }
 

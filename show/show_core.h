@@ -55,8 +55,10 @@ class ShowCore {
   bool UncoverRandomTile();
   bool UncoverAll();
 
-  // Painting: the view's paint entry and what it runs.
+  // Drawing into the surface and what it runs.
   void OnDraw() { DrawCovered(); }
+  // Draws, then hands the changed part of the surface to the host to show.
+  void DrawAndPresent();
   bool DrawCovered();
   bool PreparePicture();
   // The whole composite built anew from the prepared picture and drawn onto
@@ -121,7 +123,6 @@ class ShowCore {
   RunSettings m_settings;
 
  private:
-  void Repaint() { m_host->Repaint(); }
   void SetShowTimer();
   bool PrepareOrSkip();
   // The template of the settings, decoded when its name changed.

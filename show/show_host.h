@@ -1,11 +1,13 @@
 // What the show needs from the window around it: message boxes, the title,
-// the recent-file list, painting, the timer, the list-file dialog, focus,
-// pointer, key state and the status bar. The Qt window implements it; tests
-// and the command-line tool supply their own.
+// the recent-file list, showing what was drawn, the timer, the list-file
+// dialog, focus, pointer, key state and the status bar. The Qt window
+// implements it; tests and the command-line tool supply their own.
 #pragma once
 
 #include <cstdint>
 #include <string>
+
+#include "platform/draw_surface.h"
 
 enum class MsgIcon { None, Error, Question, Warning };
 enum class MsgButtons { Ok, YesNo };
@@ -19,8 +21,9 @@ class IShowHost {
   virtual MsgResult MessageBox(const std::string& text, MsgIcon icon, MsgButtons buttons) = 0;
   virtual void SetDocumentTitle(const std::string& title) = 0;
   virtual void AddToRecentFileList(const std::string& path) = 0;
-  // Paints the view now (the show's OnDraw into its surface) and shows it.
-  virtual void Repaint() = 0;
+  // The show has drawn into its surface; `dirty` is the part that changed
+  // (may be empty). Shows it now; must not call back into the show.
+  virtual void Present(const DrawSurface::Rect& dirty) = 0;
   // Sets the view's timer with this number and period; returns its identifier.
   virtual uint32_t SetTimer(uint32_t id, uint32_t periodMs) = 0;
   virtual void KillTimer(uint32_t id) = 0;

@@ -31,8 +31,10 @@ CZorvik3View::~CZorvik3View() {
 }
 
 void CZorvik3View::DrawNow() {
-  m_show.OnDraw();
-  const DrawSurface::Rect dirty = m_show.Surface().TakeDirty();
+  m_show.DrawAndPresent();
+}
+
+void CZorvik3View::Present(const DrawSurface::Rect& dirty) {
   if (dirty.w <= 0 || dirty.h <= 0) return;
   if (m_audience) {
     m_audience->repaint(dirty.x, dirty.y, dirty.w, dirty.h);

@@ -111,7 +111,8 @@ class CZorvik3View : public QWidget, public IShowHost {
   MsgResult MessageBox(const std::string& text, MsgIcon icon, MsgButtons buttons) override;
   void SetDocumentTitle(const std::string& title) override;
   void AddToRecentFileList(const std::string& path) override;
-  void Repaint() override { DrawNow(); }
+  // Repaints the dirty part of the widget, or of the audience window.
+  void Present(const DrawSurface::Rect& dirty) override;
   uint32_t SetTimer(uint32_t id, uint32_t periodMs) override;
   void KillTimer(uint32_t id) override;
   bool ChooseListFile(std::string* path) override;

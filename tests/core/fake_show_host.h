@@ -1,7 +1,7 @@
 // A scripted stand-in for the window around the show: it records every call
 // the show makes (message boxes, titles, recent files, timers, status texts,
-// pointer moves) and answers from queues the test fills. Repaint runs the
-// show's OnDraw, as the window's synchronous repaint does.
+// pointer moves, what the show presents after drawing) and answers from
+// queues the test fills.
 #pragma once
 
 #include <cstdint>
@@ -29,8 +29,6 @@ class FakeShowHost : public IShowHost {
     uint32_t periodMs;
   };
 
-  void Attach(ShowCore* show) { m_show = show; }
-
   MsgResult MessageBox(const std::string& text, MsgIcon icon, MsgButtons buttons) override {
     boxes.push_back({text, icon, buttons});
     if (!answers.empty()) {
@@ -42,9 +40,9 @@ class FakeShowHost : public IShowHost {
   }
   void SetDocumentTitle(const std::string& title) override { titles.push_back(title); }
   void AddToRecentFileList(const std::string& path) override { recent.push_back(path); }
-  void Repaint() override {
+  void Present(const DrawSurface::Rect& dirty) override {
     ++repaints;
-    if (m_show) m_show->OnDraw();
+    presented = dirty;
   }
   uint32_t SetTimer(uint32_t id, uint32_t periodMs) override {
     timers.push_back({true, id, periodMs});
@@ -81,6 +79,7 @@ class FakeShowHost : public IShowHost {
   std::vector<TimerCall> timers;
   std::vector<std::pair<int, int>> cursorMoves;
   int repaints = 0, listDialogs = 0, introPauses = 0;
+  DrawSurface::Rect presented;  // the last dirty rectangle presented
 
   // Script.
   std::deque<MsgResult> answers;        // unscripted: Ok, or No for a question
@@ -98,8 +97,6 @@ class FakeShowHost : public IShowHost {
     script->pop_front();
     return v;
   }
-
-  ShowCore* m_show = nullptr;
 };
 
 // A show as a fresh process has it, with a fake window of the given client
@@ -109,7 +106,6 @@ struct ShowHarness {
     ShowCore::ResetProcessStateForTesting();
     SeedShowRandom(1);
     SetProgramDirForTesting(dir.Path());
-    host.Attach(&show);
     show.ResizeClient(width, height);
   }
   ~ShowHarness() { SetProgramDirForTesting(""); }

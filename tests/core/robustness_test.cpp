@@ -761,7 +761,6 @@ TEST(RobustHostileSettings, JunkFilesGiveSettingsTheShowCanUse) {
       junk.insert(junk.size() / 2, key + RandomBytes(6, seed + 100));
     ASSERT_TRUE(WriteBytes(file, junk));
     ShowCore show(&s.host, &store);
-    s.host.Attach(&show);
     show.ResizeClient(64, 48);
     show.OnInitialUpdate();
     EXPECT_TRUE(show.m_settings.m_tilesX >= kMinTiles && show.m_settings.m_tilesX <= kMaxTiles) << seed;
@@ -772,7 +771,6 @@ TEST(RobustHostileSettings, JunkFilesGiveSettingsTheShowCanUse) {
     ASSERT_TRUE(show.LoadPictureList(s.dir.File("liste.zvl")));
     EXPECT_TRUE(show.m_prepared) << seed;
     while (show.m_listLoaded) show.OnNextTile();
-    s.host.Attach(&s.show);
   }
 }
 

@@ -3,6 +3,7 @@
 // window size, template margin and opacity.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 
 #include "fake_show_host.h"
@@ -80,4 +81,35 @@ TEST(ShowIncremental, ResizedClientGetsTheWholeCompositeAgain) {
   const std::vector<uint8_t> drawn = SurfaceBytes(h.show);
   h.show.ComposeAll();
   EXPECT_TRUE(drawn == SurfaceBytes(h.show));
+}
+
+TEST(ShowIncremental, AStepPresentsTheChangedPartOnly) {
+  ShowHarness h(60, 40);
+  ASSERT_TRUE(WriteTga(h.dir.File("p.tga"), PatternPicture(30, 20)));
+  ASSERT_TRUE(WritePng(h.dir.File("t.png"), WobblyTemplate(60, 60, 7)));
+  ASSERT_TRUE(WriteList(h.dir.File("l.zvl"), {{kNoRegion, h.dir.File("p.tga")}}));
+  h.show.m_settings.m_templateFile = "t.png";
+  h.show.m_settings.m_tilesX = 6;
+  h.show.m_settings.m_tilesY = 6;
+  ASSERT_TRUE(h.show.LoadPictureList(h.dir.File("l.zvl")));
+  const std::vector<uint8_t> before = SurfaceBytes(h.show);
+  const int repaints = h.host.repaints;
+  h.show.OnNextTile();
+  ASSERT_EQ(h.host.repaints, repaints + 1);
+  const DrawSurface::Rect r = h.host.presented;
+  ASSERT_GT(r.w, 0);
+  ASSERT_GT(r.h, 0);
+  EXPECT_LT(r.w * r.h, 60 * 40);
+  // The window repaints only that rectangle: every changed pixel lies in it.
+  const std::vector<uint8_t> after = SurfaceBytes(h.show);
+  ASSERT_NE(before, after);
+  for (int y = 0; y < 40; ++y)
+    for (int x = 0; x < 60; ++x) {
+      const size_t i = (static_cast<size_t>(y) * 60 + x) * 3;
+      if (std::equal(&before[i], &before[i] + 3, &after[i])) continue;
+      EXPECT_TRUE(x >= r.x && x < r.x + r.w && y >= r.y && y < r.y + r.h) << x << "," << y;
+    }
+  // What was presented is not presented again.
+  const DrawSurface::Rect left = h.show.Surface().TakeDirty();
+  EXPECT_TRUE(left.w <= 0 || left.h <= 0);
 }
