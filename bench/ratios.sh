@@ -39,6 +39,10 @@ awk '
     ratio("RevealStep/3840x2160/40x40", "FrameCopy/3840x2160", 0.05)
     ratio("RevealStep/1920x1080/8x5", "FrameCopy/1920x1080", 0.5)
     ratio("FullPaint/1920x1080/8x5", "FrameCopy/1920x1080", 4)
+    ratio("FullPaintMixed/1920x1080/8x5", "FrameCopy/1920x1080", 4)
+    ratio("FullPaintMixed/1920x1080/40x40", "FrameCopy/1920x1080", 4)
+    ratio("FullPaintMixed/3840x2160/8x5", "FrameCopy/3840x2160", 4)
+    ratio("FullPaintMixed/3840x2160/40x40", "FrameCopy/3840x2160", 4)
     ratio("Resize/6000x4000/1920x1080", "DecodeJpeg/6000x4000", 0.1)
     ratio("DecodeJpeg/6000x4000", "DecodeJpegBaseline/6000x4000", 1.1)
     p = "PictureChange/1920x1080/8x5"

@@ -1,6 +1,8 @@
 // RevealStep: one uncover of a random covered tile, from the key press to the
 // surface updated. FullPaint: the whole composite of a fully covered picture,
-// built anew and drawn as after preparation.
+// built anew and drawn as after preparation. FullPaintMixed: the same with a
+// translucent cover (transparency 35) and half the tiles uncovered, as a
+// picture looks in the middle of a round.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -36,6 +38,16 @@ void FullPaint(benchmark::State& state, int w, int h, int tilesX, int tilesY) {
   for (auto _ : state) bench.Show().ComposeAll();
 }
 
+void FullPaintMixed(benchmark::State& state, int w, int h, int tilesX, int tilesY) {
+  BenchShow bench(w, h, tilesX, tilesY);
+  bench.Show().m_settings.m_transparency = 35;
+  if (!bench.StartWithPicture(JpegFile(0))) return state.SkipWithError("the picture was not prepared");
+  bench.CoverAgain();
+  // Half of them uncovered in the show's own order, the same at every run.
+  for (int n = bench.CoveredTiles() / 2; n > 0; --n) bench.Show().UncoverRandomTile();
+  for (auto _ : state) bench.Show().ComposeAll();
+}
+
 struct Size {
   int w, h;
 };
@@ -58,6 +70,11 @@ void RegisterShowBenchmarks() {
     for (const Size& g : grids)
       benchmark::RegisterBenchmark(("FullPaint/" + Dims(s.w, s.h) + "/" + Dims(g.w, g.h)).c_str(), FullPaint, s.w, s.h,
                                    g.w, g.h)
+          ->Unit(benchmark::kMicrosecond);
+  for (const Size& s : screens)
+    for (const Size& g : grids)
+      benchmark::RegisterBenchmark(("FullPaintMixed/" + Dims(s.w, s.h) + "/" + Dims(g.w, g.h)).c_str(), FullPaintMixed,
+                                   s.w, s.h, g.w, g.h)
           ->Unit(benchmark::kMicrosecond);
 }
 
