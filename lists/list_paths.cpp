@@ -1,5 +1,7 @@
 #include "lists/list_paths.h"
 
+#include "base/path_exists.h"
+
 #include "settings/make_folder.h"
 
 #include <sys/stat.h>
@@ -39,11 +41,6 @@ std::string FoldLexically(const std::string& absolute) {
   return folded.empty() ? "/" : folded;
 }
 
-bool Exists(const std::string& path) {
-  struct stat st;
-  return !path.empty() && stat(path.c_str(), &st) == 0;
-}
-
 std::string FolderOf(const std::string& file) {
   const size_t slash = file.rfind('/');
   if (slash == std::string::npos) return ".";
@@ -78,7 +75,7 @@ std::string ResolveListEntry(const std::string& listFile, const std::string& ent
   candidates.push_back(entry);
   if (slashed != entry) candidates.push_back(slashed);
   for (const std::string& candidate : candidates)
-    if (Exists(candidate)) return candidate;
+    if (PathExists(candidate)) return candidate;
   return candidates.front();
 }
 

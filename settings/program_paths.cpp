@@ -1,5 +1,7 @@
 #include "settings/program_paths.h"
 
+#include "base/path_exists.h"
+
 #include <unistd.h>
 
 #include <sys/stat.h>
@@ -53,11 +55,6 @@ std::string XdgFolder(const char* value, const char* home, const char* fallback)
 
 std::string InFolder(const std::string& dir, const std::string& name) {
   return dir.empty() ? std::string() : dir + "/" + name;
-}
-
-bool Exists(const std::string& path) {
-  struct stat st;
-  return !path.empty() && stat(path.c_str(), &st) == 0;
 }
 
 bool HoldsOwnFiles(const std::string& dir) {
@@ -131,7 +128,7 @@ std::string TemplatePath(const std::string& name) {
   const ProgramFolders f = GetProgramFolders();
   if (!f.userTemplates.empty() && !name.empty() && name[0] != '/') {
     const std::string own = JoinProgramPath(f.userTemplates, name);
-    if (Exists(own)) return own;
+    if (PathExists(own)) return own;
   }
   return JoinProgramPath(f.data, name);
 }

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <ostream>
@@ -125,8 +126,10 @@ Bytes PcxHeaderOnly(int w, int h) {
   return b;
 }
 
-// A small JPEG whose frame header then claims w x h.
-Bytes JpegClaiming(int w, int h, int lumaSampling, bool progressive) {
+// A w x h JPEG of the rows `fill` writes (RGB, one row at a time), with
+// libjpeg's defaults; a luma sampling above 0 replaces theirs.
+template <class Fill>
+Bytes EncodeJpeg(int w, int h, int lumaSampling, bool progressive, Fill fill) {
   jpeg_compress_struct info;
   jpeg_error_mgr errors;
   info.err = jpeg_std_error(&errors);
@@ -134,23 +137,32 @@ Bytes JpegClaiming(int w, int h, int lumaSampling, bool progressive) {
   unsigned char* out = nullptr;
   unsigned long size = 0;
   jpeg_mem_dest(&info, &out, &size);
-  info.image_width = 16;
-  info.image_height = 16;
+  info.image_width = static_cast<JDIMENSION>(w);
+  info.image_height = static_cast<JDIMENSION>(h);
   info.input_components = 3;
   info.in_color_space = JCS_RGB;
   jpeg_set_defaults(&info);
-  info.comp_info[0].h_samp_factor = info.comp_info[0].v_samp_factor = lumaSampling;
+  if (lumaSampling > 0) info.comp_info[0].h_samp_factor = info.comp_info[0].v_samp_factor = lumaSampling;
   if (progressive) jpeg_simple_progression(&info);
   jpeg_start_compress(&info, TRUE);
-  const show_test::Rgb24 picture = PatternPicture(16, 16);
+  std::vector<uint8_t> row(static_cast<size_t>(w) * 3);
   while (info.next_scanline < info.image_height) {
-    JSAMPROW row = const_cast<JSAMPROW>(picture.At(0, static_cast<int>(info.next_scanline)));
-    jpeg_write_scanlines(&info, &row, 1);
+    fill(static_cast<int>(info.next_scanline), row.data());
+    JSAMPROW p = row.data();
+    jpeg_write_scanlines(&info, &p, 1);
   }
   jpeg_finish_compress(&info);
   jpeg_destroy_compress(&info);
   Bytes file(reinterpret_cast<const char*>(out), size);
   std::free(out);
+  return file;
+}
+
+// A small JPEG whose frame header then claims w x h.
+Bytes JpegClaiming(int w, int h, int lumaSampling, bool progressive) {
+  const show_test::Rgb24 picture = PatternPicture(16, 16);
+  Bytes file = EncodeJpeg(16, 16, lumaSampling, progressive,
+                          [&picture](int y, uint8_t* row) { std::memcpy(row, picture.At(0, y), 16 * 3); });
   // SOF0 or SOF2: marker, length, precision, then height and width, big-endian.
   const size_t sof = file.find(progressive ? "\xFF\xC2" : "\xFF\xC0");
   if (sof != Bytes::npos) {
@@ -167,36 +179,13 @@ Bytes ProgressiveJpeg(int w, int h, int lumaSampling) {
 // A whole w x h picture (a smooth sky, the flattest a camera makes), encoded
 // as libjpeg's defaults do it, 4:2:0.
 Bytes HonestJpeg(int w, int h, bool progressive) {
-  jpeg_compress_struct info;
-  jpeg_error_mgr errors;
-  info.err = jpeg_std_error(&errors);
-  jpeg_create_compress(&info);
-  unsigned char* out = nullptr;
-  unsigned long size = 0;
-  jpeg_mem_dest(&info, &out, &size);
-  info.image_width = static_cast<JDIMENSION>(w);
-  info.image_height = static_cast<JDIMENSION>(h);
-  info.input_components = 3;
-  info.in_color_space = JCS_RGB;
-  jpeg_set_defaults(&info);
-  if (progressive) jpeg_simple_progression(&info);
-  jpeg_start_compress(&info, TRUE);
-  std::vector<uint8_t> row(static_cast<size_t>(w) * 3);
-  while (info.next_scanline < info.image_height) {
-    const int y = static_cast<int>(info.next_scanline);
+  return EncodeJpeg(w, h, 0, progressive, [w, h](int y, uint8_t* row) {
     for (int x = 0; x < w; ++x) {
       row[x * 3] = static_cast<uint8_t>(60 + y * 100 / h);
       row[x * 3 + 1] = static_cast<uint8_t>(120 + x * 60 / w);
       row[x * 3 + 2] = 230;
     }
-    JSAMPROW p = row.data();
-    jpeg_write_scanlines(&info, &p, 1);
-  }
-  jpeg_finish_compress(&info);
-  jpeg_destroy_compress(&info);
-  Bytes file(reinterpret_cast<const char*>(out), size);
-  std::free(out);
-  return file;
+  });
 }
 
 void AppendPngChunk(Bytes* file, const char* type, const Bytes& data) {
