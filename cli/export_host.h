@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/draw_surface.h"
+#include "base/draw_surface.h"
 #include "show/headless_show_host.h"
 
 class ExportHost : public HeadlessShowHost {

@@ -9,7 +9,7 @@
 #include <cstdio>
 #include <string>
 
-#include "settings/file_bytes.h"
+#include "base/file_bytes.h"
 
 inline void WriteBytes(const std::string& path, const std::string& bytes) {
   FILE* f = fopen(path.c_str(), "wb");

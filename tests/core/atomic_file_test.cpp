@@ -13,7 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "lists/list_file.h"
-#include "settings/atomic_file.h"
+#include "base/atomic_file.h"
 #include "settings/ini_file.h"
 
 namespace {

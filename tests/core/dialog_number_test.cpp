@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "settings/dialog_number.h"
+#include "base/dialog_number.h"
 
 namespace {
 

@@ -17,8 +17,8 @@
 
 #include <gtest/gtest.h>
 
-#include "settings/directory_listing.h"
-#include "settings/file_bytes.h"
+#include "base/directory_listing.h"
+#include "base/file_bytes.h"
 #include "settings/ini_file.h"
 #include "settings/process_support.h"
 #include "settings/program_paths.h"

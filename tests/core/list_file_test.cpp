@@ -15,8 +15,8 @@
 #include <gtest/gtest.h>
 
 #include "lists/list_file.h"
-#include "settings/directory_listing.h"
-#include "settings/file_bytes.h"
+#include "base/directory_listing.h"
+#include "base/file_bytes.h"
 
 // Readable failure messages; found by argument-dependent lookup.
 static void PrintTo(const ListEntry& e, std::ostream* os) {

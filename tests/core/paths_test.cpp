@@ -12,7 +12,7 @@
 
 #include <gtest/gtest.h>
 
-#include "settings/directory_listing.h"
+#include "base/directory_listing.h"
 #include "settings/process_support.h"
 #include "settings/program_paths.h"
 

@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "imaging/blend_rows.h"
-#include "imaging/colorref.h"
+#include "base/colorref.h"
 #include "imaging/pixel_ops.h"
-#include "platform/draw_surface.h"
+#include "base/draw_surface.h"
 
 namespace {
 

@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "imaging/colorref.h"
+#include "base/colorref.h"
 #include "imaging/jpeg_writer.h"
 #include "imaging/pixel_ops.h"
 #include "imaging/rgb_image.h"
-#include "platform/draw_surface.h"
+#include "base/draw_surface.h"
 
 namespace {
 

@@ -27,8 +27,8 @@
 
 #include "imaging/rgb_image.h"
 #include "lists/list_file.h"
-#include "settings/directory_listing.h"
-#include "settings/file_bytes.h"
+#include "base/directory_listing.h"
+#include "base/file_bytes.h"
 #include "settings/ini_file.h"
 #include "settings/process_support.h"
 #include "show/run_settings.h"

@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-#include "settings/directory_listing.h"
+#include "base/directory_listing.h"
 #include "settings/process_support.h"
 #include "tests/core/fake_show_host.h"
 

@@ -9,7 +9,7 @@
 #include <QtTest>
 
 #include "settings/window_placement.h"
-#include "show/audience_window.h"
+#include "view/audience_window.h"
 #include "window_rig.h"
 
 using namespace ui_test;

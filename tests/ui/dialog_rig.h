@@ -17,12 +17,12 @@
 
 #include "fake_platform.h"
 #include "imaging/png_writer.h"
-#include "platform/draw_surface.h"
+#include "base/draw_surface.h"
 #include "platform/key_state.h"
 #include "settings/process_support.h"
 #include "settings/program_paths.h"
 #include "show/show_core.h"
-#include "show/zorvik3_view.h"
+#include "view/zorvik3_view.h"
 #include "tests/tga_bytes.h"
 
 namespace dialog_test {

@@ -17,9 +17,9 @@
 #include "imaging/rgb_image.h"
 #include "lists/list_file.h"
 #include "lists/list_messages.h"
-#include "lists/picture_list_dlg.h"
+#include "dialogs/picture_list_dlg.h"
 #include "platform/dialog_units.h"
-#include "platform/preview_box.h"
+#include "dialogs/preview_box.h"
 #include "window_flags.h"
 
 using namespace dialog_test;

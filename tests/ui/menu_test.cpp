@@ -12,7 +12,7 @@
 #include <QWindow>
 #include <QtTest>
 
-#include "app/help_window.h"
+#include "dialogs/help_window.h"
 #include "window_flags.h"
 #include "window_rig.h"
 

@@ -14,7 +14,7 @@
 #include "lists/list_paths.h"
 #include "platform/idle_cursor.h"
 #include "settings/window_placement.h"
-#include "show/show_overlay.h"
+#include "view/show_overlay.h"
 #include "window_rig.h"
 
 using namespace ui_test;

@@ -13,9 +13,9 @@
 
 #include "dialog_rig.h"
 #include "platform/dialog_units.h"
-#include "platform/preview_box.h"
+#include "dialogs/preview_box.h"
 #include "settings/ini_file.h"
-#include "settings/sequence_settings_dlg.h"
+#include "dialogs/sequence_settings_dlg.h"
 #include "window_flags.h"
 
 using namespace dialog_test;

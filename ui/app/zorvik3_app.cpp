@@ -1,0 +1,197 @@
+#include "app/zorvik3_app.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QScreen>
+
+#include "dialogs/about_dialog.h"
+#include "dialogs/help_window.h"
+#include "app/window_placement_qt.h"
+#include "lists/list_file.h"
+#include "lists/list_messages.h"
+#include "lists/list_paths.h"
+#include "platform/platform.h"
+#include "settings/program_paths.h"
+#include "view/audience_window.h"
+
+CZorvik3App::CZorvik3App(IPlatform* platform, CProcessSupport* store, std::unique_ptr<QSettings> settings)
+    : m_platform(platform), m_store(store), m_settings(std::move(settings)) {
+  qApp->installEventFilter(&m_keys);
+}
+
+CZorvik3App::~CZorvik3App() {
+  if (qApp) qApp->removeEventFilter(&m_keys);
+}
+
+void CZorvik3App::InitInstance() {
+  m_recent.Load(*m_settings);
+  m_frame = std::make_unique<CMainFrame>(&m_router, &m_recent);
+  // The icon of every window of the program, dialogs included.
+  const QIcon icon(QString::fromLocal8Bit(MakeProgramPath("%s", "icons/zorvik3.png").c_str()));
+  QApplication::setWindowIcon(icon);
+  m_frame->setWindowIcon(icon);
+  m_view = new CZorvik3View(m_platform, &m_keys, m_store);
+  m_frame->SetView(m_view);
+  m_frame->onOpenRecent = [this](const std::string& path) { OpenDocumentFile(path); };
+  m_frame->onRecentChanged = [this] { m_recent.Save(*m_settings); };
+  RegisterCommands();
+  m_frame->RefreshMenus();
+  // Monitors come and go (a projector is plugged in): the audience entry
+  // follows, and an audience screen without its monitor closes.
+  QObject::connect(qApp, &QGuiApplication::screenAdded, m_frame.get(), [this] { m_frame->UpdateCommandStates(); });
+  QObject::connect(qApp, &QGuiApplication::screenRemoved, m_frame.get(), [this](QScreen* gone) {
+    // Qt moves a window off a monitor that goes, perhaps onto the
+    // presenter's: the audience screen closes instead.
+    const CAudienceWindow* audience = m_view->Audience();
+    if (audience && (audience->screen() == gone || audience->screen() == m_frame->screen() ||
+                     QGuiApplication::screens().size() < 2))
+      m_view->CloseAudience();
+    m_frame->UpdateCommandStates();
+  });
+  m_frame->SetDocumentTitle(kUntitled);
+  m_view->OnInitialUpdate();
+}
+
+void CZorvik3App::ShowMainWindow() {
+  const WindowPlacement main = m_store ? ReadWindowPlacement(*m_store, kMainWindowKey) : WindowPlacement();
+  if (main.valid) {
+    ApplyPlacement(m_frame.get(), main);
+    if (main.maximized)
+      m_frame->showMaximized();
+    else
+      m_frame->showNormal();
+  } else {
+    // Without a window manager (a bare X session) nobody honours the
+    // maximised state: the window then fills the screen by its own size.
+    if (QScreen* screen = m_frame->screen()) m_frame->setGeometry(screen->availableGeometry());
+    m_frame->showMaximized();
+  }
+  m_view->setFocus();
+  RestorePlacement();
+}
+
+void CZorvik3App::RestorePlacement() {
+  if (!m_store) return;
+  const WindowPlacement audience = ReadWindowPlacement(*m_store, kAudienceKey);
+  m_view->SetPreferredAudienceScreen(audience.monitor);
+  if (audience.shown) m_view->OpenAudience(m_view->AudienceScreen(audience.monitor));
+}
+
+void CZorvik3App::SavePlacement() {
+  if (!m_store || !m_frame) return;
+  WindowPlacement main = PlacementOf(m_frame.get());
+  const QRect normal = m_frame->RestoreRect();
+  main.rect = {normal.x(), normal.y(), normal.width(), normal.height()};
+  main.maximized = m_frame->WasMaximized();
+  WriteWindowPlacement(*m_store, kMainWindowKey, main);
+  // The audience screen's last monitor is kept even while it is closed.
+  WindowPlacement audience = ReadWindowPlacement(*m_store, kAudienceKey);
+  if (CAudienceWindow* window = m_view->Audience()) {
+    audience = PlacementOf(window);
+    audience.shown = true;
+  } else {
+    audience.shown = false;
+  }
+  if (audience.valid || audience.shown) WriteWindowPlacement(*m_store, kAudienceKey, audience);
+}
+
+void CZorvik3App::RegisterCommands() {
+  CZorvik3View* v = m_view;
+  m_router.SetViewHandler(ID_LIST_START, [v] { v->OnStartList(); });
+  m_router.SetViewHandler(ID_AUTO_START, [v] { v->OnAutoRun(); });
+  m_router.SetViewHandler(ID_REVEAL_ALL, [v] { v->OnRevealAll(); });
+  m_router.SetViewHandler(ID_REVEAL_NEXT, [v] { v->OnNextTile(); });
+  m_router.SetViewHandler(ID_SEQUENCE_SETTINGS, [v] { v->OnSequenceSettings(); });
+  m_router.SetViewHandler(ID_LIST_MANAGE, [v] { v->OnManageLists(); });
+  m_router.SetViewHandler(ID_PICTURES_LOAD, [v] { v->OnLoadPictures(); });
+  m_router.SetViewHandler(ID_VIEW_FULLSCREEN, [this] { m_frame->SetFullScreen(!m_frame->FullScreen()); });
+  m_router.SetCheckedWhen(ID_VIEW_FULLSCREEN, [this] { return m_frame->FullScreen(); });
+  m_router.SetViewHandler(ID_AUDIENCE_SCREEN, [v] { v->OnAudienceScreen(); });
+  // A second monitor is needed to open it; closing it always works.
+  m_router.SetEnabledWhen(ID_AUDIENCE_SCREEN, [v] { return v->Audience() || QGuiApplication::screens().size() >= 2; });
+  m_router.SetCheckedWhen(ID_AUDIENCE_SCREEN, [v] { return v->Audience() != nullptr; });
+  m_router.SetViewHandler(ID_HELP_TEXT, [this] { OnHelpText(); });
+  m_router.SetViewHandler(ID_APP_EXIT, [this] { OnExit(); });
+  m_router.SetAppHandler(ID_APP_ABOUT, [this] { OnAppAbout(); });
+  m_router.SetAppHandler(ID_FILE_NEW, [this] { OnFileNew(); });
+  m_router.SetAppHandler(ID_FILE_OPEN, [this] { OnFileOpen(); });
+  m_router.SetAppHandler(ID_FILE_SAVE, [this] { OnFileSave(); });
+}
+
+void CZorvik3App::OpenDocumentFile(const std::string& path) {
+  m_view->Show().LoadPictureList(path);
+}
+
+void CZorvik3App::OnFileNew() {
+  m_frame->SetDocumentTitle(kUntitled);
+  m_view->OnInitialUpdate();
+}
+
+void CZorvik3App::OnFileOpen() {
+  FileDialogSpec setup;
+  setup.title = "Öffnen";
+  setup.filter = "Alle Dateien (*.*)|*.*||";
+  std::string path;
+  if (m_platform->OpenFileName(m_frame.get(), setup, &path)) OpenDocumentFile(path);
+}
+
+void CZorvik3App::OnFileSave() {
+  // Saves the running list under a name, such as the one the quick import
+  // kept only as its temporary list. An empty file is never written: that
+  // would destroy a list chosen in the dialog.
+  const std::vector<ListEntry> entries = m_view->Show().ListEntries();
+  if (entries.empty()) {
+    m_platform->MessageBox(m_frame.get(), kMsgNothingToSave, MsgIcon::Warning, MsgButtons::Ok);
+    return;
+  }
+  FileDialogSpec setup;
+  setup.title = "Speichern unter";
+  setup.filter = kListFilter;
+  setup.defaultExt = "zvl";
+  const std::string& running = m_view->Show().m_listPath;
+  setup.proposedName = running == TempListPath() ? std::string("Bilder.zvl") : running;
+  std::string path;
+  if (!m_platform->SaveFileName(m_frame.get(), setup, &path)) return;
+  std::string offending;
+  const ListWriteStatus status = WriteListEntries(path, entries, &offending);
+  if (status != ListWriteStatus::Ok) {
+    const std::string text = status == ListWriteStatus::LineEnd ? FileMessage(offending, kMsgEntryWithLineEnd)
+                                                                : FileMessage(path, kMsgCannotCreate);
+    m_platform->MessageBox(m_frame.get(), text, MsgIcon::Error, MsgButtons::Ok);
+    return;
+  }
+  m_frame->AddToRecentFileList(AbsolutePath(path));
+}
+
+void CZorvik3App::OnHelpText() {
+  const std::string path = MakeProgramPath("%s", "hilfe.txt");
+  if (m_platform->OpenTextViewer(path)) return;
+  // No desktop viewer answered: the program shows the text itself.
+  auto* help = new CHelpWindow(m_frame.get());
+  if (!help->Load(path)) {
+    delete help;
+    m_platform->MessageBox(m_frame.get(), FileMessage(path, kMsgCannotOpen), MsgIcon::Error, MsgButtons::Ok);
+    return;
+  }
+  help->setWindowIcon(m_frame->windowIcon());
+  help->show();
+}
+
+void CZorvik3App::OnAppAbout() {
+  CAboutDlg dialog(m_frame.get());
+  dialog.setWindowIcon(m_frame->windowIcon());
+  dialog.exec();
+}
+
+void CZorvik3App::OnExit() {
+  // Ends at once: no question, no close notification; the recent-file list
+  // is written on the way out.
+  QApplication::exit(0);
+}
+
+void CZorvik3App::ExitInstance() {
+  m_recent.Save(*m_settings);
+  SavePlacement();
+}

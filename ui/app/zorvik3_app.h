@@ -1,0 +1,62 @@
+// The application: builds the frame and the view, wires the command table,
+// keeps the recent-file list and the document (which holds only its title
+// and path), and opens files named on the command line or chosen later.
+#pragma once
+
+#include <QObject>
+#include <QSettings>
+#include <memory>
+#include <string>
+
+#include "app/command_table.h"
+#include "app/main_frame.h"
+#include "app/recent_file_list.h"
+#include "platform/key_state.h"
+#include "view/zorvik3_view.h"
+
+class IPlatform;
+class CProcessSupport;
+
+class CZorvik3App {
+ public:
+  // `settings` holds the recent-file list; tests pass one in a temporary place.
+  CZorvik3App(IPlatform* platform, CProcessSupport* store, std::unique_ptr<QSettings> settings);
+  ~CZorvik3App();
+
+  // Builds the window (not yet shown) and runs the view's initial update.
+  void InitInstance();
+  // Shows the main window where it stood last time (maximised on the first
+  // start), and the audience screen if it was open then.
+  void ShowMainWindow();
+  // Hands a list file to the show's loader; never fails.
+  void OpenDocumentFile(const std::string& path);
+  // Writes the recent-file list and where the windows stand; the program's
+  // last step.
+  void ExitInstance();
+
+  CMainFrame* Frame() { return m_frame.get(); }
+  CZorvik3View* View() { return m_view; }
+  CommandRouter& Router() { return m_router; }
+  RecentFileList& Recent() { return m_recent; }
+  KeyStateTracker& Keys() { return m_keys; }
+
+ private:
+  void RegisterCommands();
+  void OnFileNew();
+  void OnFileOpen();
+  void OnFileSave();
+  void OnHelpText();
+  void OnAppAbout();
+  void OnExit();
+  void RestorePlacement();
+  void SavePlacement();
+
+  IPlatform* m_platform;
+  CProcessSupport* m_store;
+  std::unique_ptr<QSettings> m_settings;
+  KeyStateTracker m_keys;
+  CommandRouter m_router;
+  RecentFileList m_recent;
+  std::unique_ptr<CMainFrame> m_frame;
+  CZorvik3View* m_view = nullptr;
+};

@@ -1,0 +1,515 @@
+#include "dialogs/picture_list_dlg.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFile>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <algorithm>
+
+#include "imaging/rgb_image.h"
+#include "lists/list_messages.h"
+#include "platform/dialog_units.h"
+#include "platform/platform.h"
+#include "dialogs/preview_box.h"
+
+namespace {
+
+const char* const kMsgSaveChanges = "Änderungen speichern?";
+// The lists' widths at the smallest size, in dialog units; growing keeps their ratio.
+constexpr int kPathListWidth = 184, kCommentListWidth = 208;
+
+// Guards the dialog's own changes of lists and edits against their signals.
+class SyncGuard {
+ public:
+  explicit SyncGuard(int* depth) : m_depth(depth) { ++*m_depth; }
+  ~SyncGuard() { --*m_depth; }
+
+ private:
+  int* m_depth;
+};
+
+QPushButton* AddButton(const DialogUnits& du, QWidget* parent, const char* name, const char* text, int x, int y, int w,
+                       int h) {
+  auto* button = new QPushButton(QString::fromUtf8(text), parent);
+  button->setObjectName(QString::fromLatin1(name));
+  du.Place(button, x, y, w, h);
+  return button;
+}
+
+QListWidget* AddList(const DialogUnits& du, QWidget* parent, const char* name, int x, int y, int w, int h) {
+  auto* list = new QListWidget(parent);
+  list->setObjectName(QString::fromLatin1(name));
+  list->setSelectionMode(QAbstractItemView::SingleSelection);
+  // Long paths are cut, as in a list box without a horizontal scroll bar;
+  // the two lists keep their rows level.
+  list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  du.Place(list, x, y, w, h);
+  return list;
+}
+
+QLineEdit* AddEdit(const DialogUnits& du, QWidget* parent, const char* name, int x, int y, int w, int h) {
+  auto* edit = new QLineEdit(parent);
+  edit->setObjectName(QString::fromLatin1(name));
+  du.Place(edit, x, y, w, h);
+  return edit;
+}
+
+QLabel* AddLabel(const DialogUnits& du, QWidget* parent, const char* text, int x, int y, int w, int h) {
+  auto* label = new QLabel(QString::fromUtf8(text), parent);
+  label->setAttribute(Qt::WA_TransparentForMouseEvents);
+  du.Place(label, x, y, w, h);
+  return label;
+}
+
+// Strings of the lists are bytes; the lists show them decoded.
+QString PathText(const std::string& path) {
+  return QFile::decodeName(path.c_str());
+}
+QString CommentText(const std::string& comment) {
+  return QString::fromLocal8Bit(comment.c_str());
+}
+
+void SetItem(QListWidgetItem* item, const std::string& bytes, bool isPath) {
+  item->setText(isPath ? PathText(bytes) : CommentText(bytes));
+  item->setData(Qt::UserRole, QByteArray::fromStdString(bytes));
+}
+
+QListWidgetItem* MakeItem(const std::string& bytes, bool isPath) {
+  auto* item = new QListWidgetItem;
+  SetItem(item, bytes, isPath);
+  return item;
+}
+
+std::string ItemBytes(const QListWidget* list, int row) {
+  const QListWidgetItem* item = list->item(row);
+  return item ? item->data(Qt::UserRole).toByteArray().toStdString() : std::string();
+}
+
+FileDialogSpec ListFileDialog(const std::string& proposedName) {
+  FileDialogSpec lists;
+  lists.filter = kListFilter;
+  lists.defaultExt = "zvl";
+  lists.proposedName = proposedName;
+  return lists;
+}
+
+int SelectedRow(const QListWidget* list) {
+  const QList<QListWidgetItem*> selected = list->selectedItems();
+  return selected.isEmpty() ? -1 : list->row(selected.front());
+}
+
+bool HasLineEnd(const QString& text) {
+  return text.contains(QLatin1Char('\r')) || text.contains(QLatin1Char('\n'));
+}
+
+// CR and LF never occur inside a longer UTF-8 sequence.
+QString FlattenLineEnds(const QString& text) {
+  return QString::fromStdString(::FlattenLineEnds(text.toStdString()));
+}
+
+}  // namespace
+
+CPictureListDlg::CPictureListDlg(IPlatform* platform, QWidget* parent, const DecodeOptions& pictures)
+    : QDialog(parent),
+      m_pPreviewImage(std::make_unique<CRgbImage>()),
+      m_platform(platform),
+      m_pictureOptions(pictures),
+      m_pPreviewSource(std::make_unique<CRgbImage>()) {
+  CreateControls();
+  OnInitDialog();
+}
+
+CPictureListDlg::~CPictureListDlg() = default;
+
+void CPictureListDlg::CreateControls() {
+  setWindowTitle(QStringLiteral("Bilderlisten verwalten"));
+  setWindowFlags(DialogWindowFlags());
+  // Moves arrive with the button up too: a drag whose release went elsewhere goes on.
+  setMouseTracking(true);
+  setFont(DialogFont());
+  const DialogUnits du(font());
+  // The layout below is the smallest size; a larger dialog gives the room to
+  // the lists and the preview (see AnchorControls).
+  setMinimumSize(du.X(501), du.Y(231));
+  resize(minimumSize());
+
+  // Created in the order of the layout, which is also the tab order.
+  QPushButton* done = AddButton(du, this, "IDOK", "Fertig", 272, 210, 62, 14);
+  done->setDefault(true);
+  m_listComments = AddList(du, this, "IDC_COMMENT_LIST", 192, 38, 208, 166);
+  m_listPaths = AddList(du, this, "IDC_PATH_LIST", 7, 38, 184, 166);
+  QPushButton* up = AddButton(du, this, "IDC_MOVE_UP", "Bild &hochschieben", 403, 78, 91, 14);
+  QPushButton* down = AddButton(du, this, "IDC_MOVE_DOWN", "Bild &runterschieben", 403, 94, 91, 14);
+  m_editPath = AddEdit(du, this, "IDC_PATH_EDIT", 7, 16, 183, 14);
+  m_editPath->setEnabled(false);
+  QPushButton* add = AddButton(du, this, "IDC_ADD_PICTURES", "&Bilder hinzufügen", 403, 62, 91, 14);
+  m_editComment = AddEdit(du, this, "IDC_COMMENT_EDIT", 192, 16, 208, 14);
+  QPushButton* apply = AddButton(du, this, "IDC_APPLY", "Über&nehmen", 427, 42, 50, 14);
+  apply->hide();
+  QPushButton* load = AddButton(du, this, "IDC_LOAD_LIST", "Liste &laden", 7, 210, 62, 14);
+  QPushButton* save = AddButton(du, this, "IDC_SAVE_LIST", "Liste &speichern", 73, 210, 62, 14);
+  AddLabel(du, this, "Datei", 7, 7, 18, 8);
+  AddLabel(du, this, "Kommentar (hier editieren)", 193, 7, 82, 8)->setObjectName(QStringLiteral("IDC_COMMENT_LABEL"));
+  QPushButton* remove = AddButton(du, this, "IDC_REMOVE_PICTURE", "Bild ent&fernen", 403, 110, 91, 14);
+  m_preview = new PreviewBox(PreviewBox::Frame::kFrameUntilDrawn, this);
+  m_preview->setObjectName(QStringLiteral("IDC_PICTURE_PREVIEW"));
+  du.Place(m_preview, 405, 144, 89, 60);
+  m_checkPreview = new QCheckBox(QStringLiteral("Vorschau &anzeigen"), this);
+  m_checkPreview->setObjectName(QStringLiteral("IDC_SHOW_PREVIEW"));
+  du.Place(m_checkPreview, 405, 131, 89, 10);
+  QLabel* icon = AddLabel(du, this, "", 459, 15, 20, 20);
+  icon->setObjectName(QStringLiteral("IDC_ICON"));
+  icon->setPixmap(QApplication::windowIcon().pixmap(32, 32));
+  AddLabel(du, this, "(Bildbereich mit Maustasten auswählen)", 369, 212, 125, 8)
+      ->setObjectName(QStringLiteral("IDC_SELECTION_HINT"));
+  QPushButton* newList = AddButton(du, this, "IDC_NEW_LIST", "Neue Liste", 139, 210, 50, 14);
+
+  connect(done, &QPushButton::clicked, this, &CPictureListDlg::accept);
+  connect(add, &QPushButton::clicked, this, &CPictureListDlg::OnAddPictures);
+  connect(apply, &QPushButton::clicked, this, &CPictureListDlg::ApplyEdits);
+  connect(up, &QPushButton::clicked, this, &CPictureListDlg::OnMoveUp);
+  connect(down, &QPushButton::clicked, this, &CPictureListDlg::OnMoveDown);
+  connect(load, &QPushButton::clicked, this, &CPictureListDlg::OnLoadList);
+  connect(save, &QPushButton::clicked, this, &CPictureListDlg::OnSaveList);
+  connect(remove, &QPushButton::clicked, this, &CPictureListDlg::OnRemovePicture);
+  connect(newList, &QPushButton::clicked, this, &CPictureListDlg::OnNewList);
+  connect(m_listPaths, &QListWidget::itemSelectionChanged, this, [this] { OnListSelectionChanged(m_listPaths); });
+  connect(m_listComments, &QListWidget::itemSelectionChanged, this, [this] { OnListSelectionChanged(m_listComments); });
+  // Every change of the comment's text is stored at once, keystroke by keystroke.
+  connect(m_editComment, &QLineEdit::textChanged, this, [this] {
+    if (m_syncing != 0) return;
+    FlattenCommentEdit();
+    ApplyEdits();
+  });
+  done->setFocus();
+  AnchorControls();
+}
+
+void CPictureListDlg::AnchorControls() {
+  struct Row {
+    const char* name;
+    Edge left, right, top, bottom;
+  };
+  using E = Edge;
+  // The lists grow down and share the extra width; the right column widens
+  // with the preview, which also takes the extra height; buttons and texts
+  // keep their size at their edges.
+  static const Row rows[] = {
+      {"IDC_PATH_EDIT", E::kStays, E::kPathList, E::kStays, E::kStays},
+      {"IDC_PATH_LIST", E::kStays, E::kPathList, E::kStays, E::kDialog},
+      {"IDC_COMMENT_LABEL", E::kPathList, E::kPathList, E::kStays, E::kStays},
+      {"IDC_COMMENT_EDIT", E::kPathList, E::kLists, E::kStays, E::kStays},
+      {"IDC_COMMENT_LIST", E::kPathList, E::kLists, E::kStays, E::kDialog},
+      {"IDC_ICON", E::kDialog, E::kDialog, E::kStays, E::kStays},
+      {"IDC_APPLY", E::kDialog, E::kDialog, E::kStays, E::kStays},
+      {"IDC_ADD_PICTURES", E::kDialog, E::kDialog, E::kStays, E::kStays},
+      {"IDC_MOVE_UP", E::kDialog, E::kDialog, E::kStays, E::kStays},
+      {"IDC_MOVE_DOWN", E::kDialog, E::kDialog, E::kStays, E::kStays},
+      {"IDC_REMOVE_PICTURE", E::kDialog, E::kDialog, E::kStays, E::kStays},
+      {"IDC_SHOW_PREVIEW", E::kLists, E::kDialog, E::kStays, E::kStays},
+      {"IDC_PICTURE_PREVIEW", E::kLists, E::kDialog, E::kStays, E::kDialog},
+      {"IDC_SELECTION_HINT", E::kDialog, E::kDialog, E::kDialog, E::kDialog},
+      {"IDOK", E::kStays, E::kStays, E::kDialog, E::kDialog},
+      {"IDC_LOAD_LIST", E::kStays, E::kStays, E::kDialog, E::kDialog},
+      {"IDC_SAVE_LIST", E::kStays, E::kStays, E::kDialog, E::kDialog},
+      {"IDC_NEW_LIST", E::kStays, E::kStays, E::kDialog, E::kDialog},
+  };
+  for (const Row& row : rows) {
+    QWidget* widget = findChild<QWidget*>(QLatin1String(row.name));
+    m_layout.push_back({widget, widget->geometry(), row.left, row.right, row.top, row.bottom});
+  }
+}
+
+int CPictureListDlg::Shift(Edge edge, int extra) {
+  // Half the extra width goes to the right column, the rest to the lists.
+  const int lists = extra - extra / 2;
+  switch (edge) {
+    case Edge::kStays:
+      return 0;
+    case Edge::kPathList:
+      return lists * kPathListWidth / (kPathListWidth + kCommentListWidth);
+    case Edge::kLists:
+      return lists;
+    case Edge::kDialog:
+      return extra;
+  }
+  return 0;
+}
+
+void CPictureListDlg::LayoutControls() {
+  const int dx = std::max(0, width() - minimumWidth()), dy = std::max(0, height() - minimumHeight());
+  for (const Placement& p : m_layout)
+    p.widget->setGeometry(
+        p.smallest.adjusted(Shift(p.left, dx), Shift(p.top, dy), Shift(p.right, dx), Shift(p.bottom, dy)));
+  if (m_preview->width() != m_nPreviewWidth || m_preview->height() != m_nPreviewHeight) OnPreviewResized();
+}
+
+void CPictureListDlg::resizeEvent(QResizeEvent* event) {
+  QDialog::resizeEvent(event);
+  LayoutControls();
+}
+
+void CPictureListDlg::OnInitDialog() {
+  m_checkPreview->setChecked(true);
+  m_nPreviewWidth = m_preview->width();
+  m_nPreviewHeight = m_preview->height();
+}
+
+// ---- Entries ----
+
+int CPictureListDlg::EntryCount() const {
+  return m_listPaths->count();
+}
+
+int CPictureListDlg::SelectedIndex() const {
+  return SelectedRow(m_listPaths);
+}
+
+std::string CPictureListDlg::EntryPath(int index) const {
+  return ItemBytes(m_listPaths, index);
+}
+
+std::string CPictureListDlg::EntryComment(int index) const {
+  return ItemBytes(m_listComments, index);
+}
+
+RegionRecord CPictureListDlg::Record(const std::string& path) const {
+  const auto it = m_records.find(path);
+  return it == m_records.end() ? RegionRecord{} : it->second;
+}
+
+void CPictureListDlg::SetSelection(int index) {
+  const SyncGuard guard(&m_syncing);
+  for (QListWidget* list : {m_listPaths, m_listComments}) {
+    // An index beyond the list leaves it without a selection.
+    if (index >= 0 && index < list->count()) {
+      list->setCurrentRow(index);
+    } else {
+      list->clearSelection();
+      list->setCurrentRow(-1);
+    }
+  }
+}
+
+void CPictureListDlg::AppendEntry(const std::string& path, const std::string& comment) {
+  const SyncGuard guard(&m_syncing);
+  m_listPaths->addItem(MakeItem(path, true));
+  m_listComments->addItem(MakeItem(comment, false));
+}
+
+void CPictureListDlg::MoveEntry(int from, int to) {
+  const std::string path = EntryPath(from), comment = EntryComment(from);
+  {
+    const SyncGuard guard(&m_syncing);
+    delete m_listPaths->takeItem(from);
+    delete m_listComments->takeItem(from);
+    m_listPaths->insertItem(to, MakeItem(path, true));
+    m_listComments->insertItem(to, MakeItem(comment, false));
+  }
+  SetSelection(to);
+}
+
+void CPictureListDlg::ClearLists() {
+  const SyncGuard guard(&m_syncing);
+  m_listPaths->clear();
+  m_listComments->clear();
+}
+
+void CPictureListDlg::OnListSelectionChanged(QListWidget* list) {
+  if (m_syncing != 0) return;
+  const int row = SelectedRow(list);
+  // A list box keeps its one selection: a click that would clear it (Ctrl
+  // with the selected entry) puts it back.
+  if (row < 0) {
+    SetSelection(list->currentRow());
+    return;
+  }
+  SelectEntry(row);
+}
+
+void CPictureListDlg::SelectEntry(int index) {
+  if (index < 0) return;
+  SetSelection(index);
+  const bool exists = index < EntryCount();
+  m_pathEditBytes = exists ? EntryPath(index) : std::string();
+  m_commentEditBytes = exists ? EntryComment(index) : std::string();
+  {
+    const SyncGuard guard(&m_syncing);
+    m_editPath->setText(PathText(m_pathEditBytes));
+    m_editComment->setText(CommentText(m_commentEditBytes));
+  }
+  ApplyEdits();
+  DrawPreview(m_pathEditBytes);
+}
+
+void CPictureListDlg::FlattenCommentEdit() {
+  const QString text = m_editComment->text();
+  if (!HasLineEnd(text)) return;
+  // A comment is one line of the list file: a typed or pasted line break
+  // becomes a blank in the edit itself, the cursor stays after the insert.
+  const int cursor = FlattenLineEnds(text.left(m_editComment->cursorPosition())).size();
+  const SyncGuard guard(&m_syncing);
+  m_editComment->setText(FlattenLineEnds(text));
+  m_editComment->setCursorPosition(cursor);
+}
+
+std::string CPictureListDlg::CommentEditBytes() const {
+  // Unchanged text keeps its bytes, also those the locale cannot decode.
+  const QString text = m_editComment->text();
+  if (text == CommentText(m_commentEditBytes)) return m_commentEditBytes;
+  return FlattenLineEnds(text.toLocal8Bit().toStdString());
+}
+
+void CPictureListDlg::ApplyEdits() {
+  const int s = SelectedIndex();
+  if (s < 0) return;
+  // The path edit cannot be edited: it always holds the selected entry's path.
+  m_commentEditBytes = CommentEditBytes();
+  // Selecting an entry stores its own texts again, which is no change.
+  if (m_commentEditBytes != EntryComment(s) || m_pathEditBytes != EntryPath(s)) m_bModified = true;
+  {
+    const SyncGuard guard(&m_syncing);
+    SetItem(m_listPaths->item(s), m_pathEditBytes, true);
+    SetItem(m_listComments->item(s), m_commentEditBytes, false);
+  }
+  SetSelection(s);
+}
+
+void CPictureListDlg::OnAddPictures() {
+  FileDialogSpec pictures;
+  pictures.filter = kPictureFilter;
+  std::vector<std::string> files;
+  if (m_platform->OpenFileNames(this, pictures, &files)) {
+    RefuseLineEnds(&files);
+    for (const std::string& file : files) {
+      AppendEntry(file, std::string());
+      m_records[file] = RegionRecord{};
+    }
+    if (!files.empty()) m_bModified = true;
+  }
+  // Also after a cancel: the first entry, not the first one added.
+  SelectEntry(0);
+}
+
+void CPictureListDlg::RefuseLineEnds(std::vector<std::string>* files) {
+  // A path is one line of the list file: a line break would split its entry.
+  std::vector<std::string> kept;
+  for (const std::string& file : *files) {
+    if (HasLineEnd(file))
+      m_platform->MessageBox(this, FileMessage(file, kMsgNameWithLineEnd), MsgIcon::Error, MsgButtons::Ok);
+    else
+      kept.push_back(file);
+  }
+  files->swap(kept);
+}
+
+void CPictureListDlg::OnMoveUp() {
+  const int s = SelectedIndex();
+  if (s < 1) return;
+  MoveEntry(s, s - 1);
+  m_bModified = true;
+}
+
+void CPictureListDlg::OnMoveDown() {
+  const int s = SelectedIndex();
+  if (s < 0 || s >= EntryCount() - 1) return;
+  MoveEntry(s, s + 1);
+  m_bModified = true;
+}
+
+void CPictureListDlg::OnRemovePicture() {
+  int s = SelectedIndex();
+  if (s < 0) return;
+  {
+    const SyncGuard guard(&m_syncing);
+    delete m_listPaths->takeItem(s);
+    delete m_listComments->takeItem(s);
+  }
+  SetSelection(-1);
+  if (s == EntryCount()) --s;
+  // With the list empty nothing is selected, and the edits keep the removed entry.
+  SelectEntry(s);
+  m_bModified = true;
+}
+
+// ---- Files ----
+
+void CPictureListDlg::SavePrompt() {
+  if (!m_bModified) return;
+  // A cancelled save dialog loses the changes: the asking operation goes on.
+  if (m_platform->MessageBox(this, kMsgSaveChanges, MsgIcon::Question, MsgButtons::YesNo) == MsgResult::Yes)
+    OnSaveList();
+}
+
+void CPictureListDlg::OnLoadList() {
+  SavePrompt();
+  std::string file;
+  if (!m_platform->OpenFileName(this, ListFileDialog(m_strListPath), &file)) return;
+  std::vector<ListEntry> entries;
+  const ListReadStatus status = ReadPictureList(file, &entries);
+  if (status == ListReadStatus::CannotOpen) {
+    m_platform->MessageBox(this, FileMessage(file, kMsgCannotOpen), MsgIcon::Error, MsgButtons::Ok);
+    return;
+  }
+  ClearLists();
+  // The old entries are gone, asked for or not: nothing is left to save.
+  m_bModified = false;
+  if (status == ListReadStatus::NotAList) {
+    m_platform->MessageBox(this, FileMessage(file, kMsgNotAList), MsgIcon::Error, MsgButtons::Ok);
+    return;
+  }
+  m_strListPath = file;
+  for (const ListEntry& entry : entries) {
+    RegionRecord record;
+    std::string comment;
+    ParseManagerInfo(entry.infoLine, m_nPreviewWidth, m_nPreviewHeight, &record, &comment);
+    AppendEntry(entry.path, comment);
+    // A later entry with the same path wins.
+    m_records[entry.path] = record;
+  }
+  SelectEntry(0);
+}
+
+void CPictureListDlg::OnSaveList() {
+  std::string file;
+  if (m_platform->SaveFileName(this, ListFileDialog(m_strListPath), &file)) WriteList(file);
+}
+
+void CPictureListDlg::WriteList(const std::string& file) {
+  std::vector<ManagerListEntry> entries;
+  for (int i = 0; i < EntryCount(); ++i) entries.push_back({Record(EntryPath(i)), EntryComment(i), EntryPath(i)});
+  std::string offending;
+  const ListWriteStatus status = WriteManagerList(file, entries, &offending);
+  if (status == ListWriteStatus::LineEnd) {
+    m_platform->MessageBox(this, FileMessage(offending, kMsgEntryWithLineEnd), MsgIcon::Error, MsgButtons::Ok);
+    return;
+  }
+  if (status != ListWriteStatus::Ok) {
+    m_platform->MessageBox(this, FileMessage(file, kMsgCannotCreate), MsgIcon::Error, MsgButtons::Ok);
+    return;
+  }
+  m_strListPath = file;
+  m_bModified = false;
+}
+
+void CPictureListDlg::OnNewList() {
+  SavePrompt();
+  ClearLists();
+  // Saved or not, the old entries are gone: the empty list is the new start.
+  m_bModified = false;
+}
+
+void CPictureListDlg::accept() {
+  SavePrompt();
+  QDialog::accept();
+}
+
+// The close box comes here too, through QDialog::closeEvent.
+void CPictureListDlg::reject() {
+  SavePrompt();
+  QDialog::reject();
+}

@@ -1,0 +1,209 @@
+#include "dialogs/sequence_settings_dlg.h"
+
+#include <strings.h>
+
+#include <QCheckBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+
+#include "imaging/rgb_image.h"
+#include "platform/dialog_units.h"
+#include "platform/platform.h"
+#include "dialogs/preview_box.h"
+#include "base/dialog_number.h"
+#include "settings/program_paths.h"
+
+namespace {
+
+const char* const kDefaultTemplate = "defmaske.png";
+constexpr uint32_t kMaxTransparency = 100;
+
+QLabel* AddLabel(const DialogUnits& du, QWidget* parent, const char* text, int x, int y, int w, int h) {
+  auto* label = new QLabel(QString::fromUtf8(text), parent);
+  label->setAttribute(Qt::WA_TransparentForMouseEvents);
+  du.Place(label, x, y, w, h);
+  return label;
+}
+
+QLineEdit* AddEdit(const DialogUnits& du, QWidget* parent, const char* name, bool digitsOnly, int x, int y, int w,
+                   int h) {
+  auto* edit = new QLineEdit(parent);
+  edit->setObjectName(QString::fromLatin1(name));
+  if (digitsOnly)
+    edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edit));
+  du.Place(edit, x, y, w, h);
+  return edit;
+}
+
+QCheckBox* AddCheck(const DialogUnits& du, QWidget* parent, const char* name, const char* text, int x, int y, int w,
+                    int h) {
+  auto* check = new QCheckBox(QString::fromUtf8(text), parent);
+  check->setObjectName(QString::fromLatin1(name));
+  du.Place(check, x, y, w, h);
+  return check;
+}
+
+// The list keeps its entries sorted as a sorted list box does: letter case
+// does not count, and an entry goes after those that compare equal.
+void AddSorted(QListWidget* list, const std::string& name) {
+  const QString text = QFile::decodeName(name.c_str());
+  int row = 0;
+  while (row < list->count() && QString::compare(list->item(row)->text(), text, Qt::CaseInsensitive) <= 0) ++row;
+  auto* item = new QListWidgetItem(text);
+  item->setData(Qt::UserRole, QByteArray::fromStdString(name));
+  list->insertItem(row, item);
+}
+
+std::string ItemBytes(const QListWidgetItem* item) {
+  return item->data(Qt::UserRole).toByteArray().toStdString();
+}
+
+// A flag outside 0 to 2 shows as an empty box.
+void ShowFlag(QCheckBox* check, int value) {
+  check->setChecked(value == 1 || value == 2);
+}
+
+}  // namespace
+
+CSequenceSettingsDlg::CSequenceSettingsDlg(RunSettings* settings, IPlatform* platform, QWidget* parent)
+    : QDialog(parent), m_settings(settings), m_platform(platform), m_pPreviewImage(std::make_unique<CRgbImage>()) {
+  CreateControls();
+  OnInitDialog();
+}
+
+CSequenceSettingsDlg::~CSequenceSettingsDlg() = default;
+
+void CSequenceSettingsDlg::CreateControls() {
+  setWindowTitle(QStringLiteral("Dialog"));
+  setWindowFlags(DialogWindowFlags());
+  setFont(DialogFont());
+  const DialogUnits du(font());
+  setFixedSize(du.X(302), du.Y(178));
+
+  // Created in the order of the layout, which is also the tab order.
+  auto* ok = new QPushButton(QStringLiteral("OK"), this);
+  ok->setObjectName(QStringLiteral("IDOK"));
+  ok->setDefault(true);
+  du.Place(ok, 245, 125, 50, 14);
+  auto* cancel = new QPushButton(QStringLiteral("Abbrechen"), this);
+  cancel->setObjectName(QStringLiteral("IDCANCEL"));
+  du.Place(cancel, 245, 141, 50, 14);
+  AddLabel(du, this, "Unterteilung des Bildes in Teilbilder (X x Y): ", 7, 12, 137, 8);
+  m_editTilesX = AddEdit(du, this, "IDC_TILES_X", true, 148, 10, 27, 14);
+  m_editTilesY = AddEdit(du, this, "IDC_TILES_Y", true, 185, 10, 27, 14);
+  AddLabel(du, this, "Puzzlevorlage:", 7, 41, 47, 8);
+  AddLabel(du, this, "Transparenz der verdeckten Teile (0 - 100, 0=undurchsichtig):", 7, 122, 197, 8);
+  m_editTransparency = AddEdit(du, this, "IDC_TRANSPARENCY", true, 207, 120, 23, 14);
+  AddLabel(du, this, "Verzögerung beim automatischen Ablauf in Sekunden:", 7, 143, 174, 8);
+  m_editDelay = AddEdit(du, this, "IDC_DELAY", false, 187, 141, 29, 14);
+  AddLabel(du, this, "%", 233, 122, 8, 8);
+  AddLabel(du, this, "x", 178, 12, 8, 8);
+  m_listTemplates = new QListWidget(this);
+  m_listTemplates->setObjectName(QStringLiteral("IDC_TEMPLATE_LIST"));
+  m_listTemplates->setSelectionMode(QAbstractItemView::SingleSelection);
+  m_listTemplates->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  du.Place(m_listTemplates, 7, 53, 189, 57);
+  m_preview = new PreviewBox(PreviewBox::Frame::kFrameOnTop, this);
+  m_preview->setObjectName(QStringLiteral("IDC_TEMPLATE_PREVIEW"));
+  du.Place(m_preview, 201, 42, 94, 75);
+  m_checkShowFileNames =
+      AddCheck(du, this, "IDC_SHOW_FILENAMES", "einzelne Dateinamen in Titel anzeigen (ansonsten Name der Bilderliste)",
+               7, 27, 238, 10);
+  m_checkRandomTemplate = AddCheck(du, this, "IDC_RANDOM_TEMPLATE", "Zufällige Auswahl bei jedem Bild", 63, 41, 117, 8);
+  m_checkCameraOrientation =
+      AddCheck(du, this, "IDC_CAMERA_ORIENTATION", "Ausrichtung aus den Kameradaten übernehmen", 7, 161, 238, 10);
+
+  connect(ok, &QPushButton::clicked, this, &CSequenceSettingsDlg::accept);
+  connect(cancel, &QPushButton::clicked, this, &CSequenceSettingsDlg::reject);
+  // The first tab stop has the focus when the dialog opens.
+  ok->setFocus();
+}
+
+void CSequenceSettingsDlg::OnInitDialog() {
+  DoDataExchange(false);
+  FillTemplateList();
+  for (int row = 0; row < m_listTemplates->count(); ++row) {
+    if (ItemBytes(m_listTemplates->item(row)) == m_settings->m_templateFile) {
+      m_listTemplates->setCurrentRow(row);
+      break;
+    }
+  }
+  OnSelchangeTemplateList();
+  // Only the user's changes of the selection count from here on.
+  connect(m_listTemplates, &QListWidget::itemSelectionChanged, this, [this] {
+    // A list box keeps its one selection: a click that would clear it (Ctrl
+    // with the selected entry) puts it back.
+    QListWidgetItem* current = m_listTemplates->currentItem();
+    if (m_listTemplates->selectedItems().isEmpty() && current) {
+      current->setSelected(true);
+      return;
+    }
+    OnSelchangeTemplateList();
+  });
+}
+
+void CSequenceSettingsDlg::FillTemplateList() {
+  m_listTemplates->clear();
+  AddSorted(m_listTemplates, kDefaultTemplate);
+  // The default template is listed once, whatever the letter case of its file.
+  for (const std::string& name : ListTemplateNames())
+    if (strcasecmp(name.c_str(), kDefaultTemplate) != 0) AddSorted(m_listTemplates, name);
+}
+
+bool CSequenceSettingsDlg::DoDataExchange(bool saveAndValidate) {
+  if (!saveAndValidate) {
+    m_editDelay->setText(QString::number(m_settings->m_delay));
+    m_editTransparency->setText(QString::number(m_settings->m_transparency));
+    m_editTilesX->setText(QString::number(m_settings->m_tilesX));
+    m_editTilesY->setText(QString::number(m_settings->m_tilesY));
+    // The template list is still empty here; OnInitDialog selects the entry.
+    ShowFlag(m_checkShowFileNames, m_settings->m_showFileNames);
+    ShowFlag(m_checkRandomTemplate, m_settings->m_randomTemplate);
+    m_checkCameraOrientation->setChecked(m_settings->m_cameraOrientation != 0);
+    return true;
+  }
+  // Read into a copy: the show sees the values only when every field passes.
+  RunSettings s = *m_settings;
+  if (!ReadNumber(m_editDelay, 0, kMaxDelay, &s.m_delay)) return false;
+  if (!ReadNumber(m_editTransparency, 0, kMaxTransparency, &s.m_transparency)) return false;
+  if (!ReadNumber(m_editTilesX, kMinTiles, kMaxTiles, &s.m_tilesX)) return false;
+  if (!ReadNumber(m_editTilesY, kMinTiles, kMaxTiles, &s.m_tilesY)) return false;
+  const QList<QListWidgetItem*> selected = m_listTemplates->selectedItems();
+  s.m_templateFile = selected.isEmpty() ? std::string() : ItemBytes(selected.front());
+  s.m_showFileNames = m_checkShowFileNames->isChecked() ? 1 : 0;
+  s.m_randomTemplate = m_checkRandomTemplate->isChecked() ? 1 : 0;
+  s.m_cameraOrientation = m_checkCameraOrientation->isChecked() ? 1 : 0;
+  *m_settings = s;
+  return true;
+}
+
+bool CSequenceSettingsDlg::ReadNumber(QLineEdit* edit, uint32_t lo, uint32_t hi, uint32_t* value) {
+  const DialogNumberStatus status = CheckDialogUnsigned(edit->text().toLocal8Bit().toStdString(), lo, hi, value);
+  if (status == DialogNumberStatus::Ok) return true;
+  const std::string message = status == DialogNumberStatus::NotANumber ? kMsgNotAPositiveInteger : RangeMessage(lo, hi);
+  m_platform->MessageBox(this, message, MsgIcon::Warning, MsgButtons::Ok);
+  edit->setFocus();
+  edit->selectAll();
+  return false;
+}
+
+void CSequenceSettingsDlg::OnSelchangeTemplateList() {
+  const QList<QListWidgetItem*> selected = m_listTemplates->selectedItems();
+  if (selected.isEmpty()) return;
+  const std::string path = TemplatePath(ItemBytes(selected.front()));
+  m_pPreviewImage->PreviewInWindow(m_preview->Surface(), path, kDesktopColour);
+  m_preview->Drawn();
+}
+
+void CSequenceSettingsDlg::accept() {
+  if (DoDataExchange(true)) QDialog::accept();
+}
+
+void CSequenceSettingsDlg::paintEvent(QPaintEvent* event) {
+  QDialog::paintEvent(event);
+  OnSelchangeTemplateList();
+}

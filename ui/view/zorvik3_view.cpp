@@ -1,0 +1,182 @@
+#include "view/zorvik3_view.h"
+
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QTimer>
+#include <algorithm>
+#include <chrono>
+
+#include "platform/idle_cursor.h"
+#include "platform/input_hold.h"
+#include "platform/key_state.h"
+#include "platform/platform.h"
+#include "view/audience_window.h"
+#include "view/presenter_keys.h"
+#include "view/show_overlay.h"
+
+CZorvik3View::CZorvik3View(IPlatform* platform, KeyStateTracker* keys, CProcessSupport* store, QWidget* parent)
+    : QWidget(parent), m_platform(platform), m_keys(keys), m_store(store), m_show(this, store) {
+  setFocusPolicy(Qt::StrongFocus);
+  // The surface covers every pixel: Qt need not erase anything first.
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  setAcceptDrops(true);
+  m_pointer = new IdleCursor(this);
+  m_show.ResizeClient(width(), height());
+}
+
+CZorvik3View::~CZorvik3View() {
+  delete m_audience;
+  delete m_hold;
+}
+
+void CZorvik3View::DrawNow() {
+  m_show.DrawAndPresent();
+}
+
+void CZorvik3View::Present(const DrawSurface::Rect& dirty) {
+  if (dirty.w <= 0 || dirty.h <= 0) return;
+  if (m_audience) {
+    m_audience->repaint(dirty.x, dirty.y, dirty.w, dirty.h);
+    // The presenter's copy is scaled: it follows in the next paint.
+    update();
+  } else {
+    repaint(dirty.x, dirty.y, dirty.w, dirty.h);
+  }
+}
+
+void CZorvik3View::ScheduleDraw() {
+  if (m_drawScheduled) return;
+  m_drawScheduled = true;
+  QTimer::singleShot(0, this, [this] {
+    m_drawScheduled = false;
+    DrawNow();
+  });
+}
+
+void CZorvik3View::paintEvent(QPaintEvent* event) {
+  QPainter painter(this);
+  if (m_audience) {
+    PaintPresenter(painter);
+    return;
+  }
+  const QRect r = event->rect();
+  if (m_blank) {
+    painter.fillRect(r, Qt::black);
+    return;
+  }
+  const DrawSurface& s = m_show.Surface();
+  if (s.Width() == 0 || s.Height() == 0) return;
+  const QImage image(s.Bits(), s.Width(), s.Height(), s.Stride(), QImage::Format_RGB888);
+  painter.drawImage(r, image, r);
+  if (CaptionShown()) PaintCaption(painter, PictureRect(), CaptionText());
+  if (m_fullScreenLook) PaintRunMark(painter, rect(), m_runMark);
+}
+
+void CZorvik3View::resizeEvent(QResizeEvent*) {
+  // With the audience screen up the show has that window's size.
+  if (m_audience) {
+    update();
+    return;
+  }
+  m_show.ResizeClient(width(), height());
+  // The picture is fitted again once the events of this step are handled:
+  // a drag's many sizes cost one fit each, and the file is not read again.
+  ScheduleDraw();
+}
+
+void CZorvik3View::showEvent(QShowEvent*) {
+  ScheduleDraw();
+}
+
+void CZorvik3View::keyPressEvent(QKeyEvent* event) {
+  if (!HandleShowKey(*event)) QWidget::keyPressEvent(event);
+  RefreshRunMark();
+}
+
+void CZorvik3View::keyReleaseEvent(QKeyEvent* event) {
+  QWidget::keyReleaseEvent(event);
+  // PAUSE counts while it is held down, too.
+  RefreshRunMark();
+}
+
+void CZorvik3View::mousePressEvent(QMouseEvent* event) {
+  HandleMouseButton(event->button());
+  QWidget::mousePressEvent(event);
+  RefreshRunMark();
+}
+
+void CZorvik3View::timerEvent(QTimerEvent* event) {
+  if (event->timerId() != m_qtTimer) return;
+  // A black screen holds the show: nothing is uncovered unseen.
+  if (m_blank) return;
+  ++m_tickDepth;
+  m_show.OnTimer(1);
+  // The tick that ran the intro is over: hand on the input held meanwhile.
+  if (--m_tickDepth == 0 && m_hold) {
+    delete m_hold;
+    m_hold = nullptr;
+  }
+  RefreshRunMark();
+}
+
+MsgResult CZorvik3View::MessageBox(const std::string& text, MsgIcon icon, MsgButtons buttons) {
+  return m_platform->MessageBox(window(), text, icon, buttons);
+}
+
+void CZorvik3View::SetDocumentTitle(const std::string& title) {
+  if (m_frame) m_frame->SetDocumentTitle(title);
+}
+
+void CZorvik3View::AddToRecentFileList(const std::string& path) {
+  if (m_frame) m_frame->AddToRecentFileList(path);
+}
+
+uint32_t CZorvik3View::SetTimer(uint32_t id, uint32_t periodMs) {
+  if (m_qtTimer != 0) killTimer(m_qtTimer);
+  // A period of 0 means the shortest the desktop offers; keep it from
+  // flooding the event loop.
+  m_qtTimer = startTimer(static_cast<int>(std::clamp<uint32_t>(periodMs, 10, 0x7fffffff)));
+  return m_qtTimer != 0 ? id : 0;
+}
+
+void CZorvik3View::KillTimer(uint32_t) {
+  if (m_qtTimer != 0) killTimer(m_qtTimer);
+  m_qtTimer = 0;
+}
+
+bool CZorvik3View::ChooseListFile(std::string* path) {
+  FileDialogSpec setup;
+  setup.filter = kListFilter;
+  setup.defaultExt = "zvl";
+  return m_platform->OpenFileName(window(), setup, path);
+}
+
+void CZorvik3View::MovePointerInView(int x, int y) {
+  const QPoint global = mapToGlobal(QPoint(x, y));
+  m_pointer->NoteWarp(global);
+  m_platform->SetCursorPos(global.x(), global.y());
+}
+
+bool CZorvik3View::EscapePressed() {
+  return m_keys->EscapePressed();
+}
+
+bool CZorvik3View::PauseActive() {
+  return m_keys->PauseActive();
+}
+
+void CZorvik3View::SetStatusBarText(const std::string& text) {
+  if (m_frame) m_frame->SetMessageText(text);
+}
+
+uint64_t CZorvik3View::TickCount() {
+  using namespace std::chrono;
+  return static_cast<uint64_t>(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
+}
+
+void CZorvik3View::IntroPause(uint32_t ms) {
+  // One hold for the whole intro, ended by the timer tick that runs it.
+  if (!m_hold) m_hold = new InputHold(m_keys);
+  m_hold->Pause(static_cast<int>(ms));
+}
