@@ -1,0 +1,207 @@
+#include "game/game_save.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "game/data_folder.h"
+#include "base/atomic_file.h"
+#include "base/file_bytes.h"
+#include "show/run_settings.h"
+
+namespace {
+
+constexpr char kFirstLine[] = "zorvik3-spielstand 1";
+
+bool SafePath(const std::string& path) {
+  return path.size() <= kMaxSavedPathBytes && path.find_first_of(std::string("\r\n\0", 3)) == std::string::npos;
+}
+
+bool TilesInRange(int tiles) {
+  return tiles >= static_cast<int>(kMinTiles) && tiles <= static_cast<int>(kMaxTiles);
+}
+
+bool ValidState(const GameState& s) {
+  if (s.listPath.empty() || s.listPath[0] != '/' || !SafePath(s.listPath)) return false;
+  if (s.picture < 0 || s.savedAt < 0 || s.savedAt > kLatestSaveTime) return false;
+  if (GridFlagCount(s.tilesX, s.tilesY) == 0 || s.uncovered.size() != GridFlagCount(s.tilesX, s.tilesY)) return false;
+  // The score checks teams, points, times and doubled pictures, as it would in play.
+  GameScore score(kMaxTeams);
+  for (const Award& a : s.awards)
+    if (!SafePath(a.file) || !score.AwardPicture(a)) return false;
+  return true;
+}
+
+// Reads the lines of a save one after the other; every line must end in LF.
+class LineReader {
+ public:
+  explicit LineReader(const std::string& bytes) : m_bytes(bytes) {}
+
+  bool Next(std::string* line) {
+    const size_t lf = m_bytes.find('\n', m_pos);
+    if (lf == std::string::npos) return false;
+    line->assign(m_bytes, m_pos, lf - m_pos);
+    m_pos = lf + 1;
+    return true;
+  }
+  // The value of the next line when it is "<key>=<value>".
+  bool Value(const char* key, std::string* value) {
+    std::string line;
+    const std::string prefix = std::string(key) + "=";
+    if (!Next(&line) || line.compare(0, prefix.size(), prefix) != 0) return false;
+    *value = line.substr(prefix.size());
+    return true;
+  }
+  bool AtEnd() const { return m_pos == m_bytes.size(); }
+
+ private:
+  const std::string& m_bytes;
+  size_t m_pos = 0;
+};
+
+// Plain decimal, as SaveBytes writes it: digits only, no leading zero.
+bool ParseNumber(const std::string& text, int64_t max, int64_t* value) {
+  if (text.empty() || text.size() > 18 || (text.size() > 1 && text[0] == '0')) return false;
+  int64_t v = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9') return false;
+    v = v * 10 + (c - '0');
+  }
+  if (v > max) return false;
+  *value = v;
+  return true;
+}
+
+bool ParseInt(const std::string& text, int* value) {
+  int64_t v = 0;
+  if (!ParseNumber(text, INT32_MAX, &v)) return false;
+  *value = static_cast<int>(v);
+  return true;
+}
+
+bool IntValue(LineReader& in, const char* key, int* value) {
+  std::string text;
+  return in.Value(key, &text) && ParseInt(text, value);
+}
+
+// "<picture> <team> <points> <seconds> <file>"; the file is the rest of the line.
+bool ParseAward(const std::string& text, Award* award) {
+  int* numbers[] = {&award->picture, &award->team, &award->points, &award->secondsOfDay};
+  size_t pos = 0;
+  for (int* number : numbers) {
+    const size_t space = text.find(' ', pos);
+    if (space == std::string::npos || !ParseInt(text.substr(pos, space - pos), number)) return false;
+    pos = space + 1;
+  }
+  award->file = text.substr(pos);
+  return true;
+}
+
+bool ParseGrid(const std::string& text, int* tilesX, int* tilesY) {
+  const size_t x = text.find('x');
+  return x != std::string::npos && ParseInt(text.substr(0, x), tilesX) && ParseInt(text.substr(x + 1), tilesY);
+}
+
+uint64_t Fnv1a64(const std::string& bytes) {
+  uint64_t hash = 0xcbf29ce484222325ull;
+  for (unsigned char c : bytes) {
+    hash ^= c;
+    hash *= 0x100000001b3ull;
+  }
+  return hash;
+}
+
+}  // namespace
+
+size_t GridFlagCount(int tilesX, int tilesY) {
+  if (!TilesInRange(tilesX) || !TilesInRange(tilesY)) return 0;
+  return static_cast<size_t>(tilesX + 1) * static_cast<size_t>(tilesY + 1);
+}
+
+bool SaveBytes(const GameState& s, std::string* bytes) {
+  if (!ValidState(s)) return false;
+  std::string text = std::string(kFirstLine) + "\n";
+  text += "liste=" + s.listPath + "\n";
+  text += "bild=" + std::to_string(s.picture) + "\n";
+  text += "raster=" + std::to_string(s.tilesX) + "x" + std::to_string(s.tilesY) + "\n";
+  text += "aufgedeckt=";
+  for (uint8_t flag : s.uncovered) text += flag != 0 ? '1' : '0';
+  text += "\ngespeichert=" + std::to_string(s.savedAt) + "\n";
+  text += std::string("beendet=") + (s.finished ? "1" : "0") + "\n";
+  text += "vergaben=" + std::to_string(s.awards.size()) + "\n";
+  for (const Award& a : s.awards)
+    text += "vergabe=" + std::to_string(a.picture) + " " + std::to_string(a.team) + " " + std::to_string(a.points) +
+            " " + std::to_string(a.secondsOfDay) + " " + a.file + "\n";
+  text += "ende\n";
+  *bytes = std::move(text);
+  return true;
+}
+
+bool ParseSave(const std::string& bytes, GameState* state) {
+  // No valid save holds these; a file that does was damaged or forged.
+  if (bytes.find_first_of(std::string("\r\0", 2)) != std::string::npos) return false;
+  LineReader in(bytes);
+  GameState s;
+  std::string line, flags, text;
+  int finished = 0, count = 0;
+  int64_t savedAt = 0;
+  if (!in.Next(&line) || line != kFirstLine) return false;
+  if (!in.Value("liste", &s.listPath) || !IntValue(in, "bild", &s.picture)) return false;
+  if (!in.Value("raster", &text) || !ParseGrid(text, &s.tilesX, &s.tilesY)) return false;
+  // The flag count is checked before anything is allocated for it.
+  if (!in.Value("aufgedeckt", &flags) || flags.size() != GridFlagCount(s.tilesX, s.tilesY)) return false;
+  for (char c : flags) {
+    if (c != '0' && c != '1') return false;
+    s.uncovered.push_back(c == '1' ? 1 : 0);
+  }
+  if (!in.Value("gespeichert", &text) || !ParseNumber(text, kLatestSaveTime, &savedAt)) return false;
+  s.savedAt = savedAt;
+  if (!IntValue(in, "beendet", &finished) || finished > 1) return false;
+  s.finished = finished == 1;
+  if (!IntValue(in, "vergaben", &count) || count > kMaxAwards) return false;
+  for (int i = 0; i < count; ++i) {
+    Award award;
+    if (!in.Value("vergabe", &text) || !ParseAward(text, &award)) return false;
+    s.awards.push_back(std::move(award));
+  }
+  if (!in.Next(&line) || line != "ende" || !in.AtEnd() || !ValidState(s)) return false;
+  *state = std::move(s);
+  return true;
+}
+
+std::string SavePathFor(const std::string& dataFolder, const std::string& absoluteListPath) {
+  if (dataFolder.empty()) return std::string();
+  char name[32];
+  std::snprintf(name, sizeof name, "%016llx.spiel", static_cast<unsigned long long>(Fnv1a64(absoluteListPath)));
+  return dataFolder + "/" + name;
+}
+
+bool WriteGame(const std::string& dataFolder, const GameState& state) {
+  std::string bytes;
+  if (!SaveBytes(state, &bytes) || !MakeDataFolder(dataFolder)) return false;
+  return ReplaceFileAtomically(SavePathFor(dataFolder, state.listPath), bytes);
+}
+
+bool ReadGame(const std::string& dataFolder, const std::string& absoluteListPath, GameState* state) {
+  const std::string path = SavePathFor(dataFolder, absoluteListPath);
+  std::string bytes;
+  GameState read;
+  if (path.empty() || ReadWholeFile(path, &bytes) != FileReadStatus::Ok || !ParseSave(bytes, &read)) return false;
+  // Two lists whose paths share a hash must not take each other's game.
+  if (read.listPath != absoluteListPath) return false;
+  *state = std::move(read);
+  return true;
+}
+
+std::string ResumeQuestion(const std::tm& when) {
+  char text[96];
+  std::snprintf(text, sizeof text, "Spielstand vom %02d.%02d.%04d, %02d:%02d fortsetzen?", when.tm_mday,
+                when.tm_mon + 1, when.tm_year + 1900, when.tm_hour, when.tm_min);
+  return text;
+}
+
+std::string ResumeQuestion(int64_t savedAt) {
+  const time_t t = static_cast<time_t>(std::clamp<int64_t>(savedAt, 0, kLatestSaveTime));
+  std::tm local{};
+  if (localtime_r(&t, &local) == nullptr) local = std::tm{};
+  return ResumeQuestion(local);
+}

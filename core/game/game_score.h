@@ -1,0 +1,60 @@
+// The awards of one game in the order they were given, and the standings
+// that follow from them.
+#pragma once
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "game/game_settings.h"
+
+constexpr int kMaxAwards = 100000;
+// Above anything a rule gives; keeps every total within int.
+constexpr int kMaxAwardPoints = 10000;
+constexpr int kSecondsPerDay = 24 * 60 * 60;
+
+struct Award {
+  int picture = 0;   // index in the list, from 0
+  std::string file;  // the picture's path as the list names it
+  int team = 0;      // 1..teams
+  int points = 0;
+  int secondsOfDay = 0;  // local clock time of the award
+};
+
+struct Standing {
+  int team = 0;
+  int points = 0;
+  int rank = 0;  // 1 for the leaders; tied teams share a rank, the next one skips (1, 1, 3)
+};
+
+class GameScore {
+ public:
+  // `teams` is clamped to 0..kMaxTeams.
+  explicit GameScore(int teams);
+
+  int Teams() const { return m_teams; }
+
+  // Adds the award; false, changing nothing, for a picture that already has
+  // one, a team outside 1..Teams(), a negative picture, points outside
+  // 0..kMaxAwardPoints, a time outside the day, or a full history.
+  bool AwardPicture(const Award& award);
+  // Takes the last award back into `removed` (may be null); false when
+  // there is none.
+  bool Undo(Award* removed);
+
+  bool Awarded(int picture) const { return m_pictures.count(picture) != 0; }
+  // 0 for a team outside 1..Teams().
+  int Total(int team) const;
+  const std::vector<Award>& History() const { return m_history; }
+  // Every team, most points first; tied teams in team order.
+  std::vector<Standing> Standings() const;
+  // The teams at rank 1 with points, in team order; empty while nobody
+  // scored.
+  std::vector<int> Winners() const;
+
+ private:
+  int m_teams;
+  std::vector<Award> m_history;
+  std::set<int> m_pictures;
+  int m_totals[kMaxTeams + 1] = {};
+};

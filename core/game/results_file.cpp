@@ -1,0 +1,72 @@
+#include "game/results_file.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "base/atomic_file.h"
+#include "base/make_folder.h"
+
+namespace {
+
+std::string Field(const std::string& text) {
+  if (text.find_first_of(";\"\r\n") == std::string::npos) return text;
+  std::string quoted = "\"";
+  for (char c : text) {
+    if (c == '"') quoted += '"';
+    quoted += c;
+  }
+  return quoted + "\"";
+}
+
+std::string ClockTime(int secondsOfDay) {
+  const int s = std::clamp(secondsOfDay, 0, kSecondsPerDay - 1);
+  char text[16];
+  std::snprintf(text, sizeof text, "%02d:%02d:%02d", s / 3600, s / 60 % 60, s % 60);
+  return text;
+}
+
+std::string NameOf(const std::string& path) {
+  const size_t slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+}  // namespace
+
+std::string ResultsPathFor(const std::string& listPath) {
+  if (listPath.empty()) return std::string();
+  const size_t slash = listPath.rfind('/');
+  const size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
+  const size_t dot = listPath.rfind('.');
+  // A dot that starts the name makes a hidden name, not an extension.
+  const size_t stemEnd = (dot != std::string::npos && dot > nameStart) ? dot : listPath.size();
+  return listPath.substr(0, stemEnd) + "-Ergebnisse.csv";
+}
+
+std::string ResultsBytes(const std::vector<Award>& history, const GameSettings& settings) {
+  std::string bytes =
+      "\xEF\xBB\xBF"
+      "Bild;Datei;Team;Punkte;Zeit\r\n";
+  for (const Award& a : history) {
+    const std::string team =
+        a.team >= 1 && a.team <= kMaxTeams ? settings.team[a.team - 1].name : std::to_string(a.team);
+    bytes += std::to_string(a.picture + 1) + ";" + Field(a.file) + ";" + Field(team) + ";" + std::to_string(a.points) +
+             ";" + ClockTime(a.secondsOfDay) + "\r\n";
+  }
+  return bytes;
+}
+
+bool WriteResults(const std::string& listPath, const std::string& bytes, const std::string& fallbackFolder,
+                  std::string* writtenPath) {
+  const std::string beside = ResultsPathFor(listPath);
+  std::string written;
+  if (ReplaceFileAtomically(beside, bytes)) {
+    written = beside;
+  } else {
+    if (beside.empty() || fallbackFolder.empty() || !MakeFolderTree(fallbackFolder, 0700)) return false;
+    const std::string fallback = fallbackFolder + "/" + NameOf(beside);
+    if (!ReplaceFileAtomically(fallback, bytes)) return false;
+    written = fallback;
+  }
+  if (writtenPath != nullptr) *writtenPath = written;
+  return true;
+}
