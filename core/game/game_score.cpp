@@ -32,12 +32,17 @@ int GameScore::Total(int team) const {
 std::vector<Standing> GameScore::Standings() const {
   std::vector<Standing> standings;
   for (int team = 1; team <= m_teams; ++team) standings.push_back({team, m_totals[team], 0});
-  std::stable_sort(standings.begin(), standings.end(),
-                   [](const Standing& a, const Standing& b) { return a.points > b.points; });
-  for (size_t i = 0; i < standings.size(); ++i)
-    standings[i].rank =
-        (i > 0 && standings[i].points == standings[i - 1].points) ? standings[i - 1].rank : static_cast<int>(i) + 1;
+  RankStandings(&standings);
   return standings;
+}
+
+void RankStandings(std::vector<Standing>* standings) {
+  std::stable_sort(standings->begin(), standings->end(),
+                   [](const Standing& a, const Standing& b) { return a.points > b.points; });
+  for (size_t i = 0; i < standings->size(); ++i) {
+    Standing& s = (*standings)[i];
+    s.rank = (i > 0 && s.points == (*standings)[i - 1].points) ? (*standings)[i - 1].rank : static_cast<int>(i) + 1;
+  }
 }
 
 std::vector<int> GameScore::Winners() const {

@@ -58,3 +58,7 @@ class GameScore {
   std::set<int> m_pictures;
   int m_totals[kMaxTeams + 1] = {};
 };
+
+// Sorts most points first, tied teams in the order they came, and sets the
+// ranks.
+void RankStandings(std::vector<Standing>* standings);

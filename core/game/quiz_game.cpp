@@ -1,0 +1,150 @@
+#include "game/quiz_game.h"
+
+#include "game/points_rule.h"
+#include "game/results_file.h"
+
+QuizGame::QuizGame(IGameShow* show, const std::string& dataFolder) : m_show(show), m_dataFolder(dataFolder) {}
+
+void QuizGame::SetSettings(const GameSettings& settings) {
+  m_settings = settings;
+  if (!Playing()) {
+    m_buzz.Release();
+    m_show->HoldRun(false);
+  }
+}
+
+void QuizGame::StartList(const std::string& listPath) {
+  m_listPath = listPath;
+  m_score = GameScore(kMaxTeams);
+  m_buzz.Release();
+  m_resultsPath.clear();
+  m_recorded = true;
+}
+
+bool QuizGame::FindSavedGame(GameState* state) const {
+  if (!Playing() || m_listPath.empty()) return false;
+  GameState saved;
+  if (!ReadGame(m_dataFolder, m_listPath, &saved) || saved.finished) return false;
+  *state = saved;
+  return true;
+}
+
+bool QuizGame::Resume(const GameState& state) {
+  GameScore score(kMaxTeams);
+  for (const Award& award : state.awards)
+    if (!score.AwardPicture(award)) return false;
+  if (!m_show->ContinueAt(state.picture, {state.tilesX, state.tilesY, state.uncovered})) return false;
+  m_score = score;
+  m_buzz.Release();
+  return true;
+}
+
+int QuizGame::PointsNow() const {
+  int index = 0;
+  std::string file;
+  if (!Playing() || !m_show->PictureOnShow(&index, &file) || m_score.Awarded(index)) return 0;
+  return AwardPoints(m_settings.rule, m_show->CoveredTiles(), m_settings.points);
+}
+
+GameAnswer QuizGame::AwardTo(int team, const GameClock& now, GameBanner* banner) {
+  if (!Playing()) return GameAnswer::Ignored;
+  if (team < 1 || team > m_settings.teams) return GameAnswer::Refused;
+  Award award;
+  if (!m_show->PictureOnShow(&award.picture, &award.file)) return GameAnswer::Ignored;
+  award.team = team;
+  award.points = AwardPoints(m_settings.rule, m_show->CoveredTiles(), m_settings.points);
+  award.secondsOfDay = now.secondsOfDay;
+  if (!m_score.AwardPicture(award)) return GameAnswer::Refused;
+  m_buzz.Release();
+  m_show->HoldRun(false);
+  m_show->ShowWhole();
+  const TeamSetup& setup = m_settings.team[team - 1];
+  *banner = {AwardBannerText(setup.name, award.points), setup.colour, team};
+  Record(now, false);
+  return GameAnswer::Done;
+}
+
+GameAnswer QuizGame::Nobody() {
+  int index = 0;
+  std::string file;
+  if (!Playing() || !m_show->PictureOnShow(&index, &file)) return GameAnswer::Ignored;
+  m_buzz.Release();
+  m_show->HoldRun(false);
+  m_show->ShowWhole();
+  return GameAnswer::Done;
+}
+
+GameAnswer QuizGame::UndoLast(const GameClock& now, GameBanner* banner) {
+  if (!Playing()) return GameAnswer::Ignored;
+  Award removed;
+  if (!m_score.Undo(&removed)) return GameAnswer::Ignored;
+  const TeamSetup& setup = m_settings.team[removed.team - 1];
+  *banner = {AwardBannerText(setup.name, -removed.points), setup.colour, removed.team};
+  Record(now, false);
+  return GameAnswer::Done;
+}
+
+GameAnswer QuizGame::Buzz(int team, GameBanner* banner) {
+  if (!Playing() || team < 1 || team > m_settings.teams) return GameAnswer::Ignored;
+  int index = 0;
+  std::string file;
+  if (!m_show->PictureOnShow(&index, &file)) return GameAnswer::Ignored;
+  if (!m_buzz.Buzz(team)) return GameAnswer::Refused;
+  m_show->HoldRun(true);
+  const TeamSetup& setup = m_settings.team[team - 1];
+  *banner = {setup.name, setup.colour, team};
+  return GameAnswer::Done;
+}
+
+GameAnswer QuizGame::Wrong() {
+  if (!Playing() || !m_buzz.Wrong()) return GameAnswer::Ignored;
+  m_show->HoldRun(false);
+  return GameAnswer::Done;
+}
+
+void QuizGame::PictureEnded() {
+  m_buzz.NewPicture();
+  m_show->HoldRun(false);
+}
+
+void QuizGame::ListEnded(const GameClock& now) {
+  if (Playing() && !m_listPath.empty()) Record(now, true);
+}
+
+std::vector<Standing> QuizGame::Standings() const {
+  std::vector<Standing> playing;
+  for (int team = 1; team <= m_settings.teams; ++team) playing.push_back({team, m_score.Total(team), 0});
+  RankStandings(&playing);
+  return playing;
+}
+
+void QuizGame::Record(const GameClock& now, bool finished) {
+  if (m_listPath.empty()) return;
+  GameState state;
+  state.listPath = m_listPath;
+  state.picture = m_show->Position();
+  const GameGrid grid = m_show->Grid();
+  state.tilesX = grid.tilesX;
+  state.tilesY = grid.tilesY;
+  state.uncovered = grid.uncovered;
+  state.awards = m_score.History();
+  state.savedAt = now.epochSeconds;
+  state.finished = finished;
+  // Both are tried: a results file that cannot be written loses no saved game.
+  bool ok = WriteGame(m_dataFolder, state);
+  std::string written;
+  ok = WriteResults(m_listPath, ResultsBytes(state.awards, m_settings), m_dataFolder, &written) && ok;
+  if (!written.empty()) m_resultsPath = written;
+  m_recorded = ok;
+}
+
+int TeamOfBuzzer(const GameSettings& settings, const std::string& key) {
+  if (key.empty()) return 0;
+  for (int t = 1; t <= settings.teams && t <= kMaxTeams; ++t)
+    if (settings.team[t - 1].buzzer == key) return t;
+  return 0;
+}
+
+std::string AwardBannerText(const std::string& teamName, int points) {
+  return teamName + (points < 0 ? " " : " +") + std::to_string(points);
+}
