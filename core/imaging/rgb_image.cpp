@@ -1,14 +1,15 @@
 #include "imaging/rgb_image.h"
 
 #include "base/ascii.h"
+#include "base/truncate.h"
 
 #include <climits>
 #include <cstring>
 #include <utility>
 
+#include "base/draw_surface.h"
 #include "imaging/decoders.h"
 #include "imaging/pixel_ops.h"
-#include "base/draw_surface.h"
 
 namespace {
 
@@ -30,15 +31,6 @@ const ExtensionRow* FindExtension(const std::string& extension) {
   for (const ExtensionRow& row : kExtensions)
     if (EqualsIgnoringAsciiCase(extension, row.extension)) return &row;
   return nullptr;
-}
-
-// Truncation toward zero that saturates instead of overflowing; NaN (0 / 0 from
-// an image without pixels) gives 0.
-int TruncToInt(double v) {
-  if (v != v) return 0;
-  if (v >= static_cast<double>(INT_MAX)) return INT_MAX;
-  if (v <= static_cast<double>(INT_MIN)) return INT_MIN;
-  return static_cast<int>(v);
 }
 
 int Half(int64_t v) {
@@ -151,23 +143,23 @@ int CRgbImage::FitInto(int* boxWidth, int* boxHeight, int* offsetX, int* offsetY
   int newW, newH, offX, offY;
   if (m_nWidth > m_nHeight) {
     newW = bw;
-    newH = TruncToInt(h / w * bw);
+    newH = TruncSaturated(h / w * bw);
     offX = 0;
     offY = Half(static_cast<int64_t>(bh) - newH);
     if (newH > bh) {
       newH = bh;
-      newW = TruncToInt(w / h * bh);
+      newW = TruncSaturated(w / h * bh);
       offX = Half(static_cast<int64_t>(bw) - newW);
       offY = 0;
     }
   } else {
     newH = bh;
-    newW = TruncToInt(w / h * bh);
+    newW = TruncSaturated(w / h * bh);
     offX = Half(static_cast<int64_t>(bw) - newW);
     offY = 0;
     if (newW > bw) {
       newW = bw;
-      newH = TruncToInt(h / w * bw);
+      newH = TruncSaturated(h / w * bw);
       offX = 0;
       offY = Half(static_cast<int64_t>(bh) - newH);
     }

@@ -1,19 +1,7 @@
 #include "show/picture_layout.h"
 
-#include <climits>
-
+#include "base/truncate.h"
 #include "lists/list_file.h"
-
-namespace {
-
-// Truncation toward zero into an int; false when the value does not fit.
-bool TruncToInt(double v, int* out) {
-  if (!(v > static_cast<double>(INT_MIN) - 1.0 && v < static_cast<double>(INT_MAX) + 1.0)) return false;
-  *out = static_cast<int>(v);
-  return true;
-}
-
-}  // namespace
 
 bool LoadAndLayOutPicture(const std::string& path, const std::string* infoLine, int clientWidth, int clientHeight,
                           CRgbImage* picture, PictureLayout* layout, const DecodeOptions& options) {
@@ -35,8 +23,8 @@ void CropToRegion(const std::string& infoLine, CRgbImage* picture) {
   const double sy = static_cast<double>(ph) / r.fitHeight;
   const long long l = r.selLeft, t = r.selTop, rt = r.selRight, b = r.selBottom, ox = r.offsetX, oy = r.offsetY;
   int x1, y1, x2, y2;
-  if (!TruncToInt(static_cast<double>(l - ox) * sx, &x1) || !TruncToInt(static_cast<double>(t - oy) * sy, &y1) ||
-      !TruncToInt(static_cast<double>(rt - ox) * sx, &x2) || !TruncToInt(static_cast<double>(b - oy) * sy, &y2))
+  if (!TruncChecked(static_cast<double>(l - ox) * sx, &x1) || !TruncChecked(static_cast<double>(t - oy) * sy, &y1) ||
+      !TruncChecked(static_cast<double>(rt - ox) * sx, &x2) || !TruncChecked(static_cast<double>(b - oy) * sy, &y2))
     return;
   if (x2 <= x1 || y2 <= y1) return;
   // A rectangle outside the picture is refused by Crop and the picture stays whole.
