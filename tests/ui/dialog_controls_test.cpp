@@ -1,8 +1,11 @@
 // The dialogs' controls from tables: what the builder makes of each kind of
-// row and each flag, and the first tab stop's focus.
+// row and each flag, the first tab stop's focus, and the about box built
+// from its own table.
+#include <QIcon>
 #include <QtTest>
 
 #include "control_table_check.h"
+#include "dialogs/about_dialog.h"
 #include "window_flags.h"
 
 using namespace dialog_test;
@@ -110,6 +113,26 @@ class DialogControlsTest : public QObject {
     QCOMPARE(TabOrder(d.Named<QWidget>("DIGITS")), TableTabStops(MakeControlTable(kRows)));
     QCOMPARE(TableTabStops(MakeControlTable(kRows)),
              QStringList({"DIGITS", "ANY", "CHECK", "LIST", "DEFAULT", "OTHER"}));
+  }
+
+  void aboutBoxFollowsItsTable() {
+    QPixmap icon(16, 16);
+    icon.fill(Qt::red);
+    QApplication::setWindowIcon(QIcon(icon));
+    CAboutDlg about;
+    about.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&about));
+    const DialogUnits du(about.font());
+    QCOMPARE(about.size(), QSize(du.X(233), du.Y(82)));
+    QCOMPARE(about.minimumSize(), about.maximumSize());
+    VerifyFollowsTable(&about, CAboutDlg::Layout());
+    const QList<QWidget*> widgets = OwnWidgets(&about);
+    QVERIFY(!qobject_cast<QLabel*>(widgets.front())->pixmap().isNull());
+    auto* ok = qobject_cast<QPushButton*>(widgets.back());
+    QCOMPARE(about.focusWidget(), ok);
+    ok->click();
+    QCOMPARE(about.result(), int(QDialog::Accepted));
+    QVERIFY(!about.isVisible());
   }
 };
 
