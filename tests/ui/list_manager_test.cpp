@@ -1,7 +1,8 @@
-// The list manager: its layout, the entries in two lists kept in step, the
-// record per path, the list operations with their save prompt, the preview
-// with the mouse selection of a region, and a region's way from the manager
-// into the show and the command-line export.
+// The list manager: its layout from its table and as the dialog grows, the
+// entries in two lists kept in step, the record per path, the list operations
+// with their save prompt, the preview with the mouse selection of a region,
+// and a region's way from the manager into the show and the command-line
+// export.
 #include <QCheckBox>
 #include <QClipboard>
 #include <QLabel>
@@ -12,14 +13,15 @@
 #include <QtTest>
 #include <cmath>
 
+#include "control_table_check.h"
 #include "dialog_rig.h"
+#include "dialogs/picture_list_dlg.h"
+#include "dialogs/preview_box.h"
 #include "imaging/jpeg_writer.h"
 #include "imaging/rgb_image.h"
 #include "lists/list_file.h"
 #include "lists/list_messages.h"
-#include "dialogs/picture_list_dlg.h"
 #include "platform/dialog_units.h"
-#include "dialogs/preview_box.h"
 #include "window_flags.h"
 
 using namespace dialog_test;
@@ -165,67 +167,17 @@ class ListManagerTest : public QObject {
 
   // ---- Layout and start ----
 
-  void layoutInDialogUnits() {
+  void layoutFollowsItsTable() {
     ManagerRig rig;
     const DialogUnits du(rig.dialog.font());
     QCOMPARE(rig.dialog.windowTitle(), U("Bilderlisten verwalten"));
     QCOMPARE(rig.dialog.size(), QSize(du.X(501), du.Y(231)));
-    struct Control {
-      const char* name;
-      const char* text;
-      int x, y, w, h;
-    } const controls[] = {
-        {"IDOK", "Fertig", 272, 210, 62, 14},
-        {"IDC_COMMENT_LIST", nullptr, 192, 38, 208, 166},
-        {"IDC_PATH_LIST", nullptr, 7, 38, 184, 166},
-        {"IDC_MOVE_UP", "Bild &hochschieben", 403, 78, 91, 14},
-        {"IDC_MOVE_DOWN", "Bild &runterschieben", 403, 94, 91, 14},
-        {"IDC_PATH_EDIT", nullptr, 7, 16, 183, 14},
-        {"IDC_ADD_PICTURES", "&Bilder hinzufügen", 403, 62, 91, 14},
-        {"IDC_COMMENT_EDIT", nullptr, 192, 16, 208, 14},
-        {"IDC_APPLY", "Über&nehmen", 427, 42, 50, 14},
-        {"IDC_LOAD_LIST", "Liste &laden", 7, 210, 62, 14},
-        {"IDC_SAVE_LIST", "Liste &speichern", 73, 210, 62, 14},
-        {"IDC_REMOVE_PICTURE", "Bild ent&fernen", 403, 110, 91, 14},
-        {"IDC_PICTURE_PREVIEW", nullptr, 405, 144, 89, 60},
-        {"IDC_SHOW_PREVIEW", "Vorschau &anzeigen", 405, 131, 89, 10},
-        {"IDC_NEW_LIST", "Neue Liste", 139, 210, 50, 14},
-    };
-    for (const Control& c : controls) {
-      QWidget* w = rig.dialog.findChild<QWidget*>(QString::fromLatin1(c.name));
-      QVERIFY2(w, c.name);
-      QCOMPARE(w->geometry(), du.Rect(c.x, c.y, c.w, c.h));
-      if (c.text) QCOMPARE(w->property("text").toString(), U(c.text));
-    }
-    struct Label {
-      const char* text;
-      int x, y, w, h;
-    } const labels[] = {
-        {"Datei", 7, 7, 18, 8},
-        {"Kommentar (hier editieren)", 193, 7, 82, 8},
-        {"(Bildbereich mit Maustasten auswählen)", 369, 212, 125, 8},
-    };
-    for (const Label& l : labels) {
-      QLabel* found = nullptr;
-      for (QLabel* label : rig.dialog.findChildren<QLabel*>())
-        if (label->text() == U(l.text)) found = label;
-      QVERIFY2(found, l.text);
-      QCOMPARE(found->geometry(), du.Rect(l.x, l.y, l.w, l.h));
-    }
+    VerifyFollowsTable(&rig.dialog, CPictureListDlg::Layout());
     QVERIFY(rig.Button("IDC_APPLY")->isHidden());
     QVERIFY(!rig.Edit("IDC_PATH_EDIT")->isEnabled());
     QVERIFY(rig.Button("IDOK")->isDefault());
     QCOMPARE(rig.dialog.focusWidget(), rig.Button("IDOK"));
-    QStringList order;
-    QWidget* w = rig.Button("IDOK");
-    do {
-      if ((w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && !w->isHidden()) order << w->objectName();
-      w = w->nextInFocusChain();
-    } while (w != rig.Button("IDOK"));
-    const QStringList expected = {"IDOK",          "IDC_COMMENT_LIST",   "IDC_PATH_LIST",    "IDC_MOVE_UP",
-                                  "IDC_MOVE_DOWN", "IDC_ADD_PICTURES",   "IDC_COMMENT_EDIT", "IDC_LOAD_LIST",
-                                  "IDC_SAVE_LIST", "IDC_REMOVE_PICTURE", "IDC_SHOW_PREVIEW", "IDC_NEW_LIST"};
-    QCOMPARE(order, expected);
+    QCOMPARE(TabOrder(rig.Button("IDOK")), TableTabStops(CPictureListDlg::Layout()));
   }
 
   void startState() {

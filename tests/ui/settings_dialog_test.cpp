@@ -1,6 +1,6 @@
-// The run-settings dialog: its layout, the template list and its preview,
-// the checks of the number fields on OK, and the view's command that runs it
-// and stores the result.
+// The run-settings dialog: its layout from its table, the template list and
+// its preview, the checks of the number fields on OK, and the view's command
+// that runs it and stores the result.
 #include <QAbstractEventDispatcher>
 #include <QCheckBox>
 #include <QLabel>
@@ -11,11 +11,12 @@
 #include <QtTest>
 #include <filesystem>
 
+#include "control_table_check.h"
 #include "dialog_rig.h"
-#include "platform/dialog_units.h"
 #include "dialogs/preview_box.h"
-#include "settings/ini_file.h"
 #include "dialogs/sequence_settings_dlg.h"
+#include "platform/dialog_units.h"
+#include "settings/ini_file.h"
 #include "window_flags.h"
 
 using namespace dialog_test;
@@ -100,59 +101,16 @@ class SettingsDialogTest : public QObject {
     m_dir.reset();
   }
 
-  void layoutInDialogUnits() {
+  void layoutFollowsItsTable() {
     DialogRig rig;
     const DialogUnits du(rig.dialog.font());
     QCOMPARE(rig.dialog.windowTitle(), QStringLiteral("Dialog"));
-    // The other controls keep their places; the dialog is taller by the
-    // orientation's line at the bottom.
     QCOMPARE(rig.dialog.size(), QSize(du.X(302), du.Y(178)));
-    struct Control {
-      const char* name;
-      int x, y, w, h;
-      const char* text;
-    } const controls[] = {
-        {"IDOK", 245, 125, 50, 14, "OK"},
-        {"IDCANCEL", 245, 141, 50, 14, "Abbrechen"},
-        {"IDC_TILES_X", 148, 10, 27, 14, nullptr},
-        {"IDC_TILES_Y", 185, 10, 27, 14, nullptr},
-        {"IDC_TRANSPARENCY", 207, 120, 23, 14, nullptr},
-        {"IDC_DELAY", 187, 141, 29, 14, nullptr},
-        {"IDC_TEMPLATE_LIST", 7, 53, 189, 57, nullptr},
-        {"IDC_TEMPLATE_PREVIEW", 201, 42, 94, 75, nullptr},
-        {"IDC_SHOW_FILENAMES", 7, 27, 238, 10,
-         "einzelne Dateinamen in Titel anzeigen (ansonsten Name der Bilderliste)"},
-        {"IDC_RANDOM_TEMPLATE", 63, 41, 117, 8, "Zufällige Auswahl bei jedem Bild"},
-        {"IDC_CAMERA_ORIENTATION", 7, 161, 238, 10, "Ausrichtung aus den Kameradaten übernehmen"},
-    };
-    for (const Control& c : controls) {
-      QWidget* w = rig.dialog.findChild<QWidget*>(QString::fromLatin1(c.name));
-      QVERIFY2(w, c.name);
-      QCOMPARE(w->geometry(), du.Rect(c.x, c.y, c.w, c.h));
-      if (c.text) QCOMPARE(w->property("text").toString(), U(c.text));
-    }
-    struct Label {
-      const char* text;
-      int x, y, w, h;
-    } const labels[] = {
-        {"Unterteilung des Bildes in Teilbilder (X x Y): ", 7, 12, 137, 8},
-        {"Puzzlevorlage:", 7, 41, 47, 8},
-        {"Transparenz der verdeckten Teile (0 - 100, 0=undurchsichtig):", 7, 122, 197, 8},
-        {"Verzögerung beim automatischen Ablauf in Sekunden:", 7, 143, 174, 8},
-        {"%", 233, 122, 8, 8},
-        {"x", 178, 12, 8, 8},
-    };
-    const QList<QLabel*> all = rig.dialog.findChildren<QLabel*>();
-    QCOMPARE(all.size(), 6);
-    for (const Label& l : labels) {
-      QLabel* found = nullptr;
-      for (QLabel* label : all)
-        if (label->text() == U(l.text)) found = label;
-      QVERIFY2(found, l.text);
-      QCOMPARE(found->geometry(), du.Rect(l.x, l.y, l.w, l.h));
-    }
+    VerifyFollowsTable(&rig.dialog, CSequenceSettingsDlg::Layout());
     QVERIFY(rig.Button("IDOK")->isDefault());
+    // Only digits can be typed into the tile counts and the transparency.
     QVERIFY(rig.Edit("IDC_TILES_X")->validator());
+    QVERIFY(rig.Edit("IDC_TILES_Y")->validator());
     QVERIFY(rig.Edit("IDC_TRANSPARENCY")->validator());
     QVERIFY(!rig.Edit("IDC_DELAY")->validator());
   }
@@ -168,16 +126,7 @@ class SettingsDialogTest : public QObject {
   void tabOrderStartsAtOk() {
     DialogRig rig;
     QCOMPARE(rig.dialog.focusWidget(), rig.Button("IDOK"));
-    QStringList order;
-    QWidget* w = rig.Button("IDOK");
-    do {
-      if ((w->focusPolicy() & Qt::TabFocus) && w->isEnabled()) order << w->objectName();
-      w = w->nextInFocusChain();
-    } while (w != rig.Button("IDOK"));
-    const QStringList expected = {
-        "IDOK",      "IDCANCEL",          "IDC_TILES_X",        "IDC_TILES_Y",         "IDC_TRANSPARENCY",
-        "IDC_DELAY", "IDC_TEMPLATE_LIST", "IDC_SHOW_FILENAMES", "IDC_RANDOM_TEMPLATE", "IDC_CAMERA_ORIENTATION"};
-    QCOMPARE(order, expected);
+    QCOMPARE(TabOrder(rig.Button("IDOK")), TableTabStops(CSequenceSettingsDlg::Layout()));
   }
 
   void openingShowsTheSettings() {

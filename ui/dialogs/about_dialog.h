@@ -3,7 +3,12 @@
 
 #include <QDialog>
 
+struct ControlTable;
+
 class CAboutDlg : public QDialog {
  public:
   explicit CAboutDlg(QWidget* parent = nullptr);
+
+  // The controls, in tab order.
+  static ControlTable Layout();
 };

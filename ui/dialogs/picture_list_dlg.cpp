@@ -10,11 +10,11 @@
 #include <QPushButton>
 #include <algorithm>
 
+#include "dialogs/dialog_controls.h"
+#include "dialogs/preview_box.h"
 #include "imaging/rgb_image.h"
 #include "lists/list_messages.h"
-#include "platform/dialog_units.h"
 #include "platform/platform.h"
-#include "dialogs/preview_box.h"
 
 namespace {
 
@@ -32,38 +32,30 @@ class SyncGuard {
   int* m_depth;
 };
 
-QPushButton* AddButton(const DialogUnits& du, QWidget* parent, const char* name, const char* text, int x, int y, int w,
-                       int h) {
-  auto* button = new QPushButton(QString::fromUtf8(text), parent);
-  button->setObjectName(QString::fromLatin1(name));
-  du.Place(button, x, y, w, h);
-  return button;
-}
-
-QListWidget* AddList(const DialogUnits& du, QWidget* parent, const char* name, int x, int y, int w, int h) {
-  auto* list = new QListWidget(parent);
-  list->setObjectName(QString::fromLatin1(name));
-  list->setSelectionMode(QAbstractItemView::SingleSelection);
-  // Long paths are cut, as in a list box without a horizontal scroll bar;
-  // the two lists keep their rows level.
-  list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  du.Place(list, x, y, w, h);
-  return list;
-}
-
-QLineEdit* AddEdit(const DialogUnits& du, QWidget* parent, const char* name, int x, int y, int w, int h) {
-  auto* edit = new QLineEdit(parent);
-  edit->setObjectName(QString::fromLatin1(name));
-  du.Place(edit, x, y, w, h);
-  return edit;
-}
-
-QLabel* AddLabel(const DialogUnits& du, QWidget* parent, const char* text, int x, int y, int w, int h) {
-  auto* label = new QLabel(QString::fromUtf8(text), parent);
-  label->setAttribute(Qt::WA_TransparentForMouseEvents);
-  du.Place(label, x, y, w, h);
-  return label;
-}
+using K = ControlKind;
+// Created in this order, which is also the tab order; this is the layout at
+// the smallest size.
+constexpr ControlRow kControls[] = {
+    {K::kButton, "IDOK", "Fertig", 272, 210, 62, 14, kDefaultButton},
+    {K::kList, "IDC_COMMENT_LIST", nullptr, 192, 38, kCommentListWidth, 166, kNoFlags},
+    {K::kList, "IDC_PATH_LIST", nullptr, 7, 38, kPathListWidth, 166, kNoFlags},
+    {K::kButton, "IDC_MOVE_UP", "Bild &hochschieben", 403, 78, 91, 14, kNoFlags},
+    {K::kButton, "IDC_MOVE_DOWN", "Bild &runterschieben", 403, 94, 91, 14, kNoFlags},
+    {K::kEdit, "IDC_PATH_EDIT", nullptr, 7, 16, 183, 14, kDisabled},
+    {K::kButton, "IDC_ADD_PICTURES", "&Bilder hinzufügen", 403, 62, 91, 14, kNoFlags},
+    {K::kEdit, "IDC_COMMENT_EDIT", nullptr, 192, 16, 208, 14, kNoFlags},
+    {K::kButton, "IDC_APPLY", "Über&nehmen", 427, 42, 50, 14, kHidden},
+    {K::kButton, "IDC_LOAD_LIST", "Liste &laden", 7, 210, 62, 14, kNoFlags},
+    {K::kButton, "IDC_SAVE_LIST", "Liste &speichern", 73, 210, 62, 14, kNoFlags},
+    {K::kLabel, nullptr, "Datei", 7, 7, 18, 8, kNoFlags},
+    {K::kLabel, "IDC_COMMENT_LABEL", "Kommentar (hier editieren)", 193, 7, 82, 8, kNoFlags},
+    {K::kButton, "IDC_REMOVE_PICTURE", "Bild ent&fernen", 403, 110, 91, 14, kNoFlags},
+    {K::kPreview, "IDC_PICTURE_PREVIEW", nullptr, 405, 144, 89, 60, kFrameUntilDrawn},
+    {K::kCheckBox, "IDC_SHOW_PREVIEW", "Vorschau &anzeigen", 405, 131, 89, 10, kNoFlags},
+    {K::kLabel, "IDC_ICON", nullptr, 459, 15, 20, 20, kNoFlags},  // the program's icon
+    {K::kLabel, "IDC_SELECTION_HINT", "(Bildbereich mit Maustasten auswählen)", 369, 212, 125, 8, kNoFlags},
+    {K::kButton, "IDC_NEW_LIST", "Neue Liste", 139, 210, 50, 14, kNoFlags},
+};
 
 // Strings of the lists are bytes; the lists show them decoded.
 QString PathText(const std::string& path) {
@@ -125,58 +117,47 @@ CPictureListDlg::CPictureListDlg(IPlatform* platform, QWidget* parent, const Dec
 
 CPictureListDlg::~CPictureListDlg() = default;
 
+ControlTable CPictureListDlg::Layout() {
+  return MakeControlTable(kControls);
+}
+
 void CPictureListDlg::CreateControls() {
-  setWindowTitle(QStringLiteral("Bilderlisten verwalten"));
-  setWindowFlags(DialogWindowFlags());
+  const DialogUnits du = SetUpDialog(this, "Bilderlisten verwalten");
   // Moves arrive with the button up too: a drag whose release went elsewhere goes on.
   setMouseTracking(true);
-  setFont(DialogFont());
-  const DialogUnits du(font());
-  // The layout below is the smallest size; a larger dialog gives the room to
-  // the lists and the preview (see AnchorControls).
+  // The table is the smallest size; a larger dialog gives the room to the
+  // lists and the preview (see AnchorControls).
   setMinimumSize(du.X(501), du.Y(231));
   resize(minimumSize());
+  BuildControls(this, Layout());
+  m_listComments = NamedControl<QListWidget>(this, "IDC_COMMENT_LIST");
+  m_listPaths = NamedControl<QListWidget>(this, "IDC_PATH_LIST");
+  m_editPath = NamedControl<QLineEdit>(this, "IDC_PATH_EDIT");
+  m_editComment = NamedControl<QLineEdit>(this, "IDC_COMMENT_EDIT");
+  m_checkPreview = NamedControl<QCheckBox>(this, "IDC_SHOW_PREVIEW");
+  m_preview = NamedControl<PreviewBox>(this, "IDC_PICTURE_PREVIEW");
+  NamedControl<QLabel>(this, "IDC_ICON")->setPixmap(QApplication::windowIcon().pixmap(32, 32));
+  ConnectControls();
+  AnchorControls();
+}
 
-  // Created in the order of the layout, which is also the tab order.
-  QPushButton* done = AddButton(du, this, "IDOK", "Fertig", 272, 210, 62, 14);
-  done->setDefault(true);
-  m_listComments = AddList(du, this, "IDC_COMMENT_LIST", 192, 38, 208, 166);
-  m_listPaths = AddList(du, this, "IDC_PATH_LIST", 7, 38, 184, 166);
-  QPushButton* up = AddButton(du, this, "IDC_MOVE_UP", "Bild &hochschieben", 403, 78, 91, 14);
-  QPushButton* down = AddButton(du, this, "IDC_MOVE_DOWN", "Bild &runterschieben", 403, 94, 91, 14);
-  m_editPath = AddEdit(du, this, "IDC_PATH_EDIT", 7, 16, 183, 14);
-  m_editPath->setEnabled(false);
-  QPushButton* add = AddButton(du, this, "IDC_ADD_PICTURES", "&Bilder hinzufügen", 403, 62, 91, 14);
-  m_editComment = AddEdit(du, this, "IDC_COMMENT_EDIT", 192, 16, 208, 14);
-  QPushButton* apply = AddButton(du, this, "IDC_APPLY", "Über&nehmen", 427, 42, 50, 14);
-  apply->hide();
-  QPushButton* load = AddButton(du, this, "IDC_LOAD_LIST", "Liste &laden", 7, 210, 62, 14);
-  QPushButton* save = AddButton(du, this, "IDC_SAVE_LIST", "Liste &speichern", 73, 210, 62, 14);
-  AddLabel(du, this, "Datei", 7, 7, 18, 8);
-  AddLabel(du, this, "Kommentar (hier editieren)", 193, 7, 82, 8)->setObjectName(QStringLiteral("IDC_COMMENT_LABEL"));
-  QPushButton* remove = AddButton(du, this, "IDC_REMOVE_PICTURE", "Bild ent&fernen", 403, 110, 91, 14);
-  m_preview = new PreviewBox(PreviewBox::Frame::kFrameUntilDrawn, this);
-  m_preview->setObjectName(QStringLiteral("IDC_PICTURE_PREVIEW"));
-  du.Place(m_preview, 405, 144, 89, 60);
-  m_checkPreview = new QCheckBox(QStringLiteral("Vorschau &anzeigen"), this);
-  m_checkPreview->setObjectName(QStringLiteral("IDC_SHOW_PREVIEW"));
-  du.Place(m_checkPreview, 405, 131, 89, 10);
-  QLabel* icon = AddLabel(du, this, "", 459, 15, 20, 20);
-  icon->setObjectName(QStringLiteral("IDC_ICON"));
-  icon->setPixmap(QApplication::windowIcon().pixmap(32, 32));
-  AddLabel(du, this, "(Bildbereich mit Maustasten auswählen)", 369, 212, 125, 8)
-      ->setObjectName(QStringLiteral("IDC_SELECTION_HINT"));
-  QPushButton* newList = AddButton(du, this, "IDC_NEW_LIST", "Neue Liste", 139, 210, 50, 14);
-
-  connect(done, &QPushButton::clicked, this, &CPictureListDlg::accept);
-  connect(add, &QPushButton::clicked, this, &CPictureListDlg::OnAddPictures);
-  connect(apply, &QPushButton::clicked, this, &CPictureListDlg::ApplyEdits);
-  connect(up, &QPushButton::clicked, this, &CPictureListDlg::OnMoveUp);
-  connect(down, &QPushButton::clicked, this, &CPictureListDlg::OnMoveDown);
-  connect(load, &QPushButton::clicked, this, &CPictureListDlg::OnLoadList);
-  connect(save, &QPushButton::clicked, this, &CPictureListDlg::OnSaveList);
-  connect(remove, &QPushButton::clicked, this, &CPictureListDlg::OnRemovePicture);
-  connect(newList, &QPushButton::clicked, this, &CPictureListDlg::OnNewList);
+void CPictureListDlg::ConnectControls() {
+  static const struct {
+    const char* name;
+    void (CPictureListDlg::*run)();
+  } buttons[] = {
+      {"IDOK", &CPictureListDlg::accept},
+      {"IDC_ADD_PICTURES", &CPictureListDlg::OnAddPictures},
+      {"IDC_APPLY", &CPictureListDlg::ApplyEdits},
+      {"IDC_MOVE_UP", &CPictureListDlg::OnMoveUp},
+      {"IDC_MOVE_DOWN", &CPictureListDlg::OnMoveDown},
+      {"IDC_LOAD_LIST", &CPictureListDlg::OnLoadList},
+      {"IDC_SAVE_LIST", &CPictureListDlg::OnSaveList},
+      {"IDC_REMOVE_PICTURE", &CPictureListDlg::OnRemovePicture},
+      {"IDC_NEW_LIST", &CPictureListDlg::OnNewList},
+  };
+  for (const auto& button : buttons)
+    connect(NamedControl<QPushButton>(this, button.name), &QPushButton::clicked, this, button.run);
   connect(m_listPaths, &QListWidget::itemSelectionChanged, this, [this] { OnListSelectionChanged(m_listPaths); });
   connect(m_listComments, &QListWidget::itemSelectionChanged, this, [this] { OnListSelectionChanged(m_listComments); });
   // Every change of the comment's text is stored at once, keystroke by keystroke.
@@ -185,8 +166,6 @@ void CPictureListDlg::CreateControls() {
     FlattenCommentEdit();
     ApplyEdits();
   });
-  done->setFocus();
-  AnchorControls();
 }
 
 void CPictureListDlg::AnchorControls() {

@@ -18,6 +18,7 @@
 #include "lists/list_file.h"
 
 class CRgbImage;
+struct ControlTable;
 class DrawSurface;
 class IPlatform;
 class PreviewBox;
@@ -35,6 +36,9 @@ class CPictureListDlg : public QDialog {
   explicit CPictureListDlg(IPlatform* platform, QWidget* parent = nullptr,
                            const DecodeOptions& pictures = DecodeOptions());
   ~CPictureListDlg() override;
+
+  // The controls in tab order, at the dialog's smallest size.
+  static ControlTable Layout();
 
   // Entry operations, as the buttons and lists run them.
   void SelectEntry(int index);
@@ -98,6 +102,7 @@ class CPictureListDlg : public QDialog {
 
   static int Shift(Edge edge, int extra);
   void CreateControls();
+  void ConnectControls();
   void AnchorControls();
   void LayoutControls();
   void OnInitDialog();

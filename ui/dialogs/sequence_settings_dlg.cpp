@@ -4,17 +4,15 @@
 
 #include <QCheckBox>
 #include <QFile>
-#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 
-#include "imaging/rgb_image.h"
-#include "platform/dialog_units.h"
-#include "platform/platform.h"
-#include "dialogs/preview_box.h"
 #include "base/dialog_number.h"
+#include "dialogs/dialog_controls.h"
+#include "dialogs/preview_box.h"
+#include "imaging/rgb_image.h"
+#include "platform/platform.h"
 #include "settings/program_paths.h"
 
 namespace {
@@ -22,30 +20,28 @@ namespace {
 const char* const kDefaultTemplate = "defmaske.png";
 constexpr uint32_t kMaxTransparency = 100;
 
-QLabel* AddLabel(const DialogUnits& du, QWidget* parent, const char* text, int x, int y, int w, int h) {
-  auto* label = new QLabel(QString::fromUtf8(text), parent);
-  label->setAttribute(Qt::WA_TransparentForMouseEvents);
-  du.Place(label, x, y, w, h);
-  return label;
-}
-
-QLineEdit* AddEdit(const DialogUnits& du, QWidget* parent, const char* name, bool digitsOnly, int x, int y, int w,
-                   int h) {
-  auto* edit = new QLineEdit(parent);
-  edit->setObjectName(QString::fromLatin1(name));
-  if (digitsOnly)
-    edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edit));
-  du.Place(edit, x, y, w, h);
-  return edit;
-}
-
-QCheckBox* AddCheck(const DialogUnits& du, QWidget* parent, const char* name, const char* text, int x, int y, int w,
-                    int h) {
-  auto* check = new QCheckBox(QString::fromUtf8(text), parent);
-  check->setObjectName(QString::fromLatin1(name));
-  du.Place(check, x, y, w, h);
-  return check;
-}
+using K = ControlKind;
+// Created in this order, which is also the tab order.
+constexpr ControlRow kControls[] = {
+    {K::kButton, "IDOK", "OK", 245, 125, 50, 14, kDefaultButton},
+    {K::kButton, "IDCANCEL", "Abbrechen", 245, 141, 50, 14, kNoFlags},
+    {K::kLabel, nullptr, "Unterteilung des Bildes in Teilbilder (X x Y): ", 7, 12, 137, 8, kNoFlags},
+    {K::kEdit, "IDC_TILES_X", nullptr, 148, 10, 27, 14, kDigitsOnly},
+    {K::kEdit, "IDC_TILES_Y", nullptr, 185, 10, 27, 14, kDigitsOnly},
+    {K::kLabel, nullptr, "Puzzlevorlage:", 7, 41, 47, 8, kNoFlags},
+    {K::kLabel, nullptr, "Transparenz der verdeckten Teile (0 - 100, 0=undurchsichtig):", 7, 122, 197, 8, kNoFlags},
+    {K::kEdit, "IDC_TRANSPARENCY", nullptr, 207, 120, 23, 14, kDigitsOnly},
+    {K::kLabel, nullptr, "Verzögerung beim automatischen Ablauf in Sekunden:", 7, 143, 174, 8, kNoFlags},
+    {K::kEdit, "IDC_DELAY", nullptr, 187, 141, 29, 14, kNoFlags},
+    {K::kLabel, nullptr, "%", 233, 122, 8, 8, kNoFlags},
+    {K::kLabel, nullptr, "x", 178, 12, 8, 8, kNoFlags},
+    {K::kList, "IDC_TEMPLATE_LIST", nullptr, 7, 53, 189, 57, kNoFlags},
+    {K::kPreview, "IDC_TEMPLATE_PREVIEW", nullptr, 201, 42, 94, 75, kNoFlags},
+    {K::kCheckBox, "IDC_SHOW_FILENAMES", "einzelne Dateinamen in Titel anzeigen (ansonsten Name der Bilderliste)", 7,
+     27, 238, 10, kNoFlags},
+    {K::kCheckBox, "IDC_RANDOM_TEMPLATE", "Zufällige Auswahl bei jedem Bild", 63, 41, 117, 8, kNoFlags},
+    {K::kCheckBox, "IDC_CAMERA_ORIENTATION", "Ausrichtung aus den Kameradaten übernehmen", 7, 161, 238, 10, kNoFlags},
+};
 
 // The list keeps its entries sorted as a sorted list box does: letter case
 // does not count, and an entry goes after those that compare equal.
@@ -77,50 +73,25 @@ CSequenceSettingsDlg::CSequenceSettingsDlg(RunSettings* settings, IPlatform* pla
 
 CSequenceSettingsDlg::~CSequenceSettingsDlg() = default;
 
+ControlTable CSequenceSettingsDlg::Layout() {
+  return MakeControlTable(kControls);
+}
+
 void CSequenceSettingsDlg::CreateControls() {
-  setWindowTitle(QStringLiteral("Dialog"));
-  setWindowFlags(DialogWindowFlags());
-  setFont(DialogFont());
-  const DialogUnits du(font());
+  const DialogUnits du = SetUpDialog(this, "Dialog");
   setFixedSize(du.X(302), du.Y(178));
-
-  // Created in the order of the layout, which is also the tab order.
-  auto* ok = new QPushButton(QStringLiteral("OK"), this);
-  ok->setObjectName(QStringLiteral("IDOK"));
-  ok->setDefault(true);
-  du.Place(ok, 245, 125, 50, 14);
-  auto* cancel = new QPushButton(QStringLiteral("Abbrechen"), this);
-  cancel->setObjectName(QStringLiteral("IDCANCEL"));
-  du.Place(cancel, 245, 141, 50, 14);
-  AddLabel(du, this, "Unterteilung des Bildes in Teilbilder (X x Y): ", 7, 12, 137, 8);
-  m_editTilesX = AddEdit(du, this, "IDC_TILES_X", true, 148, 10, 27, 14);
-  m_editTilesY = AddEdit(du, this, "IDC_TILES_Y", true, 185, 10, 27, 14);
-  AddLabel(du, this, "Puzzlevorlage:", 7, 41, 47, 8);
-  AddLabel(du, this, "Transparenz der verdeckten Teile (0 - 100, 0=undurchsichtig):", 7, 122, 197, 8);
-  m_editTransparency = AddEdit(du, this, "IDC_TRANSPARENCY", true, 207, 120, 23, 14);
-  AddLabel(du, this, "Verzögerung beim automatischen Ablauf in Sekunden:", 7, 143, 174, 8);
-  m_editDelay = AddEdit(du, this, "IDC_DELAY", false, 187, 141, 29, 14);
-  AddLabel(du, this, "%", 233, 122, 8, 8);
-  AddLabel(du, this, "x", 178, 12, 8, 8);
-  m_listTemplates = new QListWidget(this);
-  m_listTemplates->setObjectName(QStringLiteral("IDC_TEMPLATE_LIST"));
-  m_listTemplates->setSelectionMode(QAbstractItemView::SingleSelection);
-  m_listTemplates->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  du.Place(m_listTemplates, 7, 53, 189, 57);
-  m_preview = new PreviewBox(PreviewBox::Frame::kFrameOnTop, this);
-  m_preview->setObjectName(QStringLiteral("IDC_TEMPLATE_PREVIEW"));
-  du.Place(m_preview, 201, 42, 94, 75);
-  m_checkShowFileNames =
-      AddCheck(du, this, "IDC_SHOW_FILENAMES", "einzelne Dateinamen in Titel anzeigen (ansonsten Name der Bilderliste)",
-               7, 27, 238, 10);
-  m_checkRandomTemplate = AddCheck(du, this, "IDC_RANDOM_TEMPLATE", "Zufällige Auswahl bei jedem Bild", 63, 41, 117, 8);
-  m_checkCameraOrientation =
-      AddCheck(du, this, "IDC_CAMERA_ORIENTATION", "Ausrichtung aus den Kameradaten übernehmen", 7, 161, 238, 10);
-
-  connect(ok, &QPushButton::clicked, this, &CSequenceSettingsDlg::accept);
-  connect(cancel, &QPushButton::clicked, this, &CSequenceSettingsDlg::reject);
-  // The first tab stop has the focus when the dialog opens.
-  ok->setFocus();
+  BuildControls(this, Layout());
+  m_editTilesX = NamedControl<QLineEdit>(this, "IDC_TILES_X");
+  m_editTilesY = NamedControl<QLineEdit>(this, "IDC_TILES_Y");
+  m_editTransparency = NamedControl<QLineEdit>(this, "IDC_TRANSPARENCY");
+  m_editDelay = NamedControl<QLineEdit>(this, "IDC_DELAY");
+  m_listTemplates = NamedControl<QListWidget>(this, "IDC_TEMPLATE_LIST");
+  m_preview = NamedControl<PreviewBox>(this, "IDC_TEMPLATE_PREVIEW");
+  m_checkShowFileNames = NamedControl<QCheckBox>(this, "IDC_SHOW_FILENAMES");
+  m_checkRandomTemplate = NamedControl<QCheckBox>(this, "IDC_RANDOM_TEMPLATE");
+  m_checkCameraOrientation = NamedControl<QCheckBox>(this, "IDC_CAMERA_ORIENTATION");
+  connect(NamedControl<QPushButton>(this, "IDOK"), &QPushButton::clicked, this, &CSequenceSettingsDlg::accept);
+  connect(NamedControl<QPushButton>(this, "IDCANCEL"), &QPushButton::clicked, this, &CSequenceSettingsDlg::reject);
 }
 
 void CSequenceSettingsDlg::OnInitDialog() {

@@ -12,6 +12,7 @@
 #include "show/run_settings.h"
 
 class CRgbImage;
+struct ControlTable;
 class IPlatform;
 class PreviewBox;
 class QCheckBox;
@@ -25,6 +26,9 @@ class CSequenceSettingsDlg : public QDialog {
   // `settings` and `platform` must outlive the dialog; `parent` only places it.
   CSequenceSettingsDlg(RunSettings* settings, IPlatform* platform, QWidget* parent = nullptr);
   ~CSequenceSettingsDlg() override;
+
+  // The controls, in tab order.
+  static ControlTable Layout();
 
   // Settings to controls (false), or controls to settings with validation
   // (true); false when a field was refused.
