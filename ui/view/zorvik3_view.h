@@ -25,7 +25,6 @@ class CZorvik3View : public QWidget, public IShowHost {
   void SetPresentation(IViewPresentation* presentation) { m_presentation = presentation; }
 
   ShowCore& Show() { return m_show; }
-  const ShowCore& Show() const { return m_show; }
 
   // Draws the show into its surface and shows it, outside any paint event
   // (preparation may show a message box).
