@@ -17,7 +17,8 @@ declare -A allowed=(
   [core/game]="base settings lists show"
   [ui/platform]="base imaging settings lists show"
   [ui/dialogs]="base imaging settings lists show platform"
-  [ui/view]="base imaging settings lists show game platform dialogs"
+  # The view shows the show and presents it; dialogs and files are the app's.
+  [ui/view]="base show platform"
   [ui/app]="base imaging settings lists show game platform dialogs view"
   [cli]="base imaging settings lists show"
 )

@@ -29,7 +29,7 @@ std::string CommentList(AppRig& rig) {
 
 // What the audience window paints is the surface, pixel for pixel.
 bool AudienceShowsSurface(AppRig& rig) {
-  return rig.ShowsSurface(rig.View()->Audience());
+  return rig.ShowsSurface(rig.Presentation()->Audience());
 }
 
 }  // namespace
@@ -44,7 +44,7 @@ class AudienceTest : public QObject {
     // The first paint at the audience's size lays the picture out.
     const bool laidOut =
         QTest::qWaitFor([&rig] { return !rig.Show().LayoutPending() || rig.Show().m_currentFile.empty(); });
-    return laidOut ? rig.View()->Audience() : nullptr;
+    return laidOut ? rig.Presentation()->Audience() : nullptr;
   }
 
  private slots:
@@ -77,7 +77,7 @@ class AudienceTest : public QObject {
     QCOMPARE(rig.CountPixels(kDesktop), 0);
     // The presenter's window stays where it was, with the notes.
     QCOMPARE(rig.Frame()->screen()->geometry(), kPresenterScreen);
-    const QStringList notes = rig.View()->PresenterNotes();
+    const QStringList notes = rig.Presentation()->PresenterNotes();
     QCOMPARE(notes.size(), 2);
     QVERIFY(notes[0].contains(QStringLiteral("Bild 1 von 2: bild0.tga")));
     QCOMPARE(notes[1], QStringLiteral("Kommentar: Die Antwort"));
@@ -85,7 +85,7 @@ class AudienceTest : public QObject {
 
     // Closing brings the show back to the window in its own colours.
     entry->trigger();
-    QVERIFY(!rig.View()->Audience());
+    QVERIFY(!rig.Presentation()->Audience());
     QVERIFY(!entry->isChecked());
     QTRY_VERIFY(!rig.Show().LayoutPending());
     QCOMPARE(QSize(rig.Show().Surface().Width(), rig.Show().Surface().Height()), rig.View()->size());
@@ -115,17 +115,17 @@ class AudienceTest : public QObject {
     // The caption shows for the audience, the black screen hides it there
     // while the presenter still sees the picture.
     QTest::keyClick(audience, Qt::Key_K);
-    QVERIFY(rig.View()->CaptionShown());
+    QVERIFY(rig.Presentation()->CaptionShown());
     QVERIFY(!AudienceShowsSurface(rig));
     QTest::keyClick(rig.View(), Qt::Key_K);
     QVERIFY(AudienceShowsSurface(rig));
     QTest::keyClick(rig.View(), Qt::Key_B);
-    QVERIFY(rig.View()->Blanked());
+    QVERIFY(rig.Presentation()->Blanked());
     const QImage black = audience->grab().toImage();
     QCOMPARE(black.pixelColor(black.width() / 2, black.height() / 2), QColor(Qt::black));
-    QVERIFY(rig.View()->PresenterNotes()[0].contains(QStringLiteral("Schwarz")));
+    QVERIFY(rig.Presentation()->PresenterNotes()[0].contains(QStringLiteral("Schwarz")));
     QTest::keyClick(audience, Qt::Key_Period);
-    QVERIFY(!rig.View()->Blanked());
+    QVERIFY(!rig.Presentation()->Blanked());
 
     // ESC in the audience window uncovers and moves on, as in the main one.
     QTest::keyClick(audience, Qt::Key_Escape);
@@ -145,7 +145,7 @@ class AudienceTest : public QObject {
     QPointer<CAudienceWindow> watch(audience);
     audience->close();
     QTRY_VERIFY(!watch);
-    QVERIFY(!rig.View()->Audience());
+    QVERIFY(!rig.Presentation()->Audience());
     QTRY_VERIFY(!rig.Show().LayoutPending());
     QCOMPARE(QSize(rig.Show().Surface().Width(), rig.Show().Surface().Height()), rig.View()->size());
     QVERIFY(!rig.Frame()->Action(ID_AUDIENCE_SCREEN)->isChecked());
@@ -156,7 +156,7 @@ class AudienceTest : public QObject {
     rig.Start();
     QVERIFY(Open(rig));
     rig.Restart();
-    CAudienceWindow* audience = rig.View()->Audience();
+    CAudienceWindow* audience = rig.Presentation()->Audience();
     QVERIFY(audience);
     QCOMPARE(audience->screen()->geometry(), kAudienceScreen);
     const WindowPlacement stored = ReadWindowPlacement(*rig.store, kAudienceKey);
@@ -166,7 +166,7 @@ class AudienceTest : public QObject {
     // Closed at the end: closed at the next start, the monitor still known.
     rig.Frame()->Action(ID_AUDIENCE_SCREEN)->trigger();
     rig.Restart();
-    QVERIFY(!rig.View()->Audience());
+    QVERIFY(!rig.Presentation()->Audience());
     QCOMPARE(ReadWindowPlacement(*rig.store, kAudienceKey).monitor, stored.monitor);
   }
 };

@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "app/dialog_commands.h"
+#include "app/quick_import.h"
 #include "fake_platform.h"
 #include "imaging/png_writer.h"
 #include "base/draw_surface.h"
@@ -101,11 +103,15 @@ class RecordingFrame : public IViewFrame {
 };
 
 // A bare show window of 160 x 120 pixels, shown offscreen, with the program
-// directory and settings file in `dir`.
+// directory and settings file in `dir`, and the commands that open dialogs
+// over it.
 class ViewRig {
  public:
   explicit ViewRig(const TempDir& dir)
-      : store(nullptr, dir.File("Zorvik.cfg").c_str()), view(&platform, &keys, &store) {
+      : store(nullptr, dir.File("Zorvik.cfg").c_str()),
+        view(&platform, &keys, &store),
+        dialogs(&view, &platform, &store),
+        import(&view, &platform) {
     view.SetFrame(&frame);
     view.resize(160, 120);
     view.show();
@@ -119,6 +125,8 @@ class ViewRig {
   CProcessSupport store;
   RecordingFrame frame;
   CZorvik3View view;
+  DialogCommands dialogs;
+  QuickImport import;
 };
 
 // Puts the program directory and the show's process state back for each test.

@@ -191,7 +191,7 @@ class PresenterTest : public QObject {
     const int covered = rig.CoveredCells();
 
     QTest::keyClick(rig.View(), Qt::Key(key));
-    QVERIFY(rig.View()->Blanked());
+    QVERIFY(rig.Presentation()->Blanked());
     QVERIFY(Black(rig.View()->grab().toImage()));
     // No tick uncovers anything unseen.
     rig.Tick();
@@ -201,7 +201,7 @@ class PresenterTest : public QObject {
 
     // The same key brings the picture back as it was.
     QTest::keyClick(rig.View(), Qt::Key(key));
-    QVERIFY(!rig.View()->Blanked());
+    QVERIFY(!rig.Presentation()->Blanked());
     QVERIFY(rig.WidgetShowsSurface());
     rig.Tick();
     QCOMPARE(rig.CoveredCells(), covered - 1);
@@ -215,7 +215,7 @@ class PresenterTest : public QObject {
       if (how == 2) QTest::mouseClick(rig.View(), Qt::RightButton);
       if (how == 3) QTest::mouseClick(rig.View(), Qt::LeftButton);
       if (how == 4) QTest::keyClick(rig.View(), Qt::Key_Escape);
-      QVERIFY(!rig.View()->Blanked());
+      QVERIFY(!rig.Presentation()->Blanked());
       QCOMPARE(rig.CoveredCells(), before);
     }
     QCOMPARE(rig.Show().m_index, 0);
@@ -235,11 +235,11 @@ class PresenterTest : public QObject {
     rig.Show().UncoverAll();
     rig.View()->DrawNow();
     QVERIFY(rig.WidgetShowsSurface());
-    QVERIFY(!rig.View()->CaptionShown());
+    QVERIFY(!rig.Presentation()->CaptionShown());
 
     QTest::keyClick(rig.View(), Qt::Key_K);
-    QVERIFY(rig.View()->CaptionShown());
-    QCOMPARE(rig.View()->CaptionText(), QString::fromUtf8(kComment));
+    QVERIFY(rig.Presentation()->CaptionShown());
+    QCOMPARE(rig.Presentation()->CaptionText(), QString::fromUtf8(kComment));
     // A dark band with white letters along the bottom of the picture.
     const QImage shown = rig.View()->grab().toImage();
     const ShowCore& s = rig.Show();
@@ -252,19 +252,19 @@ class PresenterTest : public QObject {
 
     // K again hides it.
     QTest::keyClick(rig.View(), Qt::Key_K);
-    QVERIFY(!rig.View()->CaptionShown());
+    QVERIFY(!rig.Presentation()->CaptionShown());
     QVERIFY(rig.WidgetShowsSurface());
 
     // Shown again, it goes with its picture: the next one starts without.
     QTest::keyClick(rig.View(), Qt::Key_K);
-    QVERIFY(rig.View()->CaptionShown());
+    QVERIFY(rig.Presentation()->CaptionShown());
     QTest::keyClick(rig.View(), Qt::Key_Space);
     QCOMPARE(rig.Show().m_index, 1);
-    QVERIFY(!rig.View()->CaptionShown());
+    QVERIFY(!rig.Presentation()->CaptionShown());
     QVERIFY(rig.WidgetShowsSurface());
     // The second picture has no comment: K shows nothing.
     QTest::keyClick(rig.View(), Qt::Key_K);
-    QVERIFY(!rig.View()->CaptionShown());
+    QVERIFY(!rig.Presentation()->CaptionShown());
     QVERIFY(rig.WidgetShowsSurface());
     QCOMPARE(rig.CoveredCells(), kAllCells);
   }
@@ -313,7 +313,7 @@ class PresenterTest : public QObject {
       return differing;
     };
     rig.Frame()->Action(ID_AUTO_START)->trigger();
-    QCOMPARE(rig.View()->ShownRunMark(), RunMark::Running);
+    QCOMPARE(rig.Presentation()->ShownRunMark(), RunMark::Running);
     QCOMPARE(markPixels(), 0);  // in a window: no sign
 
     QTest::keyClick(rig.Frame(), Qt::Key_F11);
@@ -321,19 +321,19 @@ class PresenterTest : public QObject {
     const int running = markPixels();
     QVERIFY(running > 10);
     QTest::keyClick(rig.View(), Qt::Key_Pause);
-    QCOMPARE(rig.View()->ShownRunMark(), RunMark::Held);
+    QCOMPARE(rig.Presentation()->ShownRunMark(), RunMark::Held);
     const int held = markPixels();
     QVERIFY(held > 10);
     QVERIFY(held != running);
     QTest::keyClick(rig.View(), Qt::Key_Pause);
-    QCOMPARE(rig.View()->ShownRunMark(), RunMark::Running);
+    QCOMPARE(rig.Presentation()->ShownRunMark(), RunMark::Running);
 
     // Stopped: the corner is the picture's again.
     QTest::keyClick(rig.View(), Qt::Key_Escape);
     rig.platform.answers.push_back(MsgResult::Yes);
     rig.Tick();
     QVERIFY(!rig.Show().m_autoRun);
-    QCOMPARE(rig.View()->ShownRunMark(), RunMark::None);
+    QCOMPARE(rig.Presentation()->ShownRunMark(), RunMark::None);
     QCOMPARE(markPixels(), 0);
   }
 
@@ -382,7 +382,7 @@ class PresenterTest : public QObject {
   void pointerHidesWhileIdleInFullScreen() {
     AppRig rig;
     rig.Start();
-    IdleCursor* pointer = rig.View()->Pointer();
+    IdleCursor* pointer = rig.Presentation()->Pointer();
     pointer->HideNow();
     QVERIFY(!pointer->Hidden());  // not in a window
     rig.Frame()->SetFullScreen(true);
@@ -467,8 +467,8 @@ class PresenterTest : public QObject {
     QAction* entry = rig.Frame()->Action(ID_AUDIENCE_SCREEN);
     QVERIFY(!entry->isEnabled());
     QVERIFY(!rig.app->Router().Run(ID_AUDIENCE_SCREEN));
-    rig.View()->OnAudienceScreen();
-    QVERIFY(!rig.View()->Audience());
+    rig.Presentation()->OnAudienceScreen();
+    QVERIFY(!rig.Presentation()->Audience());
   }
 };
 

@@ -106,7 +106,7 @@ class QuickImportTest : public QObject {
     std::vector<std::string> chosen = {First(), Second()};
     chosen.resize(count);
     rig.platform.files.push_back(chosen);
-    rig.view.OnLoadPictures();
+    rig.import.OnLoadPictures();
 
     QCOMPARE(rig.platform.dialogs.size(), size_t(1));
     QCOMPARE(rig.platform.dialogs[0].kind, std::string("openMany"));
@@ -143,9 +143,9 @@ class QuickImportTest : public QObject {
   void noAgainReplacesTheTemporaryList() {
     ViewRig rig(*m_dir);
     rig.platform.files.push_back({First(), Second()});
-    rig.view.OnLoadPictures();
+    rig.import.OnLoadPictures();
     rig.platform.files.push_back({Second()});
-    rig.view.OnLoadPictures();
+    rig.import.OnLoadPictures();
     QCOMPARE(ReadBytes(TempList()), std::string("#EXTZVL\r\n") + kNoRegionLine + Second() + "\r\n");
     QCOMPARE(rig.Show().m_picturePaths, std::vector<std::string>({Second()}));
     QCOMPARE(At(rig.Show().Surface(), 80, 60), kSecondColour);
@@ -157,7 +157,7 @@ class QuickImportTest : public QObject {
     rig.platform.files.push_back({First(), Second()});
     rig.platform.answers.push_back(MsgResult::Yes);
     rig.platform.files.push_back({target});
-    rig.view.OnLoadPictures();
+    rig.import.OnLoadPictures();
 
     QCOMPARE(rig.platform.dialogs.size(), size_t(2));
     const RecordedDialog& save = rig.platform.dialogs[1];
@@ -187,7 +187,7 @@ class QuickImportTest : public QObject {
     rig.platform.files.push_back(cancelPictures ? std::vector<std::string>() : std::vector<std::string>{First()});
     rig.platform.answers.push_back(MsgResult::Yes);
     rig.platform.files.push_back({});
-    rig.view.OnLoadPictures();
+    rig.import.OnLoadPictures();
     QCoreApplication::processEvents();
     QCOMPARE(rig.platform.boxes.size(), size_t(cancelPictures ? 0 : 1));
     QVERIFY(StateOf(rig) == before);
@@ -202,7 +202,7 @@ class QuickImportTest : public QObject {
     const ShowState before = StateOf(rig);
     SetListWriteFaultForTesting(true);
     rig.platform.files.push_back({First()});
-    rig.view.OnLoadPictures();
+    rig.import.OnLoadPictures();
     QCOMPARE(rig.platform.BoxTexts(),
              std::vector<std::string>(
                  {"Bilder in Bilderliste speichern?", "<" + TempList() + ">\nDatei kann nicht angelegt werden!"}));
@@ -217,7 +217,7 @@ class QuickImportTest : public QObject {
     WriteSolidTga(broken, 16, 12, kSecondColour);
     ViewRig rig(*m_dir);
     rig.platform.files.push_back({broken, First()});
-    rig.view.OnLoadPictures();
+    rig.import.OnLoadPictures();
     QCOMPARE(rig.platform.boxes.size(), size_t(2));
     QCOMPARE(rig.platform.boxes[0].text, "<" + Folder() + "/Eiffel\xE2\x8F\x8Eturm.tga>\n" + kMsgNameWithLineEnd);
     QCOMPARE(rig.platform.boxes[0].icon, MsgIcon::Error);
@@ -227,7 +227,7 @@ class QuickImportTest : public QObject {
     // Only such names: nothing is asked, written or started.
     ViewRig again(*m_dir);
     again.platform.files.push_back({broken});
-    again.view.OnLoadPictures();
+    again.import.OnLoadPictures();
     QCOMPARE(again.platform.boxes.size(), size_t(1));
     QVERIFY(again.Show().m_picturePaths.empty());
   }
@@ -237,7 +237,7 @@ class QuickImportTest : public QObject {
     WriteSolidTga(odd, 16, 12, kSecondColour);
     ViewRig rig(*m_dir);
     rig.platform.files.push_back({odd});
-    rig.view.OnLoadPictures();
+    rig.import.OnLoadPictures();
     QCOMPARE(ReadBytes(TempList()), std::string("#EXTZVL\r\n") + kNoRegionLine + odd + "\r\n");
     QCOMPARE(At(rig.Show().Surface(), 80, 60), kSecondColour);
   }

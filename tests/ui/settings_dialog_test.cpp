@@ -420,7 +420,7 @@ class SettingsDialogTest : public QObject {
       dialog->findChild<QLineEdit*>(QStringLiteral("IDC_DELAY"))->setText(QStringLiteral("4"));
       dialog->findChild<QPushButton*>(QStringLiteral("IDOK"))->click();
     });
-    view.view.OnSequenceSettings();
+    view.dialogs.OnSequenceSettings();
     QCOMPARE(show.m_settings.m_tilesX, 12u);
     QVERIFY(!show.m_prepared);
     QVERIFY(show.m_timerId != 0);
@@ -441,7 +441,7 @@ class SettingsDialogTest : public QObject {
     ShowCore& show = view.Show();
     QVERIFY(QAbstractEventDispatcher::instance()->registeredTimers(&view.view).isEmpty());
     QTimer::singleShot(0, [] { QTest::keyClick(QApplication::activeModalWidget(), Qt::Key_Return); });
-    view.view.OnSequenceSettings();
+    view.dialogs.OnSequenceSettings();
     QVERIFY(Exists(m_dir->File("Zorvik.cfg")));
     QVERIFY(show.m_timerId != 0);
     QCOMPARE(QAbstractEventDispatcher::instance()->registeredTimers(&view.view).size(), 1);
@@ -457,7 +457,7 @@ class SettingsDialogTest : public QObject {
       dialog->findChild<QLineEdit*>(QStringLiteral("IDC_TILES_X"))->setText(QStringLiteral("12"));
       dialog->findChild<QPushButton*>(QStringLiteral("IDOK"))->click();
     });
-    view.view.OnSequenceSettings();
+    view.dialogs.OnSequenceSettings();
     SetIniWriteFaultForTesting(false);
     QCOMPARE(view.platform.boxes.size(), size_t(1));
     QCOMPARE(view.platform.boxes[0].text,
@@ -477,7 +477,7 @@ class SettingsDialogTest : public QObject {
       dialog->findChild<QPushButton*>(QStringLiteral("IDOK"))->click();
       dialog->findChild<QPushButton*>(QStringLiteral("IDCANCEL"))->click();
     });
-    view.view.OnSequenceSettings();
+    view.dialogs.OnSequenceSettings();
     QCOMPARE(view.platform.boxes.size(), size_t(1));
     QCOMPARE(show.m_settings.m_tilesX, 8u);
     QVERIFY(show.m_prepared);

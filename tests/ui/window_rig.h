@@ -148,6 +148,7 @@ class AppRig {
 
   CMainFrame* Frame() { return app->Frame(); }
   CZorvik3View* View() { return app->View(); }
+  ShowPresentation* Presentation() { return app->Presentation(); }
   ShowCore& Show() { return app->View()->Show(); }
 
   QList<QAbstractEventDispatcher::TimerInfo> Timers() {

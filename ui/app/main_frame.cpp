@@ -11,6 +11,8 @@
 #include <QStatusBar>
 
 #include "platform/lock_keys.h"
+#include "view/show_presentation.h"
+#include "view/zorvik3_view.h"
 
 namespace {
 
@@ -31,10 +33,14 @@ CMainFrame::CMainFrame(CommandRouter* router, RecentFileList* recent, QWidget* p
 }
 
 void CMainFrame::SetView(CZorvik3View* view) {
-  m_view = view;
   setCentralWidget(view);
   view->SetFrame(this);
   view->setFocus();
+}
+
+void CMainFrame::SetPresentation(ShowPresentation* presentation) {
+  m_presentation = presentation;
+  presentation->SetFrame(this);
 }
 
 QAction* CMainFrame::MakeAction(const char* text, int id) {
@@ -204,7 +210,7 @@ void CMainFrame::SetFullScreen(bool on) {
       m_keepRestoreRect = false;
     }
   }
-  if (m_view) m_view->SetFullScreenLook(on);
+  if (m_presentation) m_presentation->SetFullScreenLook(on);
   UpdateCommandStates();
 }
 

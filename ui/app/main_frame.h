@@ -8,8 +8,11 @@
 
 #include "app/command_table.h"
 #include "app/recent_file_list.h"
-#include "view/zorvik3_view.h"
+#include "view/presentation_frame.h"
+#include "view/view_frame.h"
 
+class CZorvik3View;
+class ShowPresentation;
 class QAction;
 class QLabel;
 class QMenu;
@@ -17,11 +20,13 @@ class QMenu;
 // The document's title before a list names it.
 inline constexpr char kUntitled[] = "Unbenannt";
 
-class CMainFrame : public QMainWindow, public IViewFrame {
+class CMainFrame : public QMainWindow, public IViewFrame, public IPresentationFrame {
  public:
   CMainFrame(CommandRouter* router, RecentFileList* recent, QWidget* parent = nullptr);
 
   void SetView(CZorvik3View* view);
+  // Fullscreen gives the show its fullscreen look.
+  void SetPresentation(ShowPresentation* presentation);
   // Rebuilds the enabled states and the recent-file entries.
   void RefreshMenus();
   // Enabled states and check marks as the router says now.
@@ -44,6 +49,7 @@ class CMainFrame : public QMainWindow, public IViewFrame {
   void SetDocumentTitle(const std::string& title) override;
   void AddToRecentFileList(const std::string& path) override;
   void SetMessageText(const std::string& text) override;
+  // IPresentationFrame.
   void EnterFullScreen() override { SetFullScreen(true); }
   void PresentationChanged() override { UpdateCommandStates(); }
 
@@ -70,7 +76,7 @@ class CMainFrame : public QMainWindow, public IViewFrame {
   QLabel* m_num = nullptr;
   QLabel* m_scroll = nullptr;
   std::string m_documentTitle;
-  CZorvik3View* m_view = nullptr;
+  ShowPresentation* m_presentation = nullptr;
   bool m_fullScreen = false;
   bool m_wasMaximized = false;
   // Fullscreen sets the window's geometry itself, which Qt would take as

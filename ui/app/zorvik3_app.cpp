@@ -6,9 +6,13 @@
 #include <QIcon>
 #include <QScreen>
 
+#include "app/dialog_commands.h"
+#include "app/file_drop.h"
+#include "app/quick_import.h"
+#include "app/show_commands.h"
+#include "app/window_placement_qt.h"
 #include "dialogs/about_dialog.h"
 #include "dialogs/help_window.h"
-#include "app/window_placement_qt.h"
 #include "lists/list_file.h"
 #include "lists/list_messages.h"
 #include "lists/list_paths.h"
@@ -32,8 +36,7 @@ void CZorvik3App::InitInstance() {
   const QIcon icon(QString::fromLocal8Bit(MakeProgramPath("%s", "icons/zorvik3.png").c_str()));
   QApplication::setWindowIcon(icon);
   m_frame->setWindowIcon(icon);
-  m_view = new CZorvik3View(m_platform, &m_keys, m_store);
-  m_frame->SetView(m_view);
+  BuildView();
   m_frame->onOpenRecent = [this](const std::string& path) { OpenDocumentFile(path); };
   m_frame->onRecentChanged = [this] { m_recent.Save(*m_settings); };
   RegisterCommands();
@@ -44,14 +47,26 @@ void CZorvik3App::InitInstance() {
   QObject::connect(qApp, &QGuiApplication::screenRemoved, m_frame.get(), [this](QScreen* gone) {
     // Qt moves a window off a monitor that goes, perhaps onto the
     // presenter's: the audience screen closes instead.
-    const CAudienceWindow* audience = m_view->Audience();
+    const CAudienceWindow* audience = m_presentation->Audience();
     if (audience && (audience->screen() == gone || audience->screen() == m_frame->screen() ||
                      QGuiApplication::screens().size() < 2))
-      m_view->CloseAudience();
+      m_presentation->CloseAudience();
     m_frame->UpdateCommandStates();
   });
   m_frame->SetDocumentTitle(kUntitled);
-  m_view->OnInitialUpdate();
+  m_view->Show().OnInitialUpdate();
+}
+
+void CZorvik3App::BuildView() {
+  m_view = new CZorvik3View(m_platform, &m_keys, m_store);
+  m_presentation = std::make_unique<ShowPresentation>(m_view, &m_keys);
+  m_frame->SetView(m_view);
+  m_frame->SetPresentation(m_presentation.get());
+  m_showCommands = std::make_unique<ShowCommands>(&m_view->Show(), m_presentation.get());
+  m_dialogs = std::make_unique<DialogCommands>(m_view, m_platform, m_store);
+  m_import = std::make_unique<QuickImport>(m_view, m_platform);
+  m_drop = std::make_unique<FileDrop>(&m_view->Show(), m_presentation.get(), m_import.get());
+  m_view->onFilesDropped = [this](const std::vector<std::string>& paths) { m_drop->Open(paths); };
 }
 
 void CZorvik3App::ShowMainWindow() {
@@ -75,8 +90,8 @@ void CZorvik3App::ShowMainWindow() {
 void CZorvik3App::RestorePlacement() {
   if (!m_store) return;
   const WindowPlacement audience = ReadWindowPlacement(*m_store, kAudienceKey);
-  m_view->SetPreferredAudienceScreen(audience.monitor);
-  if (audience.shown) m_view->OpenAudience(m_view->AudienceScreen(audience.monitor));
+  m_presentation->SetPreferredAudienceScreen(audience.monitor);
+  if (audience.shown) m_presentation->OpenAudience(m_presentation->AudienceScreen(audience.monitor));
 }
 
 void CZorvik3App::SavePlacement() {
@@ -88,7 +103,7 @@ void CZorvik3App::SavePlacement() {
   WriteWindowPlacement(*m_store, kMainWindowKey, main);
   // The audience screen's last monitor is kept even while it is closed.
   WindowPlacement audience = ReadWindowPlacement(*m_store, kAudienceKey);
-  if (CAudienceWindow* window = m_view->Audience()) {
+  if (CAudienceWindow* window = m_presentation->Audience()) {
     audience = PlacementOf(window);
     audience.shown = true;
   } else {
@@ -98,20 +113,23 @@ void CZorvik3App::SavePlacement() {
 }
 
 void CZorvik3App::RegisterCommands() {
-  CZorvik3View* v = m_view;
-  m_router.SetViewHandler(ID_LIST_START, [v] { v->OnStartList(); });
-  m_router.SetViewHandler(ID_AUTO_START, [v] { v->OnAutoRun(); });
-  m_router.SetViewHandler(ID_REVEAL_ALL, [v] { v->OnRevealAll(); });
-  m_router.SetViewHandler(ID_REVEAL_NEXT, [v] { v->OnNextTile(); });
-  m_router.SetViewHandler(ID_SEQUENCE_SETTINGS, [v] { v->OnSequenceSettings(); });
-  m_router.SetViewHandler(ID_LIST_MANAGE, [v] { v->OnManageLists(); });
-  m_router.SetViewHandler(ID_PICTURES_LOAD, [v] { v->OnLoadPictures(); });
+  ShowCommands* show = m_showCommands.get();
+  m_router.SetViewHandler(ID_LIST_START, [show] { show->OnStartList(); });
+  m_router.SetViewHandler(ID_AUTO_START, [show] { show->OnAutoRun(); });
+  m_router.SetViewHandler(ID_REVEAL_ALL, [show] { show->OnRevealAll(); });
+  m_router.SetViewHandler(ID_REVEAL_NEXT, [show] { show->OnNextTile(); });
+  DialogCommands* dialogs = m_dialogs.get();
+  m_router.SetViewHandler(ID_SEQUENCE_SETTINGS, [dialogs] { dialogs->OnSequenceSettings(); });
+  m_router.SetViewHandler(ID_LIST_MANAGE, [dialogs] { dialogs->OnManageLists(); });
+  QuickImport* import = m_import.get();
+  m_router.SetViewHandler(ID_PICTURES_LOAD, [import] { import->OnLoadPictures(); });
   m_router.SetViewHandler(ID_VIEW_FULLSCREEN, [this] { m_frame->SetFullScreen(!m_frame->FullScreen()); });
   m_router.SetCheckedWhen(ID_VIEW_FULLSCREEN, [this] { return m_frame->FullScreen(); });
-  m_router.SetViewHandler(ID_AUDIENCE_SCREEN, [v] { v->OnAudienceScreen(); });
+  ShowPresentation* p = m_presentation.get();
+  m_router.SetViewHandler(ID_AUDIENCE_SCREEN, [p] { p->OnAudienceScreen(); });
   // A second monitor is needed to open it; closing it always works.
-  m_router.SetEnabledWhen(ID_AUDIENCE_SCREEN, [v] { return v->Audience() || QGuiApplication::screens().size() >= 2; });
-  m_router.SetCheckedWhen(ID_AUDIENCE_SCREEN, [v] { return v->Audience() != nullptr; });
+  m_router.SetEnabledWhen(ID_AUDIENCE_SCREEN, [p] { return p->Audience() || QGuiApplication::screens().size() >= 2; });
+  m_router.SetCheckedWhen(ID_AUDIENCE_SCREEN, [p] { return p->Audience() != nullptr; });
   m_router.SetViewHandler(ID_HELP_TEXT, [this] { OnHelpText(); });
   m_router.SetViewHandler(ID_APP_EXIT, [this] { OnExit(); });
   m_router.SetAppHandler(ID_APP_ABOUT, [this] { OnAppAbout(); });
@@ -126,7 +144,7 @@ void CZorvik3App::OpenDocumentFile(const std::string& path) {
 
 void CZorvik3App::OnFileNew() {
   m_frame->SetDocumentTitle(kUntitled);
-  m_view->OnInitialUpdate();
+  m_view->Show().OnInitialUpdate();
 }
 
 void CZorvik3App::OnFileOpen() {

@@ -1,4 +1,5 @@
-// The application: builds the frame and the view, wires the command table,
+// The application: builds the frame, the view and the presentation around
+// it, wires the command table to its commands,
 // keeps the recent-file list and the document (which holds only its title
 // and path), and opens files named on the command line or chosen later.
 #pragma once
@@ -12,10 +13,15 @@
 #include "app/main_frame.h"
 #include "app/recent_file_list.h"
 #include "platform/key_state.h"
+#include "view/show_presentation.h"
 #include "view/zorvik3_view.h"
 
-class IPlatform;
 class CProcessSupport;
+class DialogCommands;
+class FileDrop;
+class IPlatform;
+class QuickImport;
+class ShowCommands;
 
 class CZorvik3App {
  public:
@@ -36,11 +42,14 @@ class CZorvik3App {
 
   CMainFrame* Frame() { return m_frame.get(); }
   CZorvik3View* View() { return m_view; }
+  ShowPresentation* Presentation() { return m_presentation.get(); }
   CommandRouter& Router() { return m_router; }
   RecentFileList& Recent() { return m_recent; }
   KeyStateTracker& Keys() { return m_keys; }
 
  private:
+  // The view, the presentation around it and the commands that work on them.
+  void BuildView();
   void RegisterCommands();
   void OnFileNew();
   void OnFileOpen();
@@ -58,5 +67,11 @@ class CZorvik3App {
   CommandRouter m_router;
   RecentFileList m_recent;
   std::unique_ptr<CMainFrame> m_frame;
-  CZorvik3View* m_view = nullptr;
+  CZorvik3View* m_view = nullptr;  // the frame's
+  // Gone before the frame and its view: they forward to these.
+  std::unique_ptr<ShowPresentation> m_presentation;
+  std::unique_ptr<ShowCommands> m_showCommands;
+  std::unique_ptr<DialogCommands> m_dialogs;
+  std::unique_ptr<QuickImport> m_import;
+  std::unique_ptr<FileDrop> m_drop;
 };

@@ -4,12 +4,11 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScreen>
-#include <QTimer>
 
 #include "platform/idle_cursor.h"
-#include "view/zorvik3_view.h"
+#include "view/audience_owner.h"
 
-CAudienceWindow::CAudienceWindow(CZorvik3View* view) : QWidget(nullptr, Qt::Window), m_view(view) {
+CAudienceWindow::CAudienceWindow(IAudienceOwner* owner) : QWidget(nullptr, Qt::Window), m_owner(owner) {
   setWindowTitle(QStringLiteral("zorvik3 - Publikum"));
   setAttribute(Qt::WA_OpaquePaintEvent);
   // The program ends with its main window, whether this one is open or not.
@@ -27,31 +26,31 @@ void CAudienceWindow::ShowOn(QScreen* screen) {
 
 void CAudienceWindow::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
-  m_view->PaintAudience(painter, event->rect());
+  m_owner->PaintAudience(painter, event->rect());
 }
 
 void CAudienceWindow::resizeEvent(QResizeEvent*) {
-  m_view->AudienceResized(size());
+  m_owner->AudienceResized(size());
 }
 
 void CAudienceWindow::keyPressEvent(QKeyEvent* event) {
-  if (!m_view->HandleShowKey(*event)) QWidget::keyPressEvent(event);
-  m_view->RefreshRunMark();
+  if (!m_owner->HandleShowKey(*event)) QWidget::keyPressEvent(event);
+  m_owner->RefreshRunMark();
 }
 
 void CAudienceWindow::keyReleaseEvent(QKeyEvent* event) {
   QWidget::keyReleaseEvent(event);
-  m_view->RefreshRunMark();
+  m_owner->RefreshRunMark();
 }
 
 void CAudienceWindow::mousePressEvent(QMouseEvent* event) {
-  m_view->HandleMouseButton(event->button());
+  m_owner->HandleMouseButton(event->button());
   QWidget::mousePressEvent(event);
 }
 
 void CAudienceWindow::closeEvent(QCloseEvent* event) {
-  // Closed from outside (the window manager): the show goes back to the
-  // main window once this event is over.
+  // Closed from outside (the window manager): the owner closes it once this
+  // event is over, and the show goes back to the main window.
   event->ignore();
-  QTimer::singleShot(0, m_view, [view = m_view] { view->CloseAudience(); });
+  m_owner->AudienceClosed();
 }

@@ -1,18 +1,18 @@
 // The audience screen: the show fullscreen on a second monitor. It shows the
-// view's surface as it is (the show is laid out for this window's size) and
-// hands every key and mouse button to the view, so the presenter may work
+// show's surface as it is (the show is laid out for this window's size) and
+// hands every key and mouse button to its owner, so the presenter may work
 // in either window.
 #pragma once
 
 #include <QWidget>
 
-class CZorvik3View;
+class IAudienceOwner;
 class IdleCursor;
 class QScreen;
 
 class CAudienceWindow : public QWidget {
  public:
-  explicit CAudienceWindow(CZorvik3View* view);
+  explicit CAudienceWindow(IAudienceOwner* owner);
   // Fullscreen over the whole of `screen`.
   void ShowOn(QScreen* screen);
   IdleCursor* Pointer() { return m_pointer; }
@@ -26,6 +26,6 @@ class CAudienceWindow : public QWidget {
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  CZorvik3View* m_view;
+  IAudienceOwner* m_owner;
   IdleCursor* m_pointer;
 };

@@ -1,32 +1,43 @@
 #include "view/zorvik3_view.h"
 
-#include <QElapsedTimer>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFile>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QPainter>
 #include <QTimer>
+#include <QUrl>
 #include <algorithm>
 #include <chrono>
 
-#include "platform/idle_cursor.h"
 #include "platform/input_hold.h"
 #include "platform/key_state.h"
 #include "platform/platform.h"
-#include "view/audience_window.h"
-#include "view/presenter_keys.h"
-#include "view/show_overlay.h"
+#include "show/dropped_files.h"
+
+namespace {
+
+std::vector<std::string> LocalPaths(const QMimeData* data) {
+  std::vector<std::string> paths;
+  if (!data || !data->hasUrls()) return paths;
+  for (const QUrl& url : data->urls())
+    if (url.isLocalFile()) paths.push_back(QFile::encodeName(url.toLocalFile()).toStdString());
+  return paths;
+}
+
+}  // namespace
 
 CZorvik3View::CZorvik3View(IPlatform* platform, KeyStateTracker* keys, CProcessSupport* store, QWidget* parent)
-    : QWidget(parent), m_platform(platform), m_keys(keys), m_store(store), m_show(this, store) {
+    : QWidget(parent), m_platform(platform), m_keys(keys), m_show(this, store) {
   setFocusPolicy(Qt::StrongFocus);
   // The surface covers every pixel: Qt need not erase anything first.
   setAttribute(Qt::WA_OpaquePaintEvent);
   setAcceptDrops(true);
-  m_pointer = new IdleCursor(this);
   m_show.ResizeClient(width(), height());
 }
 
 CZorvik3View::~CZorvik3View() {
-  delete m_audience;
   delete m_hold;
 }
 
@@ -34,10 +45,18 @@ void CZorvik3View::DrawNow() {
   m_show.DrawAndPresent();
 }
 
+QWidget* CZorvik3View::ShowWindow() const {
+  return m_presentation ? m_presentation->ShowWindow() : nullptr;
+}
+
+void CZorvik3View::RefreshRunMark() {
+  if (m_presentation) m_presentation->RefreshRunMark();
+}
+
 void CZorvik3View::Present(const DrawSurface::Rect& dirty) {
   if (dirty.w <= 0 || dirty.h <= 0) return;
-  if (m_audience) {
-    m_audience->repaint(dirty.x, dirty.y, dirty.w, dirty.h);
+  if (QWidget* elsewhere = ShowWindow()) {
+    elsewhere->repaint(dirty.x, dirty.y, dirty.w, dirty.h);
     // The presenter's copy is scaled: it follows in the next paint.
     update();
   } else {
@@ -54,28 +73,26 @@ void CZorvik3View::ScheduleDraw() {
   });
 }
 
+bool CZorvik3View::PaintSurface(QPainter& painter, const QRect& clip) const {
+  const DrawSurface& s = m_show.Surface();
+  if (s.Width() == 0 || s.Height() == 0) return false;
+  const QImage image(s.Bits(), s.Width(), s.Height(), s.Stride(), QImage::Format_RGB888);
+  painter.drawImage(clip, image, clip);
+  return true;
+}
+
 void CZorvik3View::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
-  if (m_audience) {
-    PaintPresenter(painter);
-    return;
-  }
-  const QRect r = event->rect();
-  if (m_blank) {
-    painter.fillRect(r, Qt::black);
-    return;
-  }
-  const DrawSurface& s = m_show.Surface();
-  if (s.Width() == 0 || s.Height() == 0) return;
-  const QImage image(s.Bits(), s.Width(), s.Height(), s.Stride(), QImage::Format_RGB888);
-  painter.drawImage(r, image, r);
-  if (CaptionShown()) PaintCaption(painter, PictureRect(), CaptionText());
-  if (m_fullScreenLook) PaintRunMark(painter, rect(), m_runMark);
+  if (m_presentation)
+    m_presentation->PaintView(painter, event->rect());
+  else
+    PaintSurface(painter, event->rect());
 }
 
 void CZorvik3View::resizeEvent(QResizeEvent*) {
-  // With the audience screen up the show has that window's size.
-  if (m_audience) {
+  // With the show in another window (the audience screen) it has that
+  // window's size.
+  if (ShowWindow()) {
     update();
     return;
   }
@@ -90,7 +107,7 @@ void CZorvik3View::showEvent(QShowEvent*) {
 }
 
 void CZorvik3View::keyPressEvent(QKeyEvent* event) {
-  if (!HandleShowKey(*event)) QWidget::keyPressEvent(event);
+  if (!m_presentation || !m_presentation->HandleShowKey(*event)) QWidget::keyPressEvent(event);
   RefreshRunMark();
 }
 
@@ -101,7 +118,7 @@ void CZorvik3View::keyReleaseEvent(QKeyEvent* event) {
 }
 
 void CZorvik3View::mousePressEvent(QMouseEvent* event) {
-  HandleMouseButton(event->button());
+  if (m_presentation) m_presentation->HandleMouseButton(event->button());
   QWidget::mousePressEvent(event);
   RefreshRunMark();
 }
@@ -109,7 +126,7 @@ void CZorvik3View::mousePressEvent(QMouseEvent* event) {
 void CZorvik3View::timerEvent(QTimerEvent* event) {
   if (event->timerId() != m_qtTimer) return;
   // A black screen holds the show: nothing is uncovered unseen.
-  if (m_blank) return;
+  if (m_presentation && m_presentation->Blanked()) return;
   ++m_tickDepth;
   m_show.OnTimer(1);
   // The tick that ran the intro is over: hand on the input held meanwhile.
@@ -154,7 +171,7 @@ bool CZorvik3View::ChooseListFile(std::string* path) {
 
 void CZorvik3View::MovePointerInView(int x, int y) {
   const QPoint global = mapToGlobal(QPoint(x, y));
-  m_pointer->NoteWarp(global);
+  if (m_presentation) m_presentation->NoteWarp(global);
   m_platform->SetCursorPos(global.x(), global.y());
 }
 
@@ -170,6 +187,10 @@ void CZorvik3View::SetStatusBarText(const std::string& text) {
   if (m_frame) m_frame->SetMessageText(text);
 }
 
+bool CZorvik3View::ViewHasFocus() {
+  return hasFocus() && !ShowWindow();
+}
+
 uint64_t CZorvik3View::TickCount() {
   using namespace std::chrono;
   return static_cast<uint64_t>(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
@@ -179,4 +200,17 @@ void CZorvik3View::IntroPause(uint32_t ms) {
   // One hold for the whole intro, ended by the timer tick that runs it.
   if (!m_hold) m_hold = new InputHold(m_keys);
   m_hold->Pause(static_cast<int>(ms));
+}
+
+void CZorvik3View::dragEnterEvent(QDragEnterEvent* event) {
+  if (onFilesDropped && !SortDroppedFiles(LocalPaths(event->mimeData())).Empty()) event->acceptProposedAction();
+}
+
+void CZorvik3View::dropEvent(QDropEvent* event) {
+  const std::vector<std::string> paths = LocalPaths(event->mimeData());
+  if (!onFilesDropped || SortDroppedFiles(paths).Empty()) return;
+  event->acceptProposedAction();
+  // The file manager waits for the drop to end: questions and the show's
+  // start come after it.
+  QTimer::singleShot(0, this, [this, paths] { onFilesDropped(paths); });
 }

@@ -1,16 +1,17 @@
-// The view's presentation features: clicker keys, the black screen, the
-// comment as a caption, the fullscreen look and the audience screen.
+#include "view/show_presentation.h"
+
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QTimer>
 
 #include "platform/idle_cursor.h"
 #include "platform/key_state.h"
 #include "view/audience_window.h"
+#include "view/presentation_frame.h"
 #include "view/presenter_keys.h"
-#include "view/show_overlay.h"
 #include "view/zorvik3_view.h"
 
 namespace {
@@ -23,7 +24,17 @@ QImage SurfaceImage(const DrawSurface& s) {
 
 }  // namespace
 
-bool CZorvik3View::HandleShowKey(const QKeyEvent& event) {
+ShowPresentation::ShowPresentation(CZorvik3View* view, KeyStateTracker* keys)
+    : m_view(*view), m_show(view->Show()), m_keys(keys), m_pointer(new IdleCursor(view)) {
+  m_view.SetPresentation(this);
+}
+
+ShowPresentation::~ShowPresentation() {
+  m_view.SetPresentation(nullptr);
+  delete m_audience;
+}
+
+bool ShowPresentation::HandleShowKey(const QKeyEvent& event) {
   const ShowKey key = ClassifyShowKey(event);
   // On a black screen a forward key only brings the picture back.
   if (m_blank && (key == ShowKey::NextTile || key == ShowKey::RevealAll)) {
@@ -56,7 +67,7 @@ bool CZorvik3View::HandleShowKey(const QKeyEvent& event) {
   return false;
 }
 
-void CZorvik3View::HandleMouseButton(Qt::MouseButton button) {
+void ShowPresentation::HandleMouseButton(Qt::MouseButton button) {
   if (button != Qt::LeftButton && button != Qt::RightButton) return;
   if (m_blank) {
     SetBlank(false);
@@ -68,77 +79,81 @@ void CZorvik3View::HandleMouseButton(Qt::MouseButton button) {
     m_show.OnRButtonDown();
 }
 
-void CZorvik3View::SetBlank(bool blank) {
+void ShowPresentation::SetBlank(bool blank) {
   if (blank == m_blank) return;
   m_blank = blank;
   m_runMark = CurrentRunMark();
   UpdateShowWindows();
 }
 
-RunMark CZorvik3View::CurrentRunMark() const {
+RunMark ShowPresentation::CurrentRunMark() const {
   if (!m_show.m_autoRun || m_blank) return RunMark::None;
   return m_keys->PauseActive() ? RunMark::Held : RunMark::Running;
 }
 
-void CZorvik3View::RefreshRunMark() {
+void ShowPresentation::RefreshRunMark() {
   const RunMark mark = CurrentRunMark();
   if (mark == m_runMark) return;
   m_runMark = mark;
-  if (m_fullScreenLook) update(RunMarkRect(rect()));
+  if (m_fullScreenLook) m_view.update(RunMarkRect(m_view.rect()));
   if (m_audience) m_audience->update(RunMarkRect(m_audience->rect()));
 }
 
-void CZorvik3View::ToggleCaption() {
+void ShowPresentation::ToggleCaption() {
   m_captionPicture = CaptionShown() ? 0 : m_show.PictureSerial();
   UpdateShowWindows();
 }
 
-QString CZorvik3View::CaptionText() const {
+QString ShowPresentation::CaptionText() const {
   return QString::fromLocal8Bit(m_show.CurrentComment().c_str()).trimmed();
 }
 
-bool CZorvik3View::CaptionShown() const {
+bool ShowPresentation::CaptionShown() const {
   return m_captionPicture != 0 && m_captionPicture == m_show.PictureSerial() && !CaptionText().isEmpty();
 }
 
-void CZorvik3View::SetFullScreenLook(bool on) {
+void ShowPresentation::SetFullScreenLook(bool on) {
   if (on == m_fullScreenLook) return;
   m_fullScreenLook = on;
   m_runMark = CurrentRunMark();
   ApplyLook();
 }
 
-void CZorvik3View::ApplyLook() {
+void ShowPresentation::ApplyLook() {
   const bool presenting = m_fullScreenLook || m_audience;
   m_show.SetBackground(presenting ? kBlack : kDesktopColour);
   m_show.Refit();
   m_pointer->SetActive(m_fullScreenLook);
-  ScheduleDraw();
+  m_view.ScheduleDraw();
   UpdateShowWindows();
 }
 
-void CZorvik3View::UpdateShowWindows() {
-  update();
+void ShowPresentation::UpdateShowWindows() {
+  m_view.update();
   if (m_audience) m_audience->update();
 }
 
-QRect CZorvik3View::PictureRect() const {
+QRect ShowPresentation::PictureRect() const {
   const DrawSurface& s = m_show.Surface();
   const QRect whole(0, 0, s.Width(), s.Height());
   if (!m_show.m_prepared || !m_show.m_pictureBits) return whole;
   return QRect(m_show.m_offsetX, m_show.m_offsetY, m_show.m_pictureWidth, m_show.m_pictureHeight).intersected(whole);
 }
 
-CAudienceWindow* CZorvik3View::Audience() const {
+CAudienceWindow* ShowPresentation::Audience() const {
   return m_audience.data();
 }
 
-bool CZorvik3View::ViewHasFocus() {
-  return hasFocus() && !m_audience;
+QWidget* ShowPresentation::ShowWindow() const {
+  return m_audience.data();
 }
 
-QScreen* CZorvik3View::AudienceScreen(const std::string& preferred) const {
-  const QScreen* own = window()->screen();
+void ShowPresentation::NoteWarp(const QPoint& global) {
+  m_pointer->NoteWarp(global);
+}
+
+QScreen* ShowPresentation::AudienceScreen(const std::string& preferred) const {
+  const QScreen* own = m_view.window()->screen();
   const QList<QScreen*> screens = QGuiApplication::screens();
   for (QScreen* s : screens)
     if (s != own && s->name().toStdString() == preferred) return s;
@@ -147,43 +162,62 @@ QScreen* CZorvik3View::AudienceScreen(const std::string& preferred) const {
   return nullptr;
 }
 
-void CZorvik3View::OnAudienceScreen() {
+void ShowPresentation::OnAudienceScreen() {
   if (m_audience)
     CloseAudience();
   else
     OpenAudience(AudienceScreen(m_preferredAudience));
 }
 
-void CZorvik3View::OpenAudience(QScreen* screen) {
+void ShowPresentation::OpenAudience(QScreen* screen) {
   if (m_audience || !screen) return;
   m_audience = new CAudienceWindow(this);
   // The accelerators (F11, Ctrl+O, ...) work there as well.
-  m_audience->addActions(window()->actions());
+  m_audience->addActions(m_view.window()->actions());
   ApplyLook();
   m_audience->ShowOn(screen);
   AudienceResized(m_audience->size());
   if (m_frame) m_frame->PresentationChanged();
 }
 
-void CZorvik3View::CloseAudience() {
+void ShowPresentation::CloseAudience() {
   if (!m_audience) return;
   CAudienceWindow* audience = m_audience;
   m_audience = nullptr;
   audience->hide();
   audience->deleteLater();
-  m_show.ResizeClient(width(), height());
+  m_show.ResizeClient(m_view.width(), m_view.height());
   ApplyLook();
-  window()->activateWindow();
-  setFocus();
+  m_view.window()->activateWindow();
+  m_view.setFocus();
   if (m_frame) m_frame->PresentationChanged();
 }
 
-void CZorvik3View::AudienceResized(const QSize& size) {
+void ShowPresentation::AudienceResized(const QSize& size) {
   m_show.ResizeClient(size.width(), size.height());
-  ScheduleDraw();
+  m_view.ScheduleDraw();
 }
 
-void CZorvik3View::PaintAudience(QPainter& painter, const QRect& clip) {
+void ShowPresentation::AudienceClosed() {
+  // The show goes back to the main window once the close event is over.
+  QTimer::singleShot(0, &m_view, [this] { CloseAudience(); });
+}
+
+void ShowPresentation::PaintView(QPainter& painter, const QRect& clip) {
+  if (m_audience) {
+    PaintPresenter(painter);
+    return;
+  }
+  if (m_blank) {
+    painter.fillRect(clip, Qt::black);
+    return;
+  }
+  if (!m_view.PaintSurface(painter, clip)) return;
+  if (CaptionShown()) PaintCaption(painter, PictureRect(), CaptionText());
+  if (m_fullScreenLook) PaintRunMark(painter, m_view.rect(), m_runMark);
+}
+
+void ShowPresentation::PaintAudience(QPainter& painter, const QRect& clip) {
   const DrawSurface& s = m_show.Surface();
   if (m_blank || s.Width() == 0 || s.Height() == 0) {
     painter.fillRect(clip, Qt::black);
@@ -196,7 +230,7 @@ void CZorvik3View::PaintAudience(QPainter& painter, const QRect& clip) {
   if (m_audience) PaintRunMark(painter, m_audience->rect(), m_runMark);
 }
 
-QStringList CZorvik3View::PresenterNotes() const {
+QStringList ShowPresentation::PresenterNotes() const {
   QStringList lines;
   const ShowCore& s = m_show;
   if (s.m_index < 0 || s.m_index >= static_cast<int>(s.m_picturePaths.size())) {
@@ -216,10 +250,10 @@ QStringList CZorvik3View::PresenterNotes() const {
   return lines;
 }
 
-void CZorvik3View::PaintPresenter(QPainter& painter) {
+void ShowPresentation::PaintPresenter(QPainter& painter) {
   const QStringList notes = PresenterNotes();
   const int notesHeight = NotesHeight(2);
-  const QRect area(0, 0, width(), std::max(0, height() - notesHeight));
+  const QRect area(0, 0, m_view.width(), std::max(0, m_view.height() - notesHeight));
   painter.fillRect(area, Qt::black);
   const DrawSurface& s = m_show.Surface();
   if (s.Width() > 0 && s.Height() > 0 && !area.isEmpty()) {
@@ -236,5 +270,5 @@ void CZorvik3View::PaintPresenter(QPainter& painter) {
       PaintCaption(painter, mapped, CaptionText());
     }
   }
-  PaintNotes(painter, QRect(0, area.bottom() + 1, width(), height() - area.height()), notes);
+  PaintNotes(painter, QRect(0, area.bottom() + 1, m_view.width(), m_view.height() - area.height()), notes);
 }

@@ -1,0 +1,28 @@
+#include "app/show_commands.h"
+
+#include "show/show_core.h"
+#include "view/show_presentation.h"
+
+ShowCommands::ShowCommands(ShowCore* show, ShowPresentation* presentation)
+    : m_show(*show), m_presentation(*presentation) {}
+
+void ShowCommands::OnStartList() {
+  m_presentation.SetBlank(false);
+  m_show.OnStartList();
+}
+
+void ShowCommands::OnAutoRun() {
+  m_presentation.SetBlank(false);
+  m_show.OnAutoRun();
+  m_presentation.RefreshRunMark();
+}
+
+void ShowCommands::OnRevealAll() {
+  m_presentation.SetBlank(false);
+  m_show.OnRevealAll();
+}
+
+void ShowCommands::OnNextTile() {
+  m_presentation.SetBlank(false);
+  m_show.OnNextTile();
+}

@@ -1,0 +1,93 @@
+// The show presented: what clicker keys and mouse buttons mean, the black
+// screen, the comment as a caption, the fullscreen look with its run sign
+// and idle pointer, and the audience screen on a second monitor with the
+// presenter's notes in the main window. The view and the audience window
+// hand it their keys, buttons and paints.
+#pragma once
+
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <string>
+
+#include "view/audience_owner.h"
+#include "view/show_overlay.h"
+#include "view/view_presentation.h"
+
+class CAudienceWindow;
+class CZorvik3View;
+class IdleCursor;
+class IPresentationFrame;
+class KeyStateTracker;
+class QScreen;
+class QSize;
+class ShowCore;
+
+class ShowPresentation : public IViewPresentation, public IAudienceOwner {
+ public:
+  // Takes the view's keys, buttons and paints until it is gone.
+  ShowPresentation(CZorvik3View* view, KeyStateTracker* keys);
+  ~ShowPresentation() override;
+  void SetFrame(IPresentationFrame* frame) { m_frame = frame; }
+
+  // Black screen, with the show held as it is (no ticks, no reveals).
+  void SetBlank(bool blank);
+  bool Blanked() const override { return m_blank; }
+  // The current entry's comment at the bottom of the picture; it goes away
+  // by itself when the next picture comes.
+  void ToggleCaption();
+  bool CaptionShown() const;
+  QString CaptionText() const;
+  // Black around the picture, picture fitted to the whole screen, pointer
+  // hidden while idle.
+  void SetFullScreenLook(bool on);
+  // The fullscreen sign of the automatic run follows its state: running,
+  // held by PAUSE, or none.
+  void RefreshRunMark() override;
+  RunMark ShownRunMark() const { return m_runMark; }
+  IdleCursor* Pointer() { return m_pointer; }
+
+  // The audience screen on `screen` (the presenter keeps the main window).
+  void OpenAudience(QScreen* screen);
+  void CloseAudience();
+  CAudienceWindow* Audience() const;
+  // The monitor the audience screen goes to: another than the main window's.
+  QScreen* AudienceScreen(const std::string& preferred) const;
+  void OnAudienceScreen();
+  // The monitor the audience screen went to last time.
+  void SetPreferredAudienceScreen(const std::string& name) { m_preferredAudience = name; }
+  // The lines of the presenter's notes under the picture.
+  QStringList PresenterNotes() const;
+
+  // Keys and mouse buttons of either show window land here; false for a key
+  // that is not the show's.
+  bool HandleShowKey(const QKeyEvent& event) override;
+  void HandleMouseButton(Qt::MouseButton button) override;
+  // What the view and the audience window paint, and the audience's size.
+  void PaintView(QPainter& painter, const QRect& clip) override;
+  void PaintAudience(QPainter& painter, const QRect& clip) override;
+  void AudienceResized(const QSize& size) override;
+  void AudienceClosed() override;
+  QWidget* ShowWindow() const override;
+  void NoteWarp(const QPoint& global) override;
+
+ private:
+  // Where the picture lies on the surface (the whole surface without one).
+  QRect PictureRect() const;
+  void PaintPresenter(QPainter& painter);
+  void UpdateShowWindows();
+  RunMark CurrentRunMark() const;
+  void ApplyLook();
+
+  CZorvik3View& m_view;
+  ShowCore& m_show;
+  KeyStateTracker* m_keys;
+  IPresentationFrame* m_frame = nullptr;
+  bool m_blank = false;
+  uint64_t m_captionPicture = 0;  // the picture whose caption shows; 0: none
+  bool m_fullScreenLook = false;
+  RunMark m_runMark = RunMark::None;
+  IdleCursor* m_pointer;
+  QPointer<CAudienceWindow> m_audience;
+  std::string m_preferredAudience;
+};
