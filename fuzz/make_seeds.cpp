@@ -17,10 +17,10 @@
 #include <png.h>
 #include <tiffio.h>
 
-#include "tests/bmp_bytes.h"
-#include "tests/gif_bytes.h"
-#include "tests/heif_bytes.h"
-#include "tests/webp_bytes.h"
+#include "tests/support/bmp_bytes.h"
+#include "tests/support/gif_bytes.h"
+#include "tests/support/heif_bytes.h"
+#include "tests/support/webp_bytes.h"
 
 namespace {
 

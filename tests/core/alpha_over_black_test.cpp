@@ -9,7 +9,7 @@
 
 #include "imaging/alpha_over_black.h"
 #include "imaging/decoders.h"
-#include "tests/core/decoded_picture.h"
+#include "tests/support/decoded_picture.h"
 
 namespace {
 

@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "imaging/decoders.h"
-#include "tests/temp_dir.h"
-#include "tests/tga_bytes.h"
-#include "tests/tiff_bytes.h"
+#include "tests/support/temp_dir.h"
+#include "tests/support/tga_bytes.h"
+#include "tests/support/tiff_bytes.h"
 
 namespace {
 

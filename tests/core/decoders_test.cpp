@@ -4,7 +4,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#include "tests/temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 #include <array>
 #include <cstdio>

@@ -15,8 +15,8 @@
 
 #include "imaging/alpha_over_black.h"
 #include "imaging/decoders.h"
-#include "tests/core/decoded_picture.h"
-#include "tests/heif_bytes.h"
+#include "tests/support/decoded_picture.h"
+#include "tests/support/heif_bytes.h"
 
 namespace {
 

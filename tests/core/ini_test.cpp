@@ -3,8 +3,8 @@
 #include <ftw.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#include "tests/temp_dir.h"
-#include "tests/test_files.h"
+#include "tests/support/files.h"
+#include "tests/support/temp_dir.h"
 
 #include <algorithm>
 #include <climits>
@@ -22,6 +22,7 @@
 #include "settings/ini_file.h"
 #include "settings/process_support.h"
 #include "settings/program_paths.h"
+#include "tests/support/test_seams_guard.h"
 
 namespace {
 
@@ -269,10 +270,10 @@ TEST(IniWrite, InjectedFaultLeavesOldFileAndNoTemporary) {
   const std::string file = dir.File("Zorvik.cfg");
   const std::string old = "[TEILE]\r\nx=8\r\n";
   WriteBytes(file, old);
-  SetIniWriteFaultForTesting(true);
+  TestSeamsGuard fault(FailingAtLastStep());
   const bool written = IniWriteValue(file, "TEILE", "x", "12");
   const bool created = IniWriteValue(dir.File("neu.cfg"), "TEILE", "x", "12");
-  SetIniWriteFaultForTesting(false);
+  fault.Restore();
   EXPECT_FALSE(written);
   EXPECT_FALSE(created);
   EXPECT_EQ(ReadBytes(file), old);
@@ -328,13 +329,13 @@ class ProcessSupportTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_FALSE(dir_.Path().empty());
-    SetProgramDirForTesting(dir_.Path());
+    seams_.SetProgramDir(dir_.Path());
   }
-  void TearDown() override { SetProgramDirForTesting(""); }
   std::string ConfigPath() const { return dir_.File("Zorvik.cfg"); }
   void WriteConfig(const std::string& bytes) { WriteBytes(ConfigPath(), bytes); }
 
   ScratchDir dir_;
+  TestSeamsGuard seams_;
 };
 
 TEST_F(ProcessSupportTest, FileIsNamedInTheProgramDirectory) {
@@ -486,10 +487,10 @@ TEST_F(ProcessSupportTest, RefusedWriteReturnsMinus6AndKeepsTheFile) {
   const std::string old = "[TEILE]\r\nx=8\r\n";
   WriteConfig(old);
   CProcessSupport store(nullptr, "Zorvik.cfg");
-  SetIniWriteFaultForTesting(true);
+  TestSeamsGuard fault(FailingAtLastStep());
   const int intResult = store.WriteInt("TEILE", "x", 12);
   const int textResult = store.WriteString("PUZZLE", "file", "a.png");
-  SetIniWriteFaultForTesting(false);
+  fault.Restore();
   EXPECT_EQ(intResult, PS_WRITE_FAILED);
   EXPECT_EQ(textResult, PS_WRITE_FAILED);
   EXPECT_EQ(ReadBytes(ConfigPath()), old);

@@ -2,8 +2,8 @@
 #include <ftw.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#include "tests/temp_dir.h"
-#include "tests/test_files.h"
+#include "tests/support/files.h"
+#include "tests/support/temp_dir.h"
 
 #include <algorithm>
 #include <climits>
@@ -14,9 +14,10 @@
 
 #include <gtest/gtest.h>
 
-#include "lists/list_file.h"
 #include "base/directory_listing.h"
 #include "base/file_bytes.h"
+#include "lists/list_file.h"
+#include "tests/support/test_seams_guard.h"
 
 // Readable failure messages; found by argument-dependent lookup.
 static void PrintTo(const ListEntry& e, std::ostream* os) {
@@ -257,14 +258,14 @@ TEST(ListFileWrite, WritersRefuseEntriesWithLineEnds) {
   const struct {
     const char* path;
     const char* comment;
-  } bad[] = {{"/b/Eiffel\nturm.jpg", ""}, {"/b/x.jpg\r", ""}, {"/b/ok.jpg", "Eiffelturm\nParis"},
-             {"/b/ok.jpg", "a\rb"}};
+  } bad[] = {
+      {"/b/Eiffel\nturm.jpg", ""}, {"/b/x.jpg\r", ""}, {"/b/ok.jpg", "Eiffelturm\nParis"}, {"/b/ok.jpg", "a\rb"}};
   for (const auto& b : bad) {
     WriteBytes(file, old);
     std::string offending;
-    EXPECT_EQ(WriteManagerList(file, {{RegionRecord{}, "gut", "/b/1.jpg"}, {RegionRecord{}, b.comment, b.path}},
-                               &offending),
-              ListWriteStatus::LineEnd);
+    EXPECT_EQ(
+        WriteManagerList(file, {{RegionRecord{}, "gut", "/b/1.jpg"}, {RegionRecord{}, b.comment, b.path}}, &offending),
+        ListWriteStatus::LineEnd);
     EXPECT_EQ(offending, b.path);
     EXPECT_EQ(ReadBytes(file), old);
     if (!HasLineEnd(b.path)) continue;
@@ -349,10 +350,10 @@ TEST(ListFileWrite, FailedWriteLeavesTheOldFile) {
   WriteBytes(file, old);
   const std::string text = QuickImportListText({"neu.jpg"});
 
-  SetListWriteFaultForTesting(true);
+  TestSeamsGuard fault(FailingAtLastStep());
   const ListWriteStatus replaced = WriteListText(file, text);
   const ListWriteStatus created = WriteListText(dir.File("neu.zvl"), text);
-  SetListWriteFaultForTesting(false);
+  fault.Restore();
   EXPECT_EQ(replaced, ListWriteStatus::CannotCreate);
   EXPECT_EQ(created, ListWriteStatus::CannotCreate);
   EXPECT_EQ(ReadBytes(file), old);

@@ -2,7 +2,7 @@
 #include <ftw.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#include "tests/temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -15,6 +15,7 @@
 #include "base/directory_listing.h"
 #include "settings/process_support.h"
 #include "settings/program_paths.h"
+#include "tests/support/test_seams_guard.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ void Touch(const std::string& path) {
 // Restores the real program directory whatever a test set.
 class ProgramPathTest : public ::testing::Test {
  protected:
-  void TearDown() override { SetProgramDirForTesting(""); }
+  TestSeamsGuard seams_;
 };
 
 struct JoinCase {
@@ -59,7 +60,7 @@ TEST(ProgramPathJoin, ResolutionRules) {
 }
 
 TEST_F(ProgramPathTest, FormatsThenResolves) {
-  SetProgramDirForTesting("/opt/zorvik");
+  seams_.SetProgramDir("/opt/zorvik");
   EXPECT_EQ(GetProgramDir(), "/opt/zorvik");
   EXPECT_EQ(MakeProgramPath("Zorvik.cfg"), "/opt/zorvik/Zorvik.cfg");
   EXPECT_EQ(MakeProgramPath("maske%d.png", 3), "/opt/zorvik/maske3.png");
@@ -68,7 +69,7 @@ TEST_F(ProgramPathTest, FormatsThenResolves) {
 }
 
 TEST_F(ProgramPathTest, NameOf500CharactersIsRefused) {
-  SetProgramDirForTesting("/opt/zorvik");
+  seams_.SetProgramDir("/opt/zorvik");
   const std::string longest(499, 'a');
   EXPECT_EQ(MakeProgramPath("%s", longest.c_str()), "/opt/zorvik/" + longest);
   EXPECT_EQ(MakeProgramPath("%s", std::string(500, 'a').c_str()), "");
@@ -77,8 +78,8 @@ TEST_F(ProgramPathTest, NameOf500CharactersIsRefused) {
 }
 
 TEST_F(ProgramPathTest, RealDirectoryHoldsTheRunningProgram) {
-  SetProgramDirForTesting("/elsewhere");
-  SetProgramDirForTesting("");
+  seams_.SetProgramDir("/elsewhere");
+  seams_.Restore();
   const std::string dir = GetProgramDir();
   ASSERT_FALSE(dir.empty());
   EXPECT_EQ(dir[0], '/');
@@ -143,7 +144,8 @@ TEST(ProgramFolders, InstalledProgramFindsItsTemplatesAndSettings) {
   const std::string keepData = oldData ? oldData : "", keepConfig = oldConfig ? oldConfig : "";
   setenv("XDG_DATA_HOME", (root.Path() + "/eigen").c_str(), 1);
   setenv("XDG_CONFIG_HOME", (root.Path() + "/konfig").c_str(), 1);
-  SetProgramDirForTesting(root.Path() + "/usr/bin", false);
+  TestSeamsGuard seams;
+  seams.SetProgramDir(root.Path() + "/usr/bin", false);
 
   EXPECT_EQ(TemplatePath("defmaske.png"), root.Path() + "/usr/share/zorvik3/defmaske.png");
   EXPECT_EQ(TemplatePath("holz.png"), root.Path() + "/eigen/zorvik3/holz.png");
@@ -161,7 +163,7 @@ TEST(ProgramFolders, InstalledProgramFindsItsTemplatesAndSettings) {
   EXPECT_EQ(again.ReadInt("TEILE", "x", &x, 8), PS_OK);
   EXPECT_EQ(x, 12);
 
-  SetProgramDirForTesting("");
+  seams.Restore();
   if (oldData)
     setenv("XDG_DATA_HOME", keepData.c_str(), 1);
   else

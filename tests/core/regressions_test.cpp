@@ -3,7 +3,7 @@
 // through its fuzz target's entry. Here only "no crash, no hang, no broken
 // promise" is checked; the sanitizer run of the suite catches the rest.
 #include <stdlib.h>
-#include "tests/temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 #include <algorithm>
 #include <filesystem>

@@ -25,15 +25,16 @@
 #include <jpeglib.h>
 #include <zlib.h>
 
-#include "imaging/rgb_image.h"
-#include "lists/list_file.h"
 #include "base/directory_listing.h"
 #include "base/file_bytes.h"
+#include "imaging/rgb_image.h"
+#include "lists/list_file.h"
 #include "settings/ini_file.h"
 #include "settings/process_support.h"
 #include "show/run_settings.h"
 #include "tests/core/fake_show_host.h"
-#include "tests/tiff_bytes.h"
+#include "tests/support/test_seams_guard.h"
+#include "tests/support/tiff_bytes.h"
 
 namespace {
 
@@ -41,7 +42,6 @@ using show_test::kNoRegion;
 using show_test::ListLine;
 using show_test::PatternPicture;
 using show_test::TempDir;
-using show_test::WriteBytes;
 
 const char kPictureFailure[] = ">\nBild kann nicht geladen werden!\nVielleicht falsches Format?!";
 const char kCannotOpen[] =
@@ -49,12 +49,6 @@ const char kCannotOpen[] =
     "ffnet werden!";
 const char kNotAList[] = "Datei ist keine Bilderliste!";
 const char kEndOfList[] = "Alle Bilder wurden angezeigt!";
-
-std::string ReadBytes(const std::string& path) {
-  std::string bytes;
-  EXPECT_EQ(ReadWholeFile(path, &bytes), FileReadStatus::Ok) << path;
-  return bytes;
-}
 
 std::string PictureFailure(const std::string& path) {
   return "<" + path + kPictureFailure;
@@ -673,9 +667,8 @@ TEST(RobustNothingLost, SettingsThatCannotBeWrittenChangeNothingOnDisk) {
       ASSERT_TRUE(full.set());
       EXPECT_FALSE(WriteRunSettings(store, show.m_settings));
     } else {
-      SetIniWriteFaultForTesting(true);
+      TestSeamsGuard failing(FailingAtLastStep());
       EXPECT_FALSE(WriteRunSettings(store, show.m_settings));
-      SetIniWriteFaultForTesting(false);
     }
     show.SettingsChanged();
     EXPECT_EQ(ReadBytes(file), old) << fault;
