@@ -26,8 +26,6 @@
 
 namespace {
 
-using ScratchDir = TestDir;
-
 // Every name in the directory, so that a left-over temporary file shows.
 std::vector<std::string> DirectoryNames(const std::string& dir) {
   std::vector<std::string> names = FindFiles(dir + "/*");
@@ -57,7 +55,7 @@ struct ReadCase {
 };
 
 TEST(IniRead, FindsValuesByWindowsRules) {
-  ScratchDir dir;
+  TestDir dir;
   const std::string file = dir.File("Zorvik.cfg");
   WriteBytes(file,
              "; von Hand geschrieben\r\n"
@@ -113,7 +111,7 @@ TEST(IniRead, OnePairOfMatchingQuotesIsRemoved) {
       {"k=\"a\"b", "\"a\"b"},
       {"k=`a`", "`a`"},
   };
-  ScratchDir dir;
+  TestDir dir;
   const std::string file = dir.File("Zorvik.cfg");
   for (const auto& c : cases) {
     WriteBytes(file, std::string("[A]\r\n") + c.line + "\r\n");
@@ -135,7 +133,7 @@ TEST(IniRead, ByteOrderMarkAtTheStartIsSkipped) {
       {"half a mark", "\xEF\xBB[PUZZLE]\nfile=holz.png\n", std::nullopt},
       {"two marks", bom + bom + "[PUZZLE]\nfile=holz.png\n", std::nullopt},
   };
-  ScratchDir dir;
+  TestDir dir;
   const std::string file = dir.File("Zorvik.cfg");
   for (const auto& c : cases) {
     WriteBytes(file, c.file);
@@ -144,7 +142,7 @@ TEST(IniRead, ByteOrderMarkAtTheStartIsSkipped) {
 }
 
 TEST(IniRead, HostileFilesNeitherCrashNorHang) {
-  ScratchDir dir;
+  TestDir dir;
   const std::string file = dir.File("Zorvik.cfg");
 
   // A line of megabytes, then a normal section.
@@ -169,7 +167,7 @@ TEST(IniRead, HostileFilesNeitherCrashNorHang) {
 }
 
 TEST(IniRead, NonRegularOrOversizedFilesReadAsMissingAndAreNotReplaced) {
-  ScratchDir dir;
+  TestDir dir;
   const std::string fifo = dir.File("fifo.cfg");
   ASSERT_EQ(mkfifo(fifo.c_str(), 0644), 0);
   EXPECT_EQ(IniReadValue(fifo, "A", "k"), std::nullopt);
@@ -222,7 +220,7 @@ TEST(IniWrite, ChangesOnlyWhatItMust) {
       {"quoted value replaced whole", "[P]\nfile = \"alt.png\" \n", "P", "file", "neu.png", "[P]\nfile = neu.png\n"},
   };
   for (const WriteCase& c : cases) {
-    ScratchDir dir;
+    TestDir dir;
     const std::string file = dir.File("Zorvik.cfg");
     if (!c.before.empty()) WriteBytes(file, c.before);
     ASSERT_TRUE(IniWriteValue(file, c.section, c.key, c.value)) << c.name;
@@ -245,7 +243,7 @@ TEST(IniWrite, ByteOrderMarkStaysAndItsFirstSectionIsChanged) {
       {"mark alone", bom, "AUTO", "delay", "3", bom + "[AUTO]\r\ndelay=3\r\n"},
   };
   for (const WriteCase& c : cases) {
-    ScratchDir dir;
+    TestDir dir;
     const std::string file = dir.File("Zorvik.cfg");
     WriteBytes(file, c.before);
     ASSERT_TRUE(IniWriteValue(file, c.section, c.key, c.value)) << c.name;
@@ -255,7 +253,7 @@ TEST(IniWrite, ByteOrderMarkStaysAndItsFirstSectionIsChanged) {
 }
 
 TEST(IniWrite, LineEndsInNamesOrValueAreRefused) {
-  ScratchDir dir;
+  TestDir dir;
   const std::string file = dir.File("Zorvik.cfg");
   WriteBytes(file, "[PUZZLE]\nfile=a.png\n");
   EXPECT_FALSE(IniWriteValue(file, "PUZZLE", "file", "b.png\n[TEILE]"));
@@ -266,7 +264,7 @@ TEST(IniWrite, LineEndsInNamesOrValueAreRefused) {
 }
 
 TEST(IniWrite, InjectedFaultLeavesOldFileAndNoTemporary) {
-  ScratchDir dir;
+  TestDir dir;
   const std::string file = dir.File("Zorvik.cfg");
   const std::string old = "[TEILE]\r\nx=8\r\n";
   WriteBytes(file, old);
@@ -281,7 +279,7 @@ TEST(IniWrite, InjectedFaultLeavesOldFileAndNoTemporary) {
 }
 
 TEST(IniWrite, KeepsPermissionsAndReplacesTheLinkTarget) {
-  ScratchDir dir;
+  TestDir dir;
   const std::string real = dir.File("echt.cfg");
   const std::string link = dir.File("Zorvik.cfg");
   WriteBytes(real, "[A]\nk=1\n");
@@ -305,7 +303,7 @@ TEST(IniWrite, KeepsPermissionsAndReplacesTheLinkTarget) {
 
 TEST(IniWrite, ReadOnlyFileOrNewFileInReadOnlyDirectoryIsNotWritten) {
   if (geteuid() == 0) GTEST_SKIP() << "root writes read-only files; the fault hook covers this case";
-  ScratchDir dir;
+  TestDir dir;
   const std::string file = dir.File("Zorvik.cfg");
   const std::string old = "[TEILE]\nx=8\n";
   WriteBytes(file, old);
@@ -334,7 +332,7 @@ class ProcessSupportTest : public ::testing::Test {
   std::string ConfigPath() const { return dir_.File("Zorvik.cfg"); }
   void WriteConfig(const std::string& bytes) { WriteBytes(ConfigPath(), bytes); }
 
-  ScratchDir dir_;
+  TestDir dir_;
   TestSeamsGuard seams_;
 };
 

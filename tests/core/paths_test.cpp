@@ -19,8 +19,6 @@
 
 namespace {
 
-using ScratchDir = TestDir;
-
 void Touch(const std::string& path) {
   FILE* f = fopen(path.c_str(), "wb");
   ASSERT_NE(f, nullptr) << path;
@@ -130,7 +128,7 @@ TEST(ProgramFolders, BesideTheProgramOrInstalled) {
 // the user's file winning by name; settings in the user's folder, made at
 // the first write.
 TEST(ProgramFolders, InstalledProgramFindsItsTemplatesAndSettings) {
-  ScratchDir root;
+  TestDir root;
   for (const char* folder : {"usr", "usr/bin", "usr/share", "usr/share/zorvik3", "eigen", "eigen/zorvik3"})
     ASSERT_EQ(mkdir((root.Path() + "/" + folder).c_str(), 0755), 0);
   for (const char* file : {"usr/share/zorvik3/defmaske.png", "usr/share/zorvik3/holz.png", "eigen/zorvik3/holz.png",
@@ -202,7 +200,7 @@ TEST(ProgramPathPattern, WildcardsIgnoreLetterCase) {
 }
 
 TEST(ProgramPathFindFiles, ListsRegularFilesWhateverTheCaseOfTheExtension) {
-  ScratchDir dir;
+  TestDir dir;
   ASSERT_FALSE(dir.Path().empty());
   for (const char* name : {"a.png", "B.PNG", "c.Png", "d.jpg", "e.png.bak", "50%.png"}) Touch(dir.File(name));
   ASSERT_EQ(mkdir(dir.File("ordner.png").c_str(), 0755), 0);
@@ -217,7 +215,7 @@ TEST(ProgramPathFindFiles, ListsRegularFilesWhateverTheCaseOfTheExtension) {
 }
 
 TEST(ProgramPathFindFiles, UnreadableDirectoryGivesNothing) {
-  ScratchDir dir;
+  TestDir dir;
   EXPECT_TRUE(FindFiles(dir.File("fehlt/*.png")).empty());
   EXPECT_TRUE(FindFiles(dir.File("*.png")).empty());
 }

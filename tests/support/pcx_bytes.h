@@ -12,7 +12,7 @@ struct PcxLayout {
   int width = 1, height = 1;
   int bytesPerLine = 0;  // 0: the least that holds a row of one plane
   int xmin = 0, ymin = 0;
-  std::string headerPalette;  // the 16 colours of the header, 48 bytes at most; zeros after
+  std::string headerPalette = {};  // the 16 colours of the header, 48 bytes at most; zeros after
   int paletteInfo = 0;
 };
 
