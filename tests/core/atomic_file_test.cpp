@@ -2,8 +2,6 @@
 // files, in place where it does not, and never losing the old bytes.
 #include <sys/stat.h>
 #include <unistd.h>
-#include "tests/support/files.h"
-#include "tests/support/temp_dir.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -15,6 +13,8 @@
 #include "base/atomic_file.h"
 #include "lists/list_file.h"
 #include "settings/ini_file.h"
+#include "tests/support/files.h"
+#include "tests/support/temp_dir.h"
 #include "tests/support/test_seams_guard.h"
 
 namespace {

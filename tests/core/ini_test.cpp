@@ -3,8 +3,6 @@
 #include <ftw.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#include "tests/support/files.h"
-#include "tests/support/temp_dir.h"
 
 #include <algorithm>
 #include <climits>
@@ -22,6 +20,8 @@
 #include "settings/ini_file.h"
 #include "settings/process_support.h"
 #include "settings/program_paths.h"
+#include "tests/support/files.h"
+#include "tests/support/temp_dir.h"
 #include "tests/support/test_seams_guard.h"
 
 namespace {

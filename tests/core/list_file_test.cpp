@@ -2,8 +2,6 @@
 #include <ftw.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#include "tests/support/files.h"
-#include "tests/support/temp_dir.h"
 
 #include <algorithm>
 #include <climits>
@@ -17,6 +15,8 @@
 #include "base/directory_listing.h"
 #include "base/file_bytes.h"
 #include "lists/list_file.h"
+#include "tests/support/files.h"
+#include "tests/support/temp_dir.h"
 #include "tests/support/test_seams_guard.h"
 
 // Readable failure messages; found by argument-dependent lookup.

@@ -2,7 +2,6 @@
 #include <ftw.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#include "tests/support/temp_dir.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -15,15 +14,11 @@
 #include "base/directory_listing.h"
 #include "settings/process_support.h"
 #include "settings/program_paths.h"
+#include "tests/support/files.h"
+#include "tests/support/temp_dir.h"
 #include "tests/support/test_seams_guard.h"
 
 namespace {
-
-void Touch(const std::string& path) {
-  FILE* f = fopen(path.c_str(), "wb");
-  ASSERT_NE(f, nullptr) << path;
-  fclose(f);
-}
 
 // Restores the real program directory whatever a test set.
 class ProgramPathTest : public ::testing::Test {
@@ -133,9 +128,7 @@ TEST(ProgramFolders, InstalledProgramFindsItsTemplatesAndSettings) {
     ASSERT_EQ(mkdir((root.Path() + "/" + folder).c_str(), 0755), 0);
   for (const char* file : {"usr/share/zorvik3/defmaske.png", "usr/share/zorvik3/holz.png", "eigen/zorvik3/holz.png",
                            "eigen/zorvik3/meine.PNG"}) {
-    FILE* f = std::fopen((root.Path() + "/" + file).c_str(), "wb");
-    ASSERT_NE(f, nullptr);
-    std::fclose(f);
+    ASSERT_TRUE(WriteBytes(root.File(file), ""));
   }
   const char* oldData = getenv("XDG_DATA_HOME");
   const char* oldConfig = getenv("XDG_CONFIG_HOME");
@@ -202,7 +195,8 @@ TEST(ProgramPathPattern, WildcardsIgnoreLetterCase) {
 TEST(ProgramPathFindFiles, ListsRegularFilesWhateverTheCaseOfTheExtension) {
   TestDir dir;
   ASSERT_FALSE(dir.Path().empty());
-  for (const char* name : {"a.png", "B.PNG", "c.Png", "d.jpg", "e.png.bak", "50%.png"}) Touch(dir.File(name));
+  for (const char* name : {"a.png", "B.PNG", "c.Png", "d.jpg", "e.png.bak", "50%.png"})
+    ASSERT_TRUE(WriteBytes(dir.File(name), ""));
   ASSERT_EQ(mkdir(dir.File("ordner.png").c_str(), 0755), 0);
   ASSERT_EQ(symlink("a.png", dir.File("link.png").c_str()), 0);
   ASSERT_EQ(symlink("fehlt.png", dir.File("tot.png").c_str()), 0);

@@ -3,8 +3,6 @@
 // through its fuzz target's entry. Here only "no crash, no hang, no broken
 // promise" is checked; the sanitizer run of the suite catches the rest.
 #include <stdlib.h>
-#include "tests/support/files.h"
-#include "tests/support/temp_dir.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -17,6 +15,8 @@
 
 #include "fuzz/fuzz_entries.h"
 #include "imaging/rgb_image.h"
+#include "tests/support/files.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
