@@ -1,9 +1,9 @@
 // zorvik3-make-seeds FOLDER: writes the seed corpora of the fuzz targets into
 // FOLDER/jpeg, png, tiff, tga, pcx, webp, gif, bmp, heic, avif, list and ini.
 // Every file is small and valid: one of each variant the decoders know, made
-// through the tests' writers (tests/support: libjpeg, libpng, libwebp, giflib,
-// libheif, or byte by byte), TIFF here with libtiff, and lists and settings
-// files as the program and its users write them.
+// through the tests' writers (tests/support: libjpeg, libpng, libtiff,
+// libwebp, giflib, libheif, or byte by byte), and lists and settings files as
+// the program and its users write them.
 #include <sys/stat.h>
 
 #include <cstdint>
@@ -24,6 +24,7 @@
 #include "tests/support/pcx_bytes.h"
 #include "tests/support/png_bytes.h"
 #include "tests/support/tga_bytes.h"
+#include "tests/support/tiff_file.h"
 #include "tests/support/webp_bytes.h"
 
 namespace {
@@ -243,87 +244,44 @@ struct TiffSeed {
   bool twoPages = false;
 };
 
-void SetFields(TIFF* tif, const TiffSeed& s) {
-  TIFFSetField(tif, TIFFTAG_IMAGEWIDTH, s.w);
-  TIFFSetField(tif, TIFFTAG_IMAGELENGTH, s.h);
-  TIFFSetField(tif, TIFFTAG_SAMPLESPERPIXEL, s.samples);
-  TIFFSetField(tif, TIFFTAG_BITSPERSAMPLE, s.bits);
-  TIFFSetField(tif, TIFFTAG_PHOTOMETRIC, s.photometric);
-  TIFFSetField(tif, TIFFTAG_COMPRESSION, s.compression);
-  TIFFSetField(tif, TIFFTAG_PLANARCONFIG, s.separate ? PLANARCONFIG_SEPARATE : PLANARCONFIG_CONTIG);
-  TIFFSetField(tif, TIFFTAG_ORIENTATION, ORIENTATION_TOPLEFT);
-  if (s.extra >= 0) {
-    const uint16_t extra = static_cast<uint16_t>(s.extra);
-    TIFFSetField(tif, TIFFTAG_EXTRASAMPLES, 1, &extra);
-  }
-  if (s.predictor) TIFFSetField(tif, TIFFTAG_PREDICTOR, s.predictor);
+TiffLayout Layout(const TiffSeed& s) {
+  TiffLayout l;
+  l.width = static_cast<uint32_t>(s.w), l.height = static_cast<uint32_t>(s.h);
+  l.samples = static_cast<uint16_t>(s.samples), l.bits = static_cast<uint16_t>(s.bits);
+  l.photometric = static_cast<uint16_t>(s.photometric), l.compression = static_cast<uint16_t>(s.compression);
+  l.separatePlanes = s.separate, l.extraSample = s.extra, l.predictor = static_cast<uint16_t>(s.predictor);
+  l.orientation = ORIENTATION_TOPLEFT;
+  l.rowsPerStrip = static_cast<uint32_t>(s.rowsPerStrip), l.tile = static_cast<uint32_t>(s.tile);
+  if (s.compression == COMPRESSION_JPEG) l.jpegQuality = 80;
   if (s.photometric == PHOTOMETRIC_PALETTE) {
-    static uint16_t red[256], green[256], blue[256];
-    for (int i = 0; i < 256; ++i) {
-      red[i] = static_cast<uint16_t>(i * 257);
-      green[i] = static_cast<uint16_t>((255 - i) * 257);
-      blue[i] = static_cast<uint16_t>((i * 7 & 255) * 257);
-    }
-    TIFFSetField(tif, TIFFTAG_COLORMAP, red, green, blue);
+    const int n = 1 << s.bits;
+    for (int i = 0; i < n; ++i) l.colourMap.push_back(static_cast<uint16_t>(i * 257));
+    for (int i = 0; i < n; ++i) l.colourMap.push_back(static_cast<uint16_t>((255 - i) * 257));
+    for (int i = 0; i < n; ++i) l.colourMap.push_back(static_cast<uint16_t>((i * 7 & 255) * 257));
   }
-  if (s.photometric == PHOTOMETRIC_SEPARATED) TIFFSetField(tif, TIFFTAG_INKSET, INKSET_CMYK);
-  if (s.compression == COMPRESSION_JPEG) {
-    TIFFSetField(tif, TIFFTAG_JPEGQUALITY, 80);
-    if (s.photometric == PHOTOMETRIC_YCBCR) TIFFSetField(tif, TIFFTAG_JPEGCOLORMODE, JPEGCOLORMODE_RGB);
-  }
-  if (s.tile) {
-    TIFFSetField(tif, TIFFTAG_TILEWIDTH, s.tile);
-    TIFFSetField(tif, TIFFTAG_TILELENGTH, s.tile);
-  } else {
-    TIFFSetField(tif, TIFFTAG_ROWSPERSTRIP, s.rowsPerStrip ? s.rowsPerStrip : s.h);
-  }
+  return l;
 }
 
-// One plane or all samples of a row, in the file's layout.
-Bytes TiffRow(const TiffSeed& s, int y, int plane) {
-  const int perPixel = s.separate ? 1 : s.samples;
-  Bytes row((static_cast<size_t>(s.w) * perPixel * s.bits + 7) / 8, 0);
-  for (size_t i = 0; i < row.size(); ++i) row[i] = static_cast<uint8_t>(i * 13 + y * 31 + plane * 67);
-  return row;
-}
-
-void WriteTiffImage(TIFF* tif, const TiffSeed& s) {
-  SetFields(tif, s);
-  const int planes = s.separate ? s.samples : 1;
-  if (!s.tile) {
-    for (int p = 0; p < planes; ++p)
-      for (int y = 0; y < s.h; ++y) {
-        Bytes row = TiffRow(s, y, p);
-        if (TIFFWriteScanline(tif, row.data(), static_cast<uint32_t>(y), static_cast<uint16_t>(p)) < 0) {
-          std::fprintf(stderr, "libtiff failed on %s\n", s.name);
-          std::exit(1);
-        }
-      }
-    return;
-  }
-  Bytes tile(static_cast<size_t>(TIFFTileSize(tif)));
-  for (size_t i = 0; i < tile.size(); ++i) tile[i] = static_cast<uint8_t>(i * 17);
-  for (int y = 0; y < s.h; y += s.tile)
-    for (int x = 0; x < s.w; x += s.tile) TIFFWriteTile(tif, tile.data(), x, y, 0, 0);
-}
-
+// The second page of a two-page file is smaller.
 void WriteTiff(const TiffSeed& s) {
   const std::string dir = g_root + "/tiff";
   mkdir(dir.c_str(), 0755);
   const std::string path = dir + "/" + s.name + ".tif";
-  TIFF* tif = TIFFOpen(path.c_str(), s.bigEndian ? "wb" : "wl");
-  if (!tif) {
-    std::fprintf(stderr, "cannot write %s\n", path.c_str());
-    std::exit(1);
-  }
-  WriteTiffImage(tif, s);
+  std::vector<TiffLayout> pages = {Layout(s)};
   if (s.twoPages) {
-    TIFFWriteDirectory(tif);
     TiffSeed second = s;
     second.w = 3, second.h = 2;
-    WriteTiffImage(tif, second);
+    pages.push_back(Layout(second));
   }
-  TIFFClose(tif);
+  const auto fill = [&pages](int page, uint16_t plane, uint32_t y, uint8_t* row) {
+    const TiffLayout& l = pages[static_cast<size_t>(page)];
+    const size_t bytes = (static_cast<size_t>(l.width) * (l.separatePlanes ? 1 : l.samples) * l.bits + 7) / 8;
+    for (size_t i = 0; i < bytes; ++i) row[i] = static_cast<uint8_t>(i * 13 + y * 31 + plane * 67);
+  };
+  if (!WriteTiff(path, pages, fill, s.bigEndian)) {
+    std::fprintf(stderr, "libtiff failed on %s\n", s.name);
+    std::exit(1);
+  }
   ++g_written;
 }
 
