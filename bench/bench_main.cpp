@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "base/test_seams.h"
 #include "bench/bench_files.h"
 #include "bench/bench_registry.h"
-#include "settings/program_paths.h"
 
 namespace {
 
@@ -71,12 +71,14 @@ int main(int argc, char** argv) {
   bench::RegisterPictureBenchmarks();
   bench::RegisterChangeBenchmarks();
 
-  SetProgramDirForTesting(bench::BenchDir());
+  TestSeams seams;
+  seams.programDir = bench::BenchDir();
+  SetTestSeams(seams);
   std::unique_ptr<benchmark::BenchmarkReporter> display = MakeReporter(format, ColourTerminal(argc, argv));
   std::unique_ptr<benchmark::BenchmarkReporter> file = toFile ? MakeReporter(fileFormat, false) : nullptr;
   benchmark::RunSpecifiedBenchmarks(display.get(), file.get());
   benchmark::Shutdown();
-  SetProgramDirForTesting("");
+  SetTestSeams(TestSeams{});
   bench::RemoveBenchFiles();
   return 0;
 }

@@ -1,9 +1,9 @@
 // zorvik3-make-seeds FOLDER: writes the seed corpora of the fuzz targets into
 // FOLDER/jpeg, png, tiff, tga, pcx, webp, gif, bmp, heic, avif, list and ini.
 // Every file is small and valid: one of each variant the decoders know, made
-// here with libjpeg, libpng and libtiff or byte by byte, with libwebp, giflib
-// and libheif through the tests' writers, and lists and settings files as the
-// program and its users write them.
+// through the tests' writers (tests/support: libjpeg, libpng, libtiff,
+// libwebp, giflib, libheif, or byte by byte), and lists and settings files as
+// the program and its users write them.
 #include <sys/stat.h>
 
 #include <cstdint>
@@ -13,14 +13,19 @@
 #include <string>
 #include <vector>
 
-#include <jpeglib.h>
 #include <png.h>
 #include <tiffio.h>
 
-#include "tests/bmp_bytes.h"
-#include "tests/gif_bytes.h"
-#include "tests/heif_bytes.h"
-#include "tests/webp_bytes.h"
+#include "tests/support/bmp_bytes.h"
+#include "tests/support/files.h"
+#include "tests/support/gif_bytes.h"
+#include "tests/support/heif_bytes.h"
+#include "tests/support/jpeg_bytes.h"
+#include "tests/support/pcx_bytes.h"
+#include "tests/support/png_bytes.h"
+#include "tests/support/tga_bytes.h"
+#include "tests/support/tiff_file.h"
+#include "tests/support/webp_bytes.h"
 
 namespace {
 
@@ -29,20 +34,15 @@ using Bytes = std::vector<uint8_t>;
 std::string g_root;
 int g_written = 0;
 
-void Save(const std::string& target, const std::string& name, const Bytes& bytes) {
+void Save(const std::string& target, const std::string& name, const std::string& bytes) {
   const std::string dir = g_root + "/" + target;
   mkdir(dir.c_str(), 0755);
   const std::string path = dir + "/" + name;
-  FILE* f = std::fopen(path.c_str(), "wb");
-  if (!f || std::fwrite(bytes.data(), 1, bytes.size(), f) != bytes.size() || std::fclose(f) != 0) {
+  if (!WriteBytes(path, bytes)) {
     std::fprintf(stderr, "cannot write %s\n", path.c_str());
     std::exit(1);
   }
   ++g_written;
-}
-
-void SaveText(const std::string& target, const std::string& name, const std::string& text) {
-  Save(target, name, Bytes(text.begin(), text.end()));
 }
 
 // Samples that differ from their neighbours, `channels` per pixel.
@@ -68,38 +68,13 @@ struct JpegSeed {
 };
 
 void WriteJpeg(const JpegSeed& s) {
-  jpeg_compress_struct info;
-  jpeg_error_mgr errors;
-  info.err = jpeg_std_error(&errors);
-  jpeg_create_compress(&info);
-  unsigned char* out = nullptr;
-  unsigned long size = 0;
-  jpeg_mem_dest(&info, &out, &size);
-  info.image_width = static_cast<JDIMENSION>(s.w);
-  info.image_height = static_cast<JDIMENSION>(s.h);
-  info.input_components = s.components;
-  info.in_color_space = s.in;
-  jpeg_set_defaults(&info);
-  jpeg_set_colorspace(&info, s.file);
-  jpeg_set_quality(&info, 80, TRUE);
-  if (s.components > 1) {
-    info.comp_info[0].h_samp_factor = s.hSamp;
-    info.comp_info[0].v_samp_factor = s.vSamp;
-  }
-  if (s.progressive) jpeg_simple_progression(&info);
-  info.restart_interval = static_cast<unsigned>(s.restart);
-  info.arith_code = s.arithmetic ? TRUE : FALSE;
-  info.optimize_coding = s.optimize ? TRUE : FALSE;
-  jpeg_start_compress(&info, TRUE);
-  const Bytes samples = Samples(s.w, s.h, s.components);
-  while (info.next_scanline < info.image_height) {
-    JSAMPROW row = const_cast<JSAMPROW>(&samples[info.next_scanline * static_cast<size_t>(s.w) * s.components]);
-    jpeg_write_scanlines(&info, &row, 1);
-  }
-  jpeg_finish_compress(&info);
-  jpeg_destroy_compress(&info);
-  Save("jpeg", std::string(s.name) + ".jpg", Bytes(out, out + size));
-  std::free(out);
+  JpegLayout l;
+  l.width = s.w, l.height = s.h, l.components = s.components;
+  l.input = s.in, l.stored = s.file, l.quality = 80, l.progressive = s.progressive;
+  if (s.components > 1) l.lumaH = s.hSamp, l.lumaV = s.vSamp;
+  l.restartInterval = static_cast<unsigned>(s.restart);
+  l.arithmetic = s.arithmetic, l.optimize = s.optimize;
+  Save("jpeg", std::string(s.name) + ".jpg", JpegBytes(l, Samples(s.w, s.h, s.components).data()));
 }
 
 void JpegSeeds() {
@@ -150,17 +125,12 @@ int Channels(int type) {
   }
 }
 
-void AppendToBytes(png_structp png, png_bytep data, png_size_t n) {
-  Bytes* out = static_cast<Bytes*>(png_get_io_ptr(png));
-  out->insert(out->end(), data, data + n);
-}
-
 // Rows of samples packed at the seed's depth; palette indexes stay inside the
 // palette of 2^depth entries.
-std::vector<Bytes> PngRows(const PngSeed& s) {
+std::string PngRows(const PngSeed& s) {
   const int channels = Channels(s.type);
   const size_t bits = static_cast<size_t>(s.w) * channels * s.depth;
-  std::vector<Bytes> rows;
+  std::string rows;
   for (int y = 0; y < s.h; ++y) {
     Bytes row((bits + 7) / 8, 0);
     for (int i = 0; i < s.w * channels; ++i) {
@@ -176,69 +146,41 @@ std::vector<Bytes> PngRows(const PngSeed& s) {
         row[bit / 8] |= static_cast<uint8_t>(sample << (8 - s.depth - bit % 8));
       }
     }
-    rows.push_back(row);
+    rows.append(row.begin(), row.end());
   }
   return rows;
 }
 
-void AddAncillary(png_structp png, png_infop info, const PngSeed& s) {
+PngLayout Layout(const PngSeed& s) {
+  PngLayout l;
+  l.width = s.w, l.height = s.h, l.colorType = s.type, l.bitDepth = s.depth, l.interlaced = s.interlaced;
   if (s.type == PNG_COLOR_TYPE_PALETTE) {
-    png_color palette[256];
-    for (int i = 0; i < 256; ++i) palette[i] = {uint8_t(i * 3), uint8_t(255 - i), uint8_t(i * 11)};
-    png_set_PLTE(png, info, palette, 1 << s.depth);
+    for (int i = 0; i < (1 << s.depth); ++i) l.palette.push_back({uint8_t(i * 3), uint8_t(255 - i), uint8_t(i * 11)});
   }
-  if (s.trns) {
-    png_byte alpha[256];
-    for (int i = 0; i < 256; ++i) alpha[i] = static_cast<png_byte>(i * 40);
+  if (s.trns && s.type == PNG_COLOR_TYPE_PALETTE) {
+    for (int i = 0; i < 1 << (s.depth < 3 ? s.depth : 3); ++i) l.paletteAlpha.push_back(static_cast<char>(i * 40));
+  } else if (s.trns) {
     png_color_16 key{};
-    key.gray = static_cast<png_uint_16>(1);
+    key.gray = 1;
     key.red = 29, key.green = 58, key.blue = 87;
-    if (s.type == PNG_COLOR_TYPE_PALETTE) {
-      png_set_tRNS(png, info, alpha, 1 << (s.depth < 3 ? s.depth : 3), nullptr);
-    } else {
-      png_set_tRNS(png, info, nullptr, 0, &key);
-    }
+    l.transparent = key;
   }
   if (s.bkgd) {
     png_color_16 background{};
     background.index = 1;
     background.red = 200, background.green = 100, background.blue = 50, background.gray = 1;
-    png_set_bKGD(png, info, &background);
+    l.background = background;
   }
-  if (s.gamma > 0) png_set_gAMA(png, info, s.gamma);
-  if (s.srgb) png_set_sRGB(png, info, PNG_sRGB_INTENT_PERCEPTUAL);
+  if (s.gamma > 0) l.gamma = s.gamma;
+  l.srgb = s.srgb;
   if (s.text) {
-    png_text texts[2] = {};
-    texts[0].compression = PNG_TEXT_COMPRESSION_NONE;
-    texts[0].key = const_cast<char*>("Title");
-    texts[0].text = const_cast<char*>("Zorvik");
-    texts[1].compression = PNG_TEXT_COMPRESSION_zTXt;
-    texts[1].key = const_cast<char*>("Comment");
-    texts[1].text = const_cast<char*>("Bilder aufdecken, Teil fuer Teil, Teil fuer Teil");
-    png_set_text(png, info, texts, 2);
+    l.texts = {{"Title", "Zorvik", false}, {"Comment", "Bilder aufdecken, Teil fuer Teil, Teil fuer Teil", true}};
   }
+  return l;
 }
 
 void WritePng(const PngSeed& s) {
-  Bytes out;
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-  png_infop info = png_create_info_struct(png);
-  if (setjmp(png_jmpbuf(png))) {
-    std::fprintf(stderr, "libpng failed on %s\n", s.name);
-    std::exit(1);
-  }
-  png_set_write_fn(png, &out, AppendToBytes, nullptr);
-  png_set_IHDR(png, info, s.w, s.h, s.depth, s.type, s.interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE,
-               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-  AddAncillary(png, info, s);
-  png_write_info(png, info);
-  std::vector<Bytes> rows = PngRows(s);
-  std::vector<png_bytep> pointers;
-  for (Bytes& row : rows) pointers.push_back(row.data());
-  png_write_image(png, pointers.data());
-  png_write_end(png, info);
-  png_destroy_write_struct(&png, &info);
-  Save("png", std::string(s.name) + ".png", out);
+  Save("png", std::string(s.name) + ".png", PngBytes(Layout(s), PngRows(s)));
 }
 
 void PngSeeds() {
@@ -302,87 +244,44 @@ struct TiffSeed {
   bool twoPages = false;
 };
 
-void SetFields(TIFF* tif, const TiffSeed& s) {
-  TIFFSetField(tif, TIFFTAG_IMAGEWIDTH, s.w);
-  TIFFSetField(tif, TIFFTAG_IMAGELENGTH, s.h);
-  TIFFSetField(tif, TIFFTAG_SAMPLESPERPIXEL, s.samples);
-  TIFFSetField(tif, TIFFTAG_BITSPERSAMPLE, s.bits);
-  TIFFSetField(tif, TIFFTAG_PHOTOMETRIC, s.photometric);
-  TIFFSetField(tif, TIFFTAG_COMPRESSION, s.compression);
-  TIFFSetField(tif, TIFFTAG_PLANARCONFIG, s.separate ? PLANARCONFIG_SEPARATE : PLANARCONFIG_CONTIG);
-  TIFFSetField(tif, TIFFTAG_ORIENTATION, ORIENTATION_TOPLEFT);
-  if (s.extra >= 0) {
-    const uint16_t extra = static_cast<uint16_t>(s.extra);
-    TIFFSetField(tif, TIFFTAG_EXTRASAMPLES, 1, &extra);
-  }
-  if (s.predictor) TIFFSetField(tif, TIFFTAG_PREDICTOR, s.predictor);
+TiffLayout Layout(const TiffSeed& s) {
+  TiffLayout l;
+  l.width = static_cast<uint32_t>(s.w), l.height = static_cast<uint32_t>(s.h);
+  l.samples = static_cast<uint16_t>(s.samples), l.bits = static_cast<uint16_t>(s.bits);
+  l.photometric = static_cast<uint16_t>(s.photometric), l.compression = static_cast<uint16_t>(s.compression);
+  l.separatePlanes = s.separate, l.extraSample = s.extra, l.predictor = static_cast<uint16_t>(s.predictor);
+  l.orientation = ORIENTATION_TOPLEFT;
+  l.rowsPerStrip = static_cast<uint32_t>(s.rowsPerStrip), l.tile = static_cast<uint32_t>(s.tile);
+  if (s.compression == COMPRESSION_JPEG) l.jpegQuality = 80;
   if (s.photometric == PHOTOMETRIC_PALETTE) {
-    static uint16_t red[256], green[256], blue[256];
-    for (int i = 0; i < 256; ++i) {
-      red[i] = static_cast<uint16_t>(i * 257);
-      green[i] = static_cast<uint16_t>((255 - i) * 257);
-      blue[i] = static_cast<uint16_t>((i * 7 & 255) * 257);
-    }
-    TIFFSetField(tif, TIFFTAG_COLORMAP, red, green, blue);
+    const int n = 1 << s.bits;
+    for (int i = 0; i < n; ++i) l.colourMap.push_back(static_cast<uint16_t>(i * 257));
+    for (int i = 0; i < n; ++i) l.colourMap.push_back(static_cast<uint16_t>((255 - i) * 257));
+    for (int i = 0; i < n; ++i) l.colourMap.push_back(static_cast<uint16_t>((i * 7 & 255) * 257));
   }
-  if (s.photometric == PHOTOMETRIC_SEPARATED) TIFFSetField(tif, TIFFTAG_INKSET, INKSET_CMYK);
-  if (s.compression == COMPRESSION_JPEG) {
-    TIFFSetField(tif, TIFFTAG_JPEGQUALITY, 80);
-    if (s.photometric == PHOTOMETRIC_YCBCR) TIFFSetField(tif, TIFFTAG_JPEGCOLORMODE, JPEGCOLORMODE_RGB);
-  }
-  if (s.tile) {
-    TIFFSetField(tif, TIFFTAG_TILEWIDTH, s.tile);
-    TIFFSetField(tif, TIFFTAG_TILELENGTH, s.tile);
-  } else {
-    TIFFSetField(tif, TIFFTAG_ROWSPERSTRIP, s.rowsPerStrip ? s.rowsPerStrip : s.h);
-  }
+  return l;
 }
 
-// One plane or all samples of a row, in the file's layout.
-Bytes TiffRow(const TiffSeed& s, int y, int plane) {
-  const int perPixel = s.separate ? 1 : s.samples;
-  Bytes row((static_cast<size_t>(s.w) * perPixel * s.bits + 7) / 8, 0);
-  for (size_t i = 0; i < row.size(); ++i) row[i] = static_cast<uint8_t>(i * 13 + y * 31 + plane * 67);
-  return row;
-}
-
-void WriteTiffImage(TIFF* tif, const TiffSeed& s) {
-  SetFields(tif, s);
-  const int planes = s.separate ? s.samples : 1;
-  if (!s.tile) {
-    for (int p = 0; p < planes; ++p)
-      for (int y = 0; y < s.h; ++y) {
-        Bytes row = TiffRow(s, y, p);
-        if (TIFFWriteScanline(tif, row.data(), static_cast<uint32_t>(y), static_cast<uint16_t>(p)) < 0) {
-          std::fprintf(stderr, "libtiff failed on %s\n", s.name);
-          std::exit(1);
-        }
-      }
-    return;
-  }
-  Bytes tile(static_cast<size_t>(TIFFTileSize(tif)));
-  for (size_t i = 0; i < tile.size(); ++i) tile[i] = static_cast<uint8_t>(i * 17);
-  for (int y = 0; y < s.h; y += s.tile)
-    for (int x = 0; x < s.w; x += s.tile) TIFFWriteTile(tif, tile.data(), x, y, 0, 0);
-}
-
+// The second page of a two-page file is smaller.
 void WriteTiff(const TiffSeed& s) {
   const std::string dir = g_root + "/tiff";
   mkdir(dir.c_str(), 0755);
   const std::string path = dir + "/" + s.name + ".tif";
-  TIFF* tif = TIFFOpen(path.c_str(), s.bigEndian ? "wb" : "wl");
-  if (!tif) {
-    std::fprintf(stderr, "cannot write %s\n", path.c_str());
-    std::exit(1);
-  }
-  WriteTiffImage(tif, s);
+  std::vector<TiffLayout> pages = {Layout(s)};
   if (s.twoPages) {
-    TIFFWriteDirectory(tif);
     TiffSeed second = s;
     second.w = 3, second.h = 2;
-    WriteTiffImage(tif, second);
+    pages.push_back(Layout(second));
   }
-  TIFFClose(tif);
+  const auto fill = [&pages](int page, uint16_t plane, uint32_t y, uint8_t* row) {
+    const TiffLayout& l = pages[static_cast<size_t>(page)];
+    const size_t bytes = (static_cast<size_t>(l.width) * (l.separatePlanes ? 1 : l.samples) * l.bits + 7) / 8;
+    for (size_t i = 0; i < bytes; ++i) row[i] = static_cast<uint8_t>(i * 13 + y * 31 + plane * 67);
+  };
+  if (!WriteTiff(path, pages, fill, s.bigEndian)) {
+    std::fprintf(stderr, "libtiff failed on %s\n", s.name);
+    std::exit(1);
+  }
   ++g_written;
 }
 
@@ -475,11 +374,6 @@ struct TgaSeed {
   int mapLength = 0, mapBits = 0;  // a colour map when mapLength > 0
 };
 
-void PutLe16(Bytes* b, int v) {
-  b->push_back(static_cast<uint8_t>(v & 0xFF));
-  b->push_back(static_cast<uint8_t>((v >> 8) & 0xFF));
-}
-
 // Pixel values of `bytes` bytes each; indexes stay inside a map of `limit` entries.
 Bytes TgaValues(int count, int bytes, int limit) {
   Bytes v;
@@ -516,28 +410,19 @@ Bytes RunLength(const Bytes& values, int bytes) {
 }
 
 void WriteTga(const TgaSeed& s) {
-  Bytes b;
-  b.push_back(static_cast<uint8_t>(s.idLength));
-  b.push_back(s.mapLength > 0 ? 1 : 0);
-  b.push_back(static_cast<uint8_t>(s.type));
-  PutLe16(&b, 0);
-  PutLe16(&b, s.mapLength);
-  b.push_back(static_cast<uint8_t>(s.mapBits));
-  PutLe16(&b, 0);
-  PutLe16(&b, 0);
-  PutLe16(&b, s.w);
-  PutLe16(&b, s.h);
-  b.push_back(static_cast<uint8_t>(s.depth));
-  b.push_back(static_cast<uint8_t>(s.descriptor));
-  for (int i = 0; i < s.idLength; ++i) b.push_back(static_cast<uint8_t>('a' + i));
+  TgaLayout l;
+  l.type = s.type, l.width = s.w, l.height = s.h, l.depth = s.depth, l.descriptor = s.descriptor;
+  l.idLength = s.idLength, l.mapType = s.mapLength > 0 ? 1 : 0, l.mapLength = s.mapLength, l.mapBits = s.mapBits;
+  std::string b = TgaHeader(l);
+  for (int i = 0; i < s.idLength; ++i) b += static_cast<char>('a' + i);
   const int mapBytes = (s.mapBits + 7) / 8;
   const Bytes map = TgaValues(s.mapLength, mapBytes, 0);
-  b.insert(b.end(), map.begin(), map.end());
+  b.append(map.begin(), map.end());
   const int bytes = (s.depth + 7) / 8;
   const bool indexed = s.type == 1 || s.type == 9;
   const Bytes values = TgaValues(s.w * s.h, bytes, indexed && s.depth == 8 ? s.mapLength : 0);
   const Bytes data = s.type >= 9 ? RunLength(values, bytes) : values;
-  b.insert(b.end(), data.begin(), data.end());
+  b.append(data.begin(), data.end());
   Save("tga", std::string(s.name) + ".tga", b);
 }
 
@@ -577,45 +462,22 @@ struct PcxSeed {
   int xmin = 0, ymin = 0;
 };
 
-// Runs of equal bytes as count bytes; single bytes with both top bits set
-// need a run of one.
-void PcxRunLength(const Bytes& line, Bytes* out) {
-  for (size_t i = 0; i < line.size();) {
-    size_t run = 1;
-    while (i + run < line.size() && run < 63 && line[i + run] == line[i]) ++run;
-    if (run > 1 || line[i] >= 0xC0) out->push_back(static_cast<uint8_t>(0xC0 | run));
-    out->push_back(line[i]);
-    i += run;
-  }
-}
-
 void WritePcx(const PcxSeed& s) {
+  PcxLayout l;
+  l.version = s.version, l.bitsPerPlane = s.bitsPerPlane, l.planes = s.planes, l.width = s.w, l.height = s.h;
+  l.bytesPerLine = s.bytesPerLine, l.xmin = s.xmin, l.ymin = s.ymin, l.paletteInfo = 1;
+  for (int i = 0; i < 48; ++i) l.headerPalette.push_back(static_cast<char>(i * 17));
+  std::string b = PcxHeader(l);
   const int perLine = s.bytesPerLine ? s.bytesPerLine : (s.w * s.bitsPerPlane + 7) / 8;
-  Bytes b(128, 0);
-  b[0] = 10;
-  b[1] = static_cast<uint8_t>(s.version);
-  b[2] = 1;
-  b[3] = static_cast<uint8_t>(s.bitsPerPlane);
-  auto put16 = [&b](size_t at, int v) {
-    b[at] = static_cast<uint8_t>(v & 0xFF);
-    b[at + 1] = static_cast<uint8_t>((v >> 8) & 0xFF);
-  };
-  put16(4, s.xmin);
-  put16(6, s.ymin);
-  put16(8, s.xmin + s.w - 1);
-  put16(10, s.ymin + s.h - 1);
-  for (int i = 0; i < 48; ++i) b[16 + i] = static_cast<uint8_t>(i * 17);
-  b[65] = static_cast<uint8_t>(s.planes);
-  put16(66, perLine);
-  put16(68, 1);
   for (int y = 0; y < s.h; ++y) {
-    Bytes line(static_cast<size_t>(perLine) * s.planes);
-    for (size_t i = 0; i < line.size(); ++i) line[i] = static_cast<uint8_t>((i / 2) * 41 + y * 3);
-    PcxRunLength(line, &b);
+    std::string line(static_cast<size_t>(perLine) * s.planes, '\0');
+    for (size_t i = 0; i < line.size(); ++i) line[i] = static_cast<char>((i / 2) * 41 + y * 3);
+    b += PcxRunLength(line);
   }
   if (s.vgaPalette) {
-    b.push_back(12);
-    for (int i = 0; i < 256; ++i) b.insert(b.end(), {uint8_t(i), uint8_t(255 - i), uint8_t(i * 5)});
+    std::string rgb;
+    for (int i = 0; i < 256; ++i) rgb += {char(i), char(255 - i), char(i * 5)};
+    b += PcxVgaPalette(rgb);
   }
   Save("pcx", std::string(s.name) + ".pcx", b);
 }
@@ -642,7 +504,7 @@ void PcxSeeds() {
 void WebpSeeds() {
   const Bytes rgb = Samples(13, 9, 3), rgba = Samples(13, 9, 4);
   const auto save = [](const char* name, const std::string& bytes) {
-    Save("webp", std::string(name) + ".webp", Bytes(bytes.begin(), bytes.end()));
+    Save("webp", std::string(name) + ".webp", bytes);
   };
   save("lossless", WebpBytes(rgb.data(), 13, 9, false, -1));
   save("lossless_alpha", WebpBytes(rgba.data(), 13, 9, true, -1));
@@ -670,7 +532,7 @@ void GifSeeds() {
       std::fprintf(stderr, "giflib failed on %s\n", name);
       std::exit(1);
     }
-    Save("gif", std::string(name) + ".gif", Bytes(bytes.begin(), bytes.end()));
+    Save("gif", std::string(name) + ".gif", bytes);
   };
   save("global_map", 9, 7, 16, {SeedFrame(0, 0, 9, 7, 16)});
   save("two_colours", 9, 7, 2, {SeedFrame(0, 0, 9, 7, 2)});
@@ -731,7 +593,7 @@ void BmpSeeds() {
   };
   for (const auto& seed : seeds) {
     const std::string bytes = BmpBytes(seed.layout, seed.picture);
-    Save("bmp", std::string(seed.name) + ".bmp", Bytes(bytes.begin(), bytes.end()));
+    Save("bmp", std::string(seed.name) + ".bmp", bytes);
   }
 }
 
@@ -759,52 +621,52 @@ void HeifSeeds(const char* target, heif_compression_format format) {
       std::fprintf(stderr, "libheif failed on %s/%s\n", target, seed.name);
       std::exit(1);
     }
-    Save(target, std::string(seed.name) + "." + target, Bytes(bytes.begin(), bytes.end()));
+    Save(target, std::string(seed.name) + "." + target, bytes);
   }
 }
 
 // ---------------------------------------------------------------- lists and settings
 
 void ListSeeds() {
-  SaveText("list", "manager.zvl",
-           "#EXTZVL\r\n#EXTINF: [10,20,110,70, 0,25,400,250] Der Turm\r\n/bilder/turm.jpg\r\n"
-           "#EXTINF: [-1,-1,-1,-1, 0,0,300,300] \r\n/bilder/see.png\r\n"
-           "#EXTINF: [5,5,50,50, -1,-1,-1,-1] Auswahl ohne Vorschau\r\nrelativ/bild.tga\r\n");
-  SaveText("list", "quick_import.zvl",
-           "#EXTZVL\r\n#EXTINF: [-1,-1,-1,-1, -1,-1,-1,-1]\r\n/home/a/1.jpg\r\n"
-           "#EXTINF: [-1,-1,-1,-1, -1,-1,-1,-1]\r\n/home/a/2.pcx\r\n");
-  SaveText("list", "empty.zvl", "#EXTZVL\r\n");
-  SaveText("list", "lower_case_lf.zvl", "#extzvl\n#EXTINF: [0,0,10,10, 0,0,20,20] klein\nbild.tif\n");
-  SaveText("list", "brackets_in_comment.zvl",
-           "#EXTZVL\r\n#EXTINF: [1,2,3,4, 5,6,7,8] [Ecke] ]innen[ 100%\r\n/x/%s%d.jpg\r\n");
-  SaveText("list", "odd_numbers.zvl",
-           "#EXTZVL\n#EXTINF: [ -3 , 4,5,6,  7,8,9,10]\nh.jpg\n#EXTINF: [1,2,3,4,5,6,7,99999999999]x\ni.jpg\n"
-           "#EXTINF: [1,2,3]\nj.jpg\n#EXTINF: ]1,2[\nk.jpg\n");
-  SaveText("list", "missing_path.zvl", "#EXTZVL\r\n#EXTINF: [-1,-1,-1,-1, -1,-1,-1,-1] a\r\na.jpg\r\n#EXTINF: b");
-  SaveText("list", "no_final_line_end.zvl", "#EXTZVL\r\n#EXTINF: [-1,-1,-1,-1, -1,-1,-1,-1] a\r\n/a/b c.jpg");
+  Save("list", "manager.zvl",
+       "#EXTZVL\r\n#EXTINF: [10,20,110,70, 0,25,400,250] Der Turm\r\n/bilder/turm.jpg\r\n"
+       "#EXTINF: [-1,-1,-1,-1, 0,0,300,300] \r\n/bilder/see.png\r\n"
+       "#EXTINF: [5,5,50,50, -1,-1,-1,-1] Auswahl ohne Vorschau\r\nrelativ/bild.tga\r\n");
+  Save("list", "quick_import.zvl",
+       "#EXTZVL\r\n#EXTINF: [-1,-1,-1,-1, -1,-1,-1,-1]\r\n/home/a/1.jpg\r\n"
+       "#EXTINF: [-1,-1,-1,-1, -1,-1,-1,-1]\r\n/home/a/2.pcx\r\n");
+  Save("list", "empty.zvl", "#EXTZVL\r\n");
+  Save("list", "lower_case_lf.zvl", "#extzvl\n#EXTINF: [0,0,10,10, 0,0,20,20] klein\nbild.tif\n");
+  Save("list", "brackets_in_comment.zvl",
+       "#EXTZVL\r\n#EXTINF: [1,2,3,4, 5,6,7,8] [Ecke] ]innen[ 100%\r\n/x/%s%d.jpg\r\n");
+  Save("list", "odd_numbers.zvl",
+       "#EXTZVL\n#EXTINF: [ -3 , 4,5,6,  7,8,9,10]\nh.jpg\n#EXTINF: [1,2,3,4,5,6,7,99999999999]x\ni.jpg\n"
+       "#EXTINF: [1,2,3]\nj.jpg\n#EXTINF: ]1,2[\nk.jpg\n");
+  Save("list", "missing_path.zvl", "#EXTZVL\r\n#EXTINF: [-1,-1,-1,-1, -1,-1,-1,-1] a\r\na.jpg\r\n#EXTINF: b");
+  Save("list", "no_final_line_end.zvl", "#EXTZVL\r\n#EXTINF: [-1,-1,-1,-1, -1,-1,-1,-1] a\r\n/a/b c.jpg");
   const char bytes[] = "#EXTZVL\n#EXTINF: [0,0,1,1, 0,0,2,2] \xe4\xf6\xfc\xdf\n/bilder/gr\xfc\xdf.jpg\n\0\n\r\n";
-  SaveText("list", "bytes.zvl", std::string(bytes, sizeof bytes - 1));
-  SaveText("list", "not_a_list.zvl", "#EXTZVL \r\n#EXTINF: [-1,-1,-1,-1, -1,-1,-1,-1]\r\na.jpg\r\n");
+  Save("list", "bytes.zvl", std::string(bytes, sizeof bytes - 1));
+  Save("list", "not_a_list.zvl", "#EXTZVL \r\n#EXTINF: [-1,-1,-1,-1, -1,-1,-1,-1]\r\na.jpg\r\n");
 }
 
 void IniSeeds() {
-  SaveText("ini", "dialog_written.cfg",
-           "[TEILE]\r\nx=8\r\ny=5\r\n[FENSTER]\r\nshowfile=0\r\n[PUZZLE]\r\nfile=defmaske.png\r\ntransparenz=0\r\n"
-           "zufall=0\r\n[AUTO]\r\ndelay=3\r\n");
-  SaveText("ini", "hand_edited.cfg",
-           "; Zorvik\n[teile]\n X = 12 \ny=-3\n\n[Puzzle]\nFILE = holz.png\ntransparenz=150\n[auto]\ndelay=12abc\n");
-  SaveText("ini", "out_of_range.cfg",
-           "[TEILE]\nx=500\ny=0\n[AUTO]\ndelay=-1\n[PUZZLE]\ntransparenz=-20\nzufall=7\n[FENSTER]\nshowfile=2\n");
-  SaveText("ini", "huge_numbers.cfg", "[TEILE]\nx=99999999999999999999\ny=-99999999999\n[AUTO]\ndelay=4294967296\n");
-  SaveText("ini", "empty_values.cfg", "[PUZZLE]\nfile=\ntransparenz=\n[TEILE]\nx=\n");
-  SaveText("ini", "duplicates.cfg", "[TEILE]\nx=3\n[TEILE]\nx=4\n[teile]\nX=5\nx=6\n");
-  SaveText("ini", "no_final_line_end.cfg", "[AUTO]\r\ndelay=7");
-  SaveText("ini", "keys_before_sections.cfg", "x=9\ndelay=9\n[TEILE]\n[AUTO]\n");
-  SaveText("ini", "odd_lines.cfg",
-           "[TEILE\nx=2\n[ TEILE ]\n=7\nx==3\n[]\n[PUZZLE]]\nfile=a]b.png\n  [AUTO]  \n delay =\t8\n");
+  Save("ini", "dialog_written.cfg",
+       "[TEILE]\r\nx=8\r\ny=5\r\n[FENSTER]\r\nshowfile=0\r\n[PUZZLE]\r\nfile=defmaske.png\r\ntransparenz=0\r\n"
+       "zufall=0\r\n[AUTO]\r\ndelay=3\r\n");
+  Save("ini", "hand_edited.cfg",
+       "; Zorvik\n[teile]\n X = 12 \ny=-3\n\n[Puzzle]\nFILE = holz.png\ntransparenz=150\n[auto]\ndelay=12abc\n");
+  Save("ini", "out_of_range.cfg",
+       "[TEILE]\nx=500\ny=0\n[AUTO]\ndelay=-1\n[PUZZLE]\ntransparenz=-20\nzufall=7\n[FENSTER]\nshowfile=2\n");
+  Save("ini", "huge_numbers.cfg", "[TEILE]\nx=99999999999999999999\ny=-99999999999\n[AUTO]\ndelay=4294967296\n");
+  Save("ini", "empty_values.cfg", "[PUZZLE]\nfile=\ntransparenz=\n[TEILE]\nx=\n");
+  Save("ini", "duplicates.cfg", "[TEILE]\nx=3\n[TEILE]\nx=4\n[teile]\nX=5\nx=6\n");
+  Save("ini", "no_final_line_end.cfg", "[AUTO]\r\ndelay=7");
+  Save("ini", "keys_before_sections.cfg", "x=9\ndelay=9\n[TEILE]\n[AUTO]\n");
+  Save("ini", "odd_lines.cfg",
+       "[TEILE\nx=2\n[ TEILE ]\n=7\nx==3\n[]\n[PUZZLE]]\nfile=a]b.png\n  [AUTO]  \n delay =\t8\n");
   const char bytes[] = "[PUZZLE]\nfile=gr\xfc\xdf%s.png\n[TE\0ILE]\nx=3\n";
-  SaveText("ini", "bytes.cfg", std::string(bytes, sizeof bytes - 1));
-  SaveText("ini", "empty.cfg", "");
+  Save("ini", "bytes.cfg", std::string(bytes, sizeof bytes - 1));
+  Save("ini", "empty.cfg", "");
 }
 
 }  // namespace

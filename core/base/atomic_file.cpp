@@ -10,10 +10,13 @@
 #include <vector>
 
 #include "base/file_bytes.h"
+#include "base/test_seams.h"
 
 namespace {
 
-FileWriteFaults s_faults;
+const FileWriteFaults& Faults() {
+  return CurrentTestSeams().writeFaults;
+}
 
 std::string DirectoryOf(const std::string& path) {
   const size_t slash = path.rfind('/');
@@ -77,7 +80,7 @@ std::string TemporaryNameFor(const std::string& target) {
 }
 
 int CreateTemporary(std::string* temp) {
-  if (s_faults.refuseNewFiles) {
+  if (Faults().refuseNewFiles) {
     errno = EACCES;
     return -1;
   }
@@ -103,7 +106,7 @@ bool OverwriteFrom0(int fd, const std::string& bytes, long long failAfterBytes) 
   return ftruncate(fd, static_cast<off_t>(bytes.size())) == 0 && fsync(fd) == 0;
 }
 
-bool RewriteInPlace(const std::string& target, const std::string& bytes, bool faultAtLastStep) {
+bool RewriteInPlace(const std::string& target, const std::string& bytes) {
   // The old bytes stay in memory so that a failed write can be undone.
   std::string old;
   if (ReadWholeFile(target, &old) != FileReadStatus::Ok) return false;
@@ -114,15 +117,15 @@ bool RewriteInPlace(const std::string& target, const std::string& bytes, bool fa
     close(fd);
     return false;
   }
-  bool ok = OverwriteFrom0(fd, bytes, s_faults.failInPlaceAfterBytes) && !faultAtLastStep;
+  bool ok = OverwriteFrom0(fd, bytes, Faults().failInPlaceAfterBytes) && !Faults().failLastStep;
   // Nothing more can be done when putting the old bytes back fails as well.
-  if (!ok && !s_faults.failRestore) OverwriteFrom0(fd, old, -1);
+  if (!ok && !Faults().failRestore) OverwriteFrom0(fd, old, -1);
   return close(fd) == 0 && ok;
 }
 
 }  // namespace
 
-bool ReplaceFileAtomically(const std::string& path, const std::string& bytes, bool faultAtLastStep) {
+bool ReplaceFileAtomically(const std::string& path, const std::string& bytes) {
   std::string target;
   mode_t mode = 0;
   bool exists = false;
@@ -130,18 +133,14 @@ bool ReplaceFileAtomically(const std::string& path, const std::string& bytes, bo
   std::string temp = TemporaryNameFor(target);
   const int fd = CreateTemporary(&temp);
   // A directory without room or permission for new files: only an existing file can be saved.
-  if (fd < 0) return exists && RewriteInPlace(target, bytes, faultAtLastStep);
+  if (fd < 0) return exists && RewriteInPlace(target, bytes);
   bool ok = WriteAllAt(fd, bytes.data(), bytes.size()) && fchmod(fd, mode) == 0 && fsync(fd) == 0;
   ok = (close(fd) == 0) && ok;
-  ok = ok && !faultAtLastStep && rename(temp.c_str(), target.c_str()) == 0;
+  ok = ok && !Faults().failLastStep && rename(temp.c_str(), target.c_str()) == 0;
   if (!ok) {
     unlink(temp.c_str());
     return false;
   }
   SyncDirectory(DirectoryOf(target));
   return true;
-}
-
-void SetFileWriteFaultsForTesting(const FileWriteFaults& faults) {
-  s_faults = faults;
 }

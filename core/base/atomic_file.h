@@ -14,21 +14,5 @@
 // that takes no new files. True only once the new bytes are synced to disk.
 // On any failure false is returned and the temporary file is removed; the old
 // file is left byte for byte (in place, as far as putting it back succeeds).
-// `faultAtLastStep` is a test hook: everything is written and synced, then the
-// rename is skipped as if it had failed (in place: the old bytes are put back).
-bool ReplaceFileAtomically(const std::string& path, const std::string& bytes, bool faultAtLastStep = false);
-
-// Test hook, process-wide: failures injected into every later replacement
-// until the hook is set again (a default-built value turns them all off).
-struct FileWriteFaults {
-  // The temporary file cannot be created, as in a directory without write
-  // permission (which root would not see).
-  bool refuseNewFiles = false;
-  // The in-place write of the new bytes fails once this many of them are
-  // written; at or beyond their length it fails before the truncation.
-  // -1: never.
-  long long failInPlaceAfterBytes = -1;
-  // Putting the old bytes back after a failed in-place write fails too.
-  bool failRestore = false;
-};
-void SetFileWriteFaultsForTesting(const FileWriteFaults& faults);
+// Tests inject failures through test_seams.h.
+bool ReplaceFileAtomically(const std::string& path, const std::string& bytes);

@@ -102,6 +102,3 @@ ListWriteStatus WriteListEntries(const std::string& file, const std::vector<List
 // Whole list texts of the two writers, with CR LF line ends.
 std::string ManagerListText(const std::vector<ManagerListEntry>& entries);
 std::string QuickImportListText(const std::vector<std::string>& paths);
-
-// Test hook: while set, every list write fails at its last step.
-void SetListWriteFaultForTesting(bool fail);

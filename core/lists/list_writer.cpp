@@ -4,15 +4,13 @@
 
 namespace {
 
-bool s_writeFault = false;
-
 constexpr char kHeaderLine[] = "#EXTZVL\r\n";
 constexpr char kNoRegionInfoLine[] = "#EXTINF: [-1,-1,-1,-1, -1,-1,-1,-1]\r\n";
 
 }  // namespace
 
 ListWriteStatus WriteListText(const std::string& file, const std::string& text) {
-  return ReplaceFileAtomically(file, text, s_writeFault) ? ListWriteStatus::Ok : ListWriteStatus::CannotCreate;
+  return ReplaceFileAtomically(file, text) ? ListWriteStatus::Ok : ListWriteStatus::CannotCreate;
 }
 
 bool HasLineEnd(const std::string& text) {
@@ -84,8 +82,4 @@ std::string QuickImportListText(const std::vector<std::string>& paths) {
     text += "\r\n";
   }
   return text;
-}
-
-void SetListWriteFaultForTesting(bool fail) {
-  s_writeFault = fail;
 }

@@ -7,8 +7,6 @@
 
 namespace {
 
-bool s_writeFault = false;
-
 // Editors on Windows may put a UTF-8 byte-order mark first; the lines start
 // after it.
 size_t TextStart(const std::string& text) {
@@ -164,9 +162,5 @@ bool IniWriteValue(const std::string& file, const std::string& section, const st
   std::string text;
   const FileReadStatus status = ReadWholeFile(file, &text);
   if (status == FileReadStatus::Unreadable) return false;
-  return ReplaceFileAtomically(file, WithValue(std::move(text), section, key, value), s_writeFault);
-}
-
-void SetIniWriteFaultForTesting(bool fail) {
-  s_writeFault = fail;
+  return ReplaceFileAtomically(file, WithValue(std::move(text), section, key, value));
 }

@@ -23,6 +23,3 @@ std::optional<std::string> IniReadValue(const std::string& file, const std::stri
 // file's lines.
 bool IniWriteValue(const std::string& file, const std::string& section, const std::string& key,
                    const std::string& value);
-
-// Test hook: while set, every write fails at its last step (see atomic_file.h).
-void SetIniWriteFaultForTesting(bool fail);

@@ -12,19 +12,9 @@
 #include <vector>
 
 #include "base/directory_listing.h"
+#include "base/test_seams.h"
 
 namespace {
-
-// Function-local so that it is ready for the settings store's static constructor.
-std::string& ProgramDirOverride() {
-  static std::string dir;
-  return dir;
-}
-
-bool& OverrideHoldsOwnFiles() {
-  static bool holds = true;
-  return holds;
-}
 
 std::string ExecutablePath() {
   std::vector<char> buffer(4096);
@@ -79,8 +69,8 @@ ProgramFolders ChooseProgramFolders(const std::string& programDir, bool holdsOwn
 
 ProgramFolders GetProgramFolders() {
   const std::string dir = GetProgramDir();
-  bool holds = OverrideHoldsOwnFiles();
-  if (ProgramDirOverride().empty()) {
+  bool holds = CurrentTestSeams().programDirHoldsOwnFiles;
+  if (CurrentTestSeams().programDir.empty()) {
     // Whether the program has its files beside it does not change while it runs.
     static const bool holdsOwnFiles = HoldsOwnFiles(dir);
     holds = holdsOwnFiles;
@@ -90,7 +80,8 @@ ProgramFolders GetProgramFolders() {
 }
 
 std::string GetProgramDir() {
-  if (!ProgramDirOverride().empty()) return ProgramDirOverride();
+  const std::string& chosen = CurrentTestSeams().programDir;
+  if (!chosen.empty()) return chosen;
   const std::string exe = ExecutablePath();
   const size_t slash = exe.rfind('/');
   if (slash == std::string::npos) return std::string();
@@ -143,9 +134,4 @@ std::vector<std::string> ListTemplateNames() {
     if (!known) names.push_back(own);
   }
   return names;
-}
-
-void SetProgramDirForTesting(const std::string& dir, bool holdsOwnFiles) {
-  ProgramDirOverride() = dir;
-  OverrideHoldsOwnFiles() = holdsOwnFiles;
 }

@@ -17,6 +17,7 @@
 #include <vector>
 
 // Directory of the running executable, without a trailing slash; may be empty.
+// A test may name another one (base/test_seams.h).
 std::string GetProgramDir();
 
 struct ProgramFolders {
@@ -50,8 +51,3 @@ std::vector<std::string> ListTemplateNames();
 // appended to `dir` with a "/" (or taken alone when `dir` is empty). Every "\"
 // of the name becomes "/", so names written on Windows still resolve.
 std::string JoinProgramPath(const std::string& dir, const std::string& name);
-
-// Makes GetProgramDir() return `dir`, counted as a folder with (or, for an
-// installed program, without) its own files; the empty string restores the
-// real one.
-void SetProgramDirForTesting(const std::string& dir, bool holdsOwnFiles = true);

@@ -2,8 +2,6 @@
 // files, in place where it does not, and never losing the old bytes.
 #include <sys/stat.h>
 #include <unistd.h>
-#include "tests/temp_dir.h"
-#include "tests/test_files.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -12,9 +10,12 @@
 
 #include <gtest/gtest.h>
 
-#include "lists/list_file.h"
 #include "base/atomic_file.h"
+#include "lists/list_file.h"
 #include "settings/ini_file.h"
+#include "tests/support/files.h"
+#include "tests/support/temp_dir.h"
+#include "tests/support/test_seams_guard.h"
 
 namespace {
 
@@ -48,20 +49,6 @@ const Change kChanges[] = {
     {"shorter", std::string(5000, 'k') + ".png", "b.png"},
 };
 
-class ScopedFaults {
- public:
-  explicit ScopedFaults(const FileWriteFaults& faults) { SetFileWriteFaultsForTesting(faults); }
-  ~ScopedFaults() { SetFileWriteFaultsForTesting(FileWriteFaults{}); }
-  ScopedFaults(const ScopedFaults&) = delete;
-  ScopedFaults& operator=(const ScopedFaults&) = delete;
-};
-
-FileWriteFaults RefusingNewFiles() {
-  FileWriteFaults faults;
-  faults.refuseNewFiles = true;
-  return faults;
-}
-
 struct stat StatOf(const std::string& path) {
   struct stat st {};
   EXPECT_EQ(stat(path.c_str(), &st), 0) << path;
@@ -86,7 +73,7 @@ TEST(FileSave, FolderRefusingNewFilesIsSavedInPlace) {
       ASSERT_EQ(chmod(file.c_str(), 0604), 0);
       const ino_t inode = StatOf(file).st_ino;
       {
-        ScopedFaults faults(RefusingNewFiles());
+        TestSeamsGuard faults(RefusingNewFiles());
         EXPECT_TRUE(s.save(file, c.after));
       }
       EXPECT_EQ(ReadBytes(file), s.contents(c.after));
@@ -114,7 +101,7 @@ TEST(FileSave, FailedInPlaceWritePutsTheOldBytesBack) {
         FileWriteFaults fail = RefusingNewFiles();
         fail.failInPlaceAfterBytes = stop;
         {
-          ScopedFaults faults(fail);
+          TestSeamsGuard faults(fail);
           EXPECT_FALSE(s.save(file, c.after));
         }
         EXPECT_EQ(ReadBytes(file), old);
@@ -133,13 +120,12 @@ TEST(FileSave, InPlaceFailsAtItsLastStepWithTheWriteHooks) {
   const std::string oldList = QuickImportListText({"alt.jpg"});
   WriteBytes(settings, oldSettings);
   WriteBytes(list, oldList);
-  ScopedFaults faults(RefusingNewFiles());
-  SetIniWriteFaultForTesting(true);
-  SetListWriteFaultForTesting(true);
+  FileWriteFaults fail = RefusingNewFiles();
+  fail.failLastStep = true;
+  TestSeamsGuard faults(fail);
   const bool settingsSaved = IniWriteValue(settings, "PUZZLE", "file", "neu.png");
   const ListWriteStatus listSaved = WriteListText(list, QuickImportListText({"neu.jpg"}));
-  SetIniWriteFaultForTesting(false);
-  SetListWriteFaultForTesting(false);
+  faults.Restore();
   EXPECT_FALSE(settingsSaved);
   EXPECT_EQ(listSaved, ListWriteStatus::CannotCreate);
   EXPECT_EQ(ReadBytes(settings), oldSettings);
@@ -155,7 +141,7 @@ TEST(FileSave, FailedPuttingBackStillReportsTheFailure) {
     FileWriteFaults fail = RefusingNewFiles();
     fail.failInPlaceAfterBytes = 10;
     fail.failRestore = true;
-    ScopedFaults faults(fail);
+    TestSeamsGuard faults(fail);
     EXPECT_FALSE(s.save(file, "neu.png"));
     EXPECT_EQ(Names(dir.Path()), std::vector<std::string>{s.fileName});
   }
@@ -166,7 +152,7 @@ TEST(FileSave, FolderRefusingNewFilesCreatesNothing) {
     SCOPED_TRACE(s.name);
     TestDir dir;
     ASSERT_EQ(symlink("ziel", dir.File("tot").c_str()), 0);
-    ScopedFaults faults(RefusingNewFiles());
+    TestSeamsGuard faults(RefusingNewFiles());
     EXPECT_FALSE(s.save(dir.File(s.fileName), "neu.png"));
     EXPECT_FALSE(s.save(dir.File("tot"), "neu.png"));  // a dangling link's target
     EXPECT_EQ(Names(dir.Path()), std::vector<std::string>{"tot"});
@@ -183,7 +169,7 @@ TEST(FileSave, InPlaceFollowsLinksAndRefusesWhatIsNoRegularFile) {
     ASSERT_EQ(symlink("echt", link.c_str()), 0);
     const std::string fifo = dir.File("fifo");
     ASSERT_EQ(mkfifo(fifo.c_str(), 0644), 0);
-    ScopedFaults faults(RefusingNewFiles());
+    TestSeamsGuard faults(RefusingNewFiles());
     EXPECT_TRUE(s.save(link, "neu.png"));
     struct stat st;
     ASSERT_EQ(lstat(link.c_str(), &st), 0);

@@ -1,4 +1,4 @@
-// BMP: every variant written byte by byte (tests/bmp_bytes.h) from one source
+// BMP: every variant written byte by byte (tests/support/bmp_bytes.h) from one source
 // picture must decode to exactly that picture; hand-made run-length streams,
 // broken headers and files cut short must give the documented result.
 #include <cstdint>
@@ -9,8 +9,8 @@
 #include <gtest/gtest.h>
 
 #include "imaging/decoders.h"
-#include "tests/bmp_bytes.h"
-#include "tests/core/decoded_picture.h"
+#include "tests/support/bmp_bytes.h"
+#include "tests/support/decoded_picture.h"
 
 namespace {
 

@@ -13,12 +13,12 @@
 #include <gtest/gtest.h>
 
 #include "imaging/rgb_image.h"
-#include "tests/bmp_bytes.h"
-#include "tests/gif_bytes.h"
-#include "tests/heif_bytes.h"
-#include "tests/temp_dir.h"
-#include "tests/test_files.h"
-#include "tests/webp_bytes.h"
+#include "tests/support/bmp_bytes.h"
+#include "tests/support/files.h"
+#include "tests/support/gif_bytes.h"
+#include "tests/support/heif_bytes.h"
+#include "tests/support/temp_dir.h"
+#include "tests/support/webp_bytes.h"
 
 namespace {
 

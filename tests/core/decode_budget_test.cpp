@@ -13,44 +13,27 @@
 #include <vector>
 
 #include "imaging/decoders.h"
-#include "tests/temp_dir.h"
-#include "tests/tga_bytes.h"
-#include "tests/tiff_bytes.h"
+#include "imaging/png_writer.h"
+#include "tests/support/decoded_picture.h"
+#include "tests/support/files.h"
+#include "tests/support/jpeg_bytes.h"
+#include "tests/support/temp_dir.h"
+#include "tests/support/tga_bytes.h"
+#include "tests/support/tiff_bytes.h"
+#include "tests/support/tiff_file.h"
 
 namespace {
 
 using Bytes = std::string;
-using Decoder = PixelBlock (*)(PictureSource*, int*, int*);
+using decoded::Decoder;
 
-struct Result {
-  bool ok = false;
-  int w = 0, h = 0;
-  std::vector<uint8_t> rgb;
-};
+using decoded::Picture;
 
-Result Decode(Decoder decode, const Bytes& file, uint64_t budget = kMaxPixelBytes, bool turn = true) {
-  Result r;
-  PictureSource* source = OpenPictureMemory(reinterpret_cast<const uint8_t*>(file.data()), file.size());
-  if (!source) return r;
-  source->options.budget = budget;
-  source->options.cameraOrientation = turn;
-  PixelBlock bits = decode(source, &r.w, &r.h);
-  ClosePictureFile(source);
-  if (!bits) return r;
-  r.ok = true;
-  r.rgb.assign(bits.get(), bits.get() + static_cast<size_t>(r.w) * r.h * 3);
-  return r;
-}
-
-Bytes ReadFile(const std::string& path) {
-  Bytes b;
-  FILE* f = std::fopen(path.c_str(), "rb");
-  if (!f) return b;
-  char chunk[4096];
-  size_t n;
-  while ((n = std::fread(chunk, 1, sizeof chunk, f)) > 0) b.append(chunk, n);
-  std::fclose(f);
-  return b;
+Picture Decode(Decoder decode, const Bytes& file, uint64_t budget = kMaxPixelBytes, bool turn = true) {
+  DecodeOptions options;
+  options.budget = budget;
+  options.cameraOrientation = turn;
+  return decoded::Decode(decode, file, options);
 }
 
 struct JpegSetup {
@@ -59,40 +42,12 @@ struct JpegSetup {
 };
 
 Bytes EncodeJpeg(const JpegSetup& s) {
-  jpeg_compress_struct c;
-  jpeg_error_mgr errors;
-  c.err = jpeg_std_error(&errors);
-  jpeg_create_compress(&c);
-  unsigned char* out = nullptr;
-  unsigned long size = 0;
-  jpeg_mem_dest(&c, &out, &size);
-  c.image_width = static_cast<JDIMENSION>(s.w);
-  c.image_height = static_cast<JDIMENSION>(s.h);
-  c.input_components = s.components;
-  c.in_color_space = s.components == 1 ? JCS_GRAYSCALE : JCS_RGB;
-  jpeg_set_defaults(&c);
-  if (s.progressive) jpeg_simple_progression(&c);
-  jpeg_start_compress(&c, TRUE);
-  std::vector<uint8_t> row(static_cast<size_t>(s.w) * s.components);
-  while (c.next_scanline < c.image_height) {
-    for (size_t i = 0; i < row.size(); ++i) row[i] = static_cast<uint8_t>(i * 7 + c.next_scanline * 3);
-    JSAMPROW p = row.data();
-    jpeg_write_scanlines(&c, &p, 1);
-  }
-  jpeg_finish_compress(&c);
-  jpeg_destroy_compress(&c);
-  Bytes file(reinterpret_cast<const char*>(out), size);
-  std::free(out);
-  return file;
-}
-
-// The file with its frame header (SOF0 or SOF2) claiming w x h.
-Bytes Claiming(Bytes file, unsigned w, unsigned h) {
-  size_t sof = file.find("\xFF\xC0");
-  if (sof == Bytes::npos) sof = file.find("\xFF\xC2");
-  file[sof + 5] = static_cast<char>(h >> 8), file[sof + 6] = static_cast<char>(h & 0xFF);
-  file[sof + 7] = static_cast<char>(w >> 8), file[sof + 8] = static_cast<char>(w & 0xFF);
-  return file;
+  JpegLayout l;
+  l.width = s.w, l.height = s.h, l.components = s.components, l.progressive = s.progressive;
+  l.input = s.components == 1 ? JCS_GRAYSCALE : JCS_RGB;
+  return JpegBytes(l, [&s](int y, uint8_t* row) {
+    for (size_t i = 0; i < static_cast<size_t>(s.w) * s.components; ++i) row[i] = static_cast<uint8_t>(i * 7 + y * 3);
+  });
 }
 
 // Exif orientation 6 in an APP1 segment right after SOI.
@@ -133,20 +88,9 @@ TEST(DecodeBudget, JpegCountsPictureCoefficientsAndBand) {
 
 TEST(DecodeBudget, PngCountsPictureAndRowTable) {
   TestDir dir;
-  std::vector<uint8_t> rgb(64 * 48 * 3, 7);
-  FILE* f = std::fopen(dir.File("p.png").c_str(), "wb");
-  ASSERT_NE(f, nullptr);
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-  png_infop info = png_create_info_struct(png);
-  png_init_io(png, f);
-  png_set_IHDR(png, info, 64, 48, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
-               PNG_FILTER_TYPE_DEFAULT);
-  png_write_info(png, info);
-  for (int y = 0; y < 48; ++y) png_write_row(png, rgb.data() + y * 64 * 3);
-  png_write_end(png, nullptr);
-  png_destroy_write_struct(&png, &info);
-  std::fclose(f);
-  ExpectNeeds(DecodePng, ReadFile(dir.File("p.png")), 64 * 48 * 3 + 48 * sizeof(png_bytep), "png");
+  const std::vector<uint8_t> rgb(64 * 48 * 3, 7);
+  ASSERT_TRUE(WritePngRgb(dir.File("p.png"), rgb.data(), 64, 48));
+  ExpectNeeds(DecodePng, ReadBytes(dir.File("p.png")), 64 * 48 * 3 + 48 * sizeof(png_bytep), "png");
 }
 
 TEST(DecodeBudget, TgaCountsThePicture) {
@@ -159,23 +103,13 @@ TEST(DecodeBudget, TgaCountsThePicture) {
 TEST(DecodeBudget, TiffHoldsOneStripOfRaster) {
   TestDir dir;
   const std::string path = dir.File("s.tif");
-  TIFF* tif = TIFFOpen(path.c_str(), "w");
-  ASSERT_NE(tif, nullptr);
-  TIFFSetField(tif, TIFFTAG_IMAGEWIDTH, 64);
-  TIFFSetField(tif, TIFFTAG_IMAGELENGTH, 64);
-  TIFFSetField(tif, TIFFTAG_BITSPERSAMPLE, 8);
-  TIFFSetField(tif, TIFFTAG_SAMPLESPERPIXEL, 3);
-  TIFFSetField(tif, TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_RGB);
-  TIFFSetField(tif, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG);
-  TIFFSetField(tif, TIFFTAG_ROWSPERSTRIP, 8);
-  std::vector<uint8_t> row(64 * 3);
-  for (uint32_t y = 0; y < 64; ++y) {
-    for (size_t i = 0; i < row.size(); ++i) row[i] = static_cast<uint8_t>(i + y);
-    TIFFWriteScanline(tif, row.data(), y, 0);
-  }
-  TIFFClose(tif);
+  TiffLayout l;
+  l.width = l.height = 64, l.rowsPerStrip = 8;
+  ASSERT_TRUE(WriteTiff(path, l, [](int, uint16_t, uint32_t y, uint8_t* row) {
+    for (size_t i = 0; i < 64 * 3; ++i) row[i] = static_cast<uint8_t>(i + y);
+  }));
   const uint64_t picture = 64 * 64 * 3, rasterStrip = 64 * 8 * 4, strip = 64 * 8 * 3;
-  ExpectNeeds(DecodeTiff, ReadFile(path), picture + rasterStrip + strip, "tiff");
+  ExpectNeeds(DecodeTiff, ReadBytes(path), picture + rasterStrip + strip, "tiff");
   // The whole raster alone would be more than that.
   EXPECT_GT(64u * 64 * 4, rasterStrip + strip);
 }
@@ -184,7 +118,7 @@ TEST(DecodeBudget, TiffHoldsOneStripOfRaster) {
 TEST(DecodeBudget, DefaultBudgetIsTheLimitForEverythingTogether) {
   // 4:2:0 progressive of 26000 x 26000 backed by a file large enough: 2 GB
   // of picture and 2 GB of coefficients.
-  Bytes file = Claiming(EncodeJpeg({16, 16, 3, true}), 26000, 26000);
+  Bytes file = ClaimingJpegSize(EncodeJpeg({16, 16, 3, true}), 26000, 26000);
   const Bytes comment = Bytes("\xFF\xFE\xEA\x62", 4) + Bytes(60000, 'x');
   file.insert(2, comment + comment);
   ASSERT_GT(file.size() * 8192, 26000ull * 26000);
@@ -198,16 +132,16 @@ TEST(DecodeFileSize, JpegBacksAtMost8192PixelsPerByte) {
   const Bytes small = EncodeJpeg({16, 16, 3, false});
   const unsigned n = static_cast<unsigned>(small.size());
   ASSERT_LT(n, 65535u);
-  const Result backed = Decode(DecodeJpeg, Claiming(small, 8192, n));
+  const Picture backed = Decode(DecodeJpeg, ClaimingJpegSize(small, 8192, n));
   EXPECT_TRUE(backed.ok);
-  EXPECT_EQ(backed.h, static_cast<int>(n));
-  EXPECT_FALSE(Decode(DecodeJpeg, Claiming(small, 8192, n + 1)).ok);
+  EXPECT_EQ(backed.height, static_cast<int>(n));
+  EXPECT_FALSE(Decode(DecodeJpeg, ClaimingJpegSize(small, 8192, n + 1)).ok);
   // The same claim from a progressive file, and one turned on its side.
   const Bytes progressive = EncodeJpeg({16, 16, 3, true});
   const unsigned p = static_cast<unsigned>(progressive.size());
-  EXPECT_TRUE(Decode(DecodeJpeg, Claiming(progressive, 8192, p)).ok);
-  EXPECT_FALSE(Decode(DecodeJpeg, Claiming(progressive, 8192, p + 1)).ok);
-  EXPECT_FALSE(Decode(DecodeJpeg, TurnedRight(Claiming(small, 8192, n + 40))).ok);
+  EXPECT_TRUE(Decode(DecodeJpeg, ClaimingJpegSize(progressive, 8192, p)).ok);
+  EXPECT_FALSE(Decode(DecodeJpeg, ClaimingJpegSize(progressive, 8192, p + 1)).ok);
+  EXPECT_FALSE(Decode(DecodeJpeg, TurnedRight(ClaimingJpegSize(small, 8192, n + 40))).ok);
 }
 
 // Deflate unpacks at most 1032 bytes from one: strips that share their bytes
@@ -217,9 +151,9 @@ TEST(DecodeFileSize, TiffStripsSharingTheirBytesAreRefused) {
   const Bytes honest = tiff_bytes::DeflatedZeroTiff(1000, 1000, 64, false);
   EXPECT_LT(shared.size() * 1032, 1000u * 1000 * 3);
   EXPECT_FALSE(Decode(DecodeTiff, shared).ok);
-  const Result r = Decode(DecodeTiff, honest);
+  const Picture r = Decode(DecodeTiff, honest);
   ASSERT_TRUE(r.ok);
-  EXPECT_EQ(r.w, 1000);
+  EXPECT_EQ(r.width, 1000);
   EXPECT_EQ(r.rgb, std::vector<uint8_t>(1000 * 1000 * 3, 0));
 }
 
@@ -238,39 +172,23 @@ void PrintTo(const TiffSpec& s, std::ostream* os) {
   *os << s.name;
 }
 
-bool WriteTiff(const std::string& path, const TiffSpec& s) {
-  TIFF* tif = TIFFOpen(path.c_str(), "w");
-  if (!tif) return false;
-  TIFFSetField(tif, TIFFTAG_IMAGEWIDTH, s.w);
-  TIFFSetField(tif, TIFFTAG_IMAGELENGTH, s.h);
-  TIFFSetField(tif, TIFFTAG_BITSPERSAMPLE, 8);
-  TIFFSetField(tif, TIFFTAG_SAMPLESPERPIXEL, s.samples);
-  TIFFSetField(tif, TIFFTAG_PHOTOMETRIC, s.photometric);
-  TIFFSetField(tif, TIFFTAG_COMPRESSION, s.compression);
-  TIFFSetField(tif, TIFFTAG_ORIENTATION, s.orientation);
-  TIFFSetField(tif, TIFFTAG_PLANARCONFIG, s.planar);
-  if (s.compression == COMPRESSION_JPEG) TIFFSetField(tif, TIFFTAG_JPEGCOLORMODE, JPEGCOLORMODE_RGB);
-  TIFFSetField(tif, TIFFTAG_ROWSPERSTRIP, s.rowsPerStrip);
-  const uint16_t planes = s.planar == PLANARCONFIG_SEPARATE ? s.samples : 1;
-  const uint16_t perPlane = s.planar == PLANARCONFIG_SEPARATE ? 1 : s.samples;
-  bool ok = true;
-  std::vector<uint8_t> row(static_cast<size_t>(s.w) * perPlane);
-  for (uint16_t p = 0; p < planes; ++p)
-    for (uint32_t y = 0; y < s.h; ++y) {
-      for (uint32_t x = 0; x < s.w; ++x)
-        for (uint16_t c = 0; c < perPlane; ++c)
-          row[x * perPlane + c] = static_cast<uint8_t>(x * 5 + y * 9 + (p + c) * 80 + ((x ^ y) & 15));
-      ok = ok && TIFFWriteScanline(tif, row.data(), y, p) == 1;
-    }
-  TIFFClose(tif);
-  return ok;
+bool WriteSpec(const std::string& path, const TiffSpec& s) {
+  TiffLayout l;
+  l.width = s.w, l.height = s.h, l.samples = s.samples, l.photometric = s.photometric, l.compression = s.compression;
+  l.orientation = s.orientation, l.separatePlanes = s.planar == PLANARCONFIG_SEPARATE, l.rowsPerStrip = s.rowsPerStrip;
+  const uint16_t perPlane = l.separatePlanes ? 1 : s.samples;
+  return WriteTiff(path, l, [&s, perPlane](int, uint16_t p, uint32_t y, uint8_t* row) {
+    for (uint32_t x = 0; x < s.w; ++x)
+      for (uint16_t c = 0; c < perPlane; ++c)
+        row[x * perPlane + c] = static_cast<uint8_t>(x * 5 + y * 9 + (p + c) * 80 + ((x ^ y) & 15));
+  });
 }
 
 // libtiff's whole-picture reader, turned top row first: what the decoder gave
 // before it read in bands. (Tiled files are left out: libtiff 4.5 refuses
 // their tiles when it reads through our procedures instead of a mapping,
 // whole or in bands alike.)
-bool WholeRasterReference(const std::string& path, Result* r) {
+bool WholeRasterReference(const std::string& path, Picture* r) {
   TIFF* tif = TIFFOpen(path.c_str(), "r");
   if (!tif) return false;
   uint32_t w = 0, h = 0;
@@ -280,8 +198,9 @@ bool WholeRasterReference(const std::string& path, Result* r) {
   const bool ok = TIFFReadRGBAImage(tif, w, h, raster.data(), 1) != 0;
   TIFFClose(tif);
   if (!ok) return false;
-  r->w = static_cast<int>(w);
-  r->h = static_cast<int>(h);
+  r->ok = true;
+  r->width = static_cast<int>(w);
+  r->height = static_cast<int>(h);
   for (uint32_t y = 0; y < h; ++y)
     for (uint32_t x = 0; x < w; ++x) {
       const uint32_t p = raster[static_cast<size_t>(h - 1 - y) * w + x];
@@ -323,13 +242,13 @@ class DecodeTiffBands : public testing::TestWithParam<TiffSpec> {};
 TEST_P(DecodeTiffBands, SameBytesAsTheWholePictureReader) {
   TestDir dir;
   const std::string path = dir.File("b.tif");
-  ASSERT_TRUE(WriteTiff(path, GetParam()));
-  Result expected;
+  ASSERT_TRUE(WriteSpec(path, GetParam()));
+  Picture expected;
   ASSERT_TRUE(WholeRasterReference(path, &expected));
-  const Result got = Decode(DecodeTiff, ReadFile(path));
+  const Picture got = Decode(DecodeTiff, ReadBytes(path));
   ASSERT_TRUE(got.ok);
-  EXPECT_EQ(got.w, expected.w);
-  EXPECT_EQ(got.h, expected.h);
+  EXPECT_EQ(got.width, expected.width);
+  EXPECT_EQ(got.height, expected.height);
   EXPECT_TRUE(got.rgb == expected.rgb);
 }
 

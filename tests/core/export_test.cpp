@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/core/fake_show_host.h"
+#include "tests/support/pixel_model.h"
 
 extern char** environ;
 
@@ -34,42 +35,14 @@ const uint8_t kBackground[3] = {58, 110, 165};
 
 Rgb24 ModelResize(const Rgb24& s, int nw, int nh) {
   Rgb24 d(nw, nh);
-  const double sx = static_cast<double>(s.w) / nw, sy = static_cast<double>(s.h) / nh;
-  for (int i = 0; i < nh; ++i) {
-    double q = i * sy;
-    if (q > s.h - 1) q = s.h - 1;
-    if (q < 0) q = 0;
-    const int q0 = static_cast<int>(q), q1 = q0 + 1 < s.h ? q0 + 1 : s.h - 1;
-    const double b0 = (q0 + 1) - q, b1 = q - q0;
-    for (int j = 0; j < nw; ++j) {
-      double u = j * sx;
-      if (u > s.w - 1) u = s.w - 1;
-      if (u < 0) u = 0;
-      const int u0 = static_cast<int>(u), u1 = u0 + 1 < s.w ? u0 + 1 : s.w - 1;
-      const double a0 = (u0 + 1) - u, a1 = u - u0;
-      for (int k = 0; k < 3; ++k) {
-        const double top = s.At(u0, q0)[k] * a0 + s.At(u1, q0)[k] * a1;
-        const double bottom = s.At(u0, q1)[k] * a0 + s.At(u1, q1)[k] * a1;
-        d.At(j, i)[k] = static_cast<uint8_t>(static_cast<int>(b0 * top + b1 * bottom));
-      }
-    }
-  }
+  ::ModelResize(s.px.data(), s.w, s.h, d.px.data(), nw, nh, 3);
   return d;
 }
 
 // White template pixels are left out; every other one gives
 // trunc(D * (1 - a)) + trunc(S * a) per channel.
 void ModelBlend(Rgb24* dst, const Rgb24& src, int x, int y, double a) {
-  for (int ty = 0; ty < src.h; ++ty)
-    for (int tx = 0; tx < src.w; ++tx) {
-      const int px = x + tx, py = y + ty;
-      if (px < 0 || py < 0 || px >= dst->w || py >= dst->h) continue;
-      const uint8_t* s = src.At(tx, ty);
-      if (s[0] == 255 && s[1] == 255 && s[2] == 255) continue;
-      uint8_t* d = dst->At(px, py);
-      for (int k = 0; k < 3; ++k)
-        d[k] = static_cast<uint8_t>(static_cast<int>(d[k] * (1.0 - a)) + static_cast<int>(s[k] * a));
-    }
+  ModelOverlay(dst->px.data(), dst->w, dst->h, src.px.data(), src.w, src.h, x, y, a, 0xFFFFFF, 0, 1);
 }
 
 struct ModelSettings {
@@ -295,17 +268,6 @@ int CountFrames(const std::string& dir) {
   return n;
 }
 
-std::string ReadAll(const std::string& file) {
-  std::string text;
-  if (FILE* f = std::fopen(file.c_str(), "rb")) {
-    char buf[4096];
-    size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) text.append(buf, n);
-    std::fclose(f);
-  }
-  return text;
-}
-
 struct ModelEntry {
   std::string path, info;
   Rgb24 picture;
@@ -403,7 +365,7 @@ TEST_F(ExportCli, FramesMatchTheModel) {
                     "--transparency", "25"},
                    log),
             0)
-      << ReadAll(log);
+      << ReadBytes(log);
 
   const std::vector<Rgb24> expected = ModelExport(s, list, tpl);
   ASSERT_EQ(CountFrames(out), static_cast<int>(expected.size()));
@@ -412,14 +374,14 @@ TEST_F(ExportCli, FramesMatchTheModel) {
     ASSERT_TRUE(show_test::ReadPng(FrameName(out, static_cast<int>(i)), &frame)) << "frame " << i;
     ASSERT_EQ(CountDifferences(frame, expected[i]), 0) << "frame " << i;
   }
-  const std::string messages = ReadAll(log);
+  const std::string messages = ReadBytes(log);
   EXPECT_NE(messages.find("Bild kann nicht geladen werden!"), std::string::npos) << messages;
   EXPECT_NE(messages.find("Alle Bilder wurden angezeigt!"), std::string::npos) << messages;
 }
 
 std::vector<std::string> FrameFiles(const std::string& dir) {
   std::vector<std::string> frames;
-  for (int i = 0; i < CountFrames(dir); ++i) frames.push_back(ReadAll(FrameName(dir, i)));
+  for (int i = 0; i < CountFrames(dir); ++i) frames.push_back(ReadBytes(FrameName(dir, i)));
   return frames;
 }
 
@@ -447,8 +409,8 @@ TEST_F(ExportCli, RelativeEntriesGiveTheSameFramesFromAnyWorkingDirectory) {
                      dir.File("log.txt"), r.cwd),
               0)
         << r.list << " from " << r.cwd;
-    EXPECT_EQ(ReadAll(dir.File("log.txt")).find("Bild kann nicht geladen werden!"), std::string::npos)
-        << ReadAll(dir.File("log.txt"));
+    EXPECT_EQ(ReadBytes(dir.File("log.txt")).find("Bild kann nicht geladen werden!"), std::string::npos)
+        << ReadBytes(dir.File("log.txt"));
     const std::vector<std::string> frames = FrameFiles(out);
     if (first.empty()) {
       first = frames;

@@ -15,6 +15,7 @@
 #include "show/show_core.h"
 #include "show/show_host.h"
 #include "tests/core/show_fixtures.h"
+#include "tests/support/test_seams_guard.h"
 
 class FakeShowHost : public IShowHost {
  public:
@@ -105,12 +106,12 @@ struct ShowHarness {
   explicit ShowHarness(int width = 64, int height = 48) {
     ShowCore::ResetProcessStateForTesting();
     SeedShowRandom(1);
-    SetProgramDirForTesting(dir.Path());
+    seams.SetProgramDir(dir.Path());
     show.ResizeClient(width, height);
   }
-  ~ShowHarness() { SetProgramDirForTesting(""); }
 
   show_test::TempDir dir;
   FakeShowHost host;
   ShowCore show{&host, nullptr};
+  TestSeamsGuard seams;  // last: the real program folder is back before the show ends
 };

@@ -8,8 +8,8 @@
 #include "game/points_rule.h"
 #include "game/quiz_game.h"
 #include "game/results_file.h"
-#include "tests/temp_dir.h"
-#include "tests/test_files.h"
+#include "tests/support/temp_dir.h"
+#include "tests/support/files.h"
 
 namespace {
 

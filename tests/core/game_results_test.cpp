@@ -4,13 +4,14 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/temp_dir.h"
-#include "tests/test_files.h"
+#include "tests/support/files.h"
+#include "tests/support/temp_dir.h"
 
-#include "game/game_score.h"
-#include "game/results_file.h"
 #include "base/atomic_file.h"
 #include "base/make_folder.h"
+#include "game/game_score.h"
+#include "game/results_file.h"
+#include "tests/support/test_seams_guard.h"
 
 namespace {
 
@@ -114,11 +115,11 @@ TEST(GameResults, FailsWhenBothPlacesRefuse) {
   EXPECT_FALSE(WriteResults(dir.File("stick/abend.zvl"), "x", "", &written));
   EXPECT_EQ(written, "unverändert");
   // With no new files anywhere, only an existing file in the fallback folder can take the results.
-  SetFileWriteFaultsForTesting(FileWriteFaults{true, -1, false});
+  TestSeamsGuard faults(RefusingNewFiles());
   EXPECT_FALSE(WriteResults(dir.File("abend.zvl"), "x", dir.File("ersatz"), &written));
   WriteBytes(dir.File("ersatz/abend-Ergebnisse.csv"), "alt");
   EXPECT_TRUE(WriteResults(dir.File("abend.zvl"), "neu", dir.File("ersatz"), &written));
-  SetFileWriteFaultsForTesting(FileWriteFaults());
+  faults.Restore();
   EXPECT_EQ(written, dir.File("ersatz/abend-Ergebnisse.csv"));
   EXPECT_EQ(ReadBytes(written), "neu");
   EXPECT_FALSE(Exists(dir.File("abend-Ergebnisse.csv")));

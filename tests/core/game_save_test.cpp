@@ -7,8 +7,8 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/temp_dir.h"
-#include "tests/test_files.h"
+#include "tests/support/files.h"
+#include "tests/support/temp_dir.h"
 
 #include "game/data_folder.h"
 #include "game/game_save.h"

@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/temp_dir.h"
-#include "tests/test_files.h"
+#include "tests/support/files.h"
+#include "tests/support/temp_dir.h"
 
 #include "game/game_settings.h"
 #include "settings/process_support.h"

@@ -1,4 +1,4 @@
-// GIF: files made with giflib's encoder (tests/gif_bytes.h) must decode to
+// GIF: files made with giflib's encoder (tests/support/gif_bytes.h) must decode to
 // exactly the colour-map colours of their first frame's indexes, black where
 // the frame is transparent or leaves the canvas uncovered.
 #include <algorithm>
@@ -10,8 +10,8 @@
 #include <gtest/gtest.h>
 
 #include "imaging/decoders.h"
-#include "tests/core/decoded_picture.h"
-#include "tests/gif_bytes.h"
+#include "tests/support/decoded_picture.h"
+#include "tests/support/gif_bytes.h"
 
 namespace {
 

@@ -4,8 +4,6 @@
 #include <sys/resource.h>
 
 #include <cstdint>
-#include <fstream>
-#include <iterator>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -15,8 +13,9 @@
 
 #include "imaging/alpha_over_black.h"
 #include "imaging/decoders.h"
-#include "tests/core/decoded_picture.h"
-#include "tests/heif_bytes.h"
+#include "tests/support/decoded_picture.h"
+#include "tests/support/files.h"
+#include "tests/support/heif_bytes.h"
 
 namespace {
 
@@ -222,9 +221,8 @@ long PeakKb() {
 // A 32 x 24 picture whose alpha image, a grid, claims a canvas of gigabytes:
 // refused before libheif makes its planes.
 TEST(DecodeHeif, ImageOnTheWayFarLargerThanThePictureIsRefused) {
-  std::ifstream in(std::string(ZORVIK_SOURCE_DIR) + "/tests/regressions/heic/alpha_grid_claims_a_huge_canvas.heic",
-                   std::ios::binary);
-  const std::string file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::string file =
+      ReadBytes(std::string(ZORVIK_SOURCE_DIR) + "/tests/regressions/heic/alpha_grid_claims_a_huge_canvas.heic");
   ASSERT_FALSE(file.empty());
   const long before = PeakKb();
   EXPECT_FALSE(Decode(DecodeHeif, file).ok);

@@ -3,8 +3,6 @@
 #include <ftw.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#include "tests/temp_dir.h"
-#include "tests/test_files.h"
 
 #include <algorithm>
 #include <climits>
@@ -22,10 +20,11 @@
 #include "settings/ini_file.h"
 #include "settings/process_support.h"
 #include "settings/program_paths.h"
+#include "tests/support/files.h"
+#include "tests/support/temp_dir.h"
+#include "tests/support/test_seams_guard.h"
 
 namespace {
-
-using ScratchDir = TestDir;
 
 // Every name in the directory, so that a left-over temporary file shows.
 std::vector<std::string> DirectoryNames(const std::string& dir) {
@@ -56,7 +55,7 @@ struct ReadCase {
 };
 
 TEST(IniRead, FindsValuesByWindowsRules) {
-  ScratchDir dir;
+  TestDir dir;
   const std::string file = dir.File("Zorvik.cfg");
   WriteBytes(file,
              "; von Hand geschrieben\r\n"
@@ -112,7 +111,7 @@ TEST(IniRead, OnePairOfMatchingQuotesIsRemoved) {
       {"k=\"a\"b", "\"a\"b"},
       {"k=`a`", "`a`"},
   };
-  ScratchDir dir;
+  TestDir dir;
   const std::string file = dir.File("Zorvik.cfg");
   for (const auto& c : cases) {
     WriteBytes(file, std::string("[A]\r\n") + c.line + "\r\n");
@@ -134,7 +133,7 @@ TEST(IniRead, ByteOrderMarkAtTheStartIsSkipped) {
       {"half a mark", "\xEF\xBB[PUZZLE]\nfile=holz.png\n", std::nullopt},
       {"two marks", bom + bom + "[PUZZLE]\nfile=holz.png\n", std::nullopt},
   };
-  ScratchDir dir;
+  TestDir dir;
   const std::string file = dir.File("Zorvik.cfg");
   for (const auto& c : cases) {
     WriteBytes(file, c.file);
@@ -143,7 +142,7 @@ TEST(IniRead, ByteOrderMarkAtTheStartIsSkipped) {
 }
 
 TEST(IniRead, HostileFilesNeitherCrashNorHang) {
-  ScratchDir dir;
+  TestDir dir;
   const std::string file = dir.File("Zorvik.cfg");
 
   // A line of megabytes, then a normal section.
@@ -168,7 +167,7 @@ TEST(IniRead, HostileFilesNeitherCrashNorHang) {
 }
 
 TEST(IniRead, NonRegularOrOversizedFilesReadAsMissingAndAreNotReplaced) {
-  ScratchDir dir;
+  TestDir dir;
   const std::string fifo = dir.File("fifo.cfg");
   ASSERT_EQ(mkfifo(fifo.c_str(), 0644), 0);
   EXPECT_EQ(IniReadValue(fifo, "A", "k"), std::nullopt);
@@ -221,7 +220,7 @@ TEST(IniWrite, ChangesOnlyWhatItMust) {
       {"quoted value replaced whole", "[P]\nfile = \"alt.png\" \n", "P", "file", "neu.png", "[P]\nfile = neu.png\n"},
   };
   for (const WriteCase& c : cases) {
-    ScratchDir dir;
+    TestDir dir;
     const std::string file = dir.File("Zorvik.cfg");
     if (!c.before.empty()) WriteBytes(file, c.before);
     ASSERT_TRUE(IniWriteValue(file, c.section, c.key, c.value)) << c.name;
@@ -244,7 +243,7 @@ TEST(IniWrite, ByteOrderMarkStaysAndItsFirstSectionIsChanged) {
       {"mark alone", bom, "AUTO", "delay", "3", bom + "[AUTO]\r\ndelay=3\r\n"},
   };
   for (const WriteCase& c : cases) {
-    ScratchDir dir;
+    TestDir dir;
     const std::string file = dir.File("Zorvik.cfg");
     WriteBytes(file, c.before);
     ASSERT_TRUE(IniWriteValue(file, c.section, c.key, c.value)) << c.name;
@@ -254,7 +253,7 @@ TEST(IniWrite, ByteOrderMarkStaysAndItsFirstSectionIsChanged) {
 }
 
 TEST(IniWrite, LineEndsInNamesOrValueAreRefused) {
-  ScratchDir dir;
+  TestDir dir;
   const std::string file = dir.File("Zorvik.cfg");
   WriteBytes(file, "[PUZZLE]\nfile=a.png\n");
   EXPECT_FALSE(IniWriteValue(file, "PUZZLE", "file", "b.png\n[TEILE]"));
@@ -265,14 +264,14 @@ TEST(IniWrite, LineEndsInNamesOrValueAreRefused) {
 }
 
 TEST(IniWrite, InjectedFaultLeavesOldFileAndNoTemporary) {
-  ScratchDir dir;
+  TestDir dir;
   const std::string file = dir.File("Zorvik.cfg");
   const std::string old = "[TEILE]\r\nx=8\r\n";
   WriteBytes(file, old);
-  SetIniWriteFaultForTesting(true);
+  TestSeamsGuard fault(FailingAtLastStep());
   const bool written = IniWriteValue(file, "TEILE", "x", "12");
   const bool created = IniWriteValue(dir.File("neu.cfg"), "TEILE", "x", "12");
-  SetIniWriteFaultForTesting(false);
+  fault.Restore();
   EXPECT_FALSE(written);
   EXPECT_FALSE(created);
   EXPECT_EQ(ReadBytes(file), old);
@@ -280,7 +279,7 @@ TEST(IniWrite, InjectedFaultLeavesOldFileAndNoTemporary) {
 }
 
 TEST(IniWrite, KeepsPermissionsAndReplacesTheLinkTarget) {
-  ScratchDir dir;
+  TestDir dir;
   const std::string real = dir.File("echt.cfg");
   const std::string link = dir.File("Zorvik.cfg");
   WriteBytes(real, "[A]\nk=1\n");
@@ -304,7 +303,7 @@ TEST(IniWrite, KeepsPermissionsAndReplacesTheLinkTarget) {
 
 TEST(IniWrite, ReadOnlyFileOrNewFileInReadOnlyDirectoryIsNotWritten) {
   if (geteuid() == 0) GTEST_SKIP() << "root writes read-only files; the fault hook covers this case";
-  ScratchDir dir;
+  TestDir dir;
   const std::string file = dir.File("Zorvik.cfg");
   const std::string old = "[TEILE]\nx=8\n";
   WriteBytes(file, old);
@@ -328,13 +327,13 @@ class ProcessSupportTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_FALSE(dir_.Path().empty());
-    SetProgramDirForTesting(dir_.Path());
+    seams_.SetProgramDir(dir_.Path());
   }
-  void TearDown() override { SetProgramDirForTesting(""); }
   std::string ConfigPath() const { return dir_.File("Zorvik.cfg"); }
   void WriteConfig(const std::string& bytes) { WriteBytes(ConfigPath(), bytes); }
 
-  ScratchDir dir_;
+  TestDir dir_;
+  TestSeamsGuard seams_;
 };
 
 TEST_F(ProcessSupportTest, FileIsNamedInTheProgramDirectory) {
@@ -486,10 +485,10 @@ TEST_F(ProcessSupportTest, RefusedWriteReturnsMinus6AndKeepsTheFile) {
   const std::string old = "[TEILE]\r\nx=8\r\n";
   WriteConfig(old);
   CProcessSupport store(nullptr, "Zorvik.cfg");
-  SetIniWriteFaultForTesting(true);
+  TestSeamsGuard fault(FailingAtLastStep());
   const int intResult = store.WriteInt("TEILE", "x", 12);
   const int textResult = store.WriteString("PUZZLE", "file", "a.png");
-  SetIniWriteFaultForTesting(false);
+  fault.Restore();
   EXPECT_EQ(intResult, PS_WRITE_FAILED);
   EXPECT_EQ(textResult, PS_WRITE_FAILED);
   EXPECT_EQ(ReadBytes(ConfigPath()), old);

@@ -2,8 +2,6 @@
 #include <ftw.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#include "tests/temp_dir.h"
-#include "tests/test_files.h"
 
 #include <algorithm>
 #include <climits>
@@ -14,9 +12,12 @@
 
 #include <gtest/gtest.h>
 
-#include "lists/list_file.h"
 #include "base/directory_listing.h"
 #include "base/file_bytes.h"
+#include "lists/list_file.h"
+#include "tests/support/files.h"
+#include "tests/support/temp_dir.h"
+#include "tests/support/test_seams_guard.h"
 
 // Readable failure messages; found by argument-dependent lookup.
 static void PrintTo(const ListEntry& e, std::ostream* os) {
@@ -29,8 +30,6 @@ static void PrintTo(const RegionRecord& r, std::ostream* os) {
 }
 
 namespace {
-
-using ScratchDir = TestDir;
 
 std::string Bytes(const char* text, size_t size) {
   return std::string(text, size);
@@ -63,7 +62,7 @@ TEST(ListFileHeader, OnlyTheExactHeaderLineOpensAList) {
       {"#EXTINF: [-1,-1,-1,-1, -1,-1,-1,-1]\nbild.jpg\n", ListReadStatus::NotAList},
       {Bytes("#EXTZVL\0\n", 9), ListReadStatus::NotAList},
   };
-  ScratchDir dir;
+  TestDir dir;
   const std::string file = dir.File("liste.zvl");
   for (const auto& c : cases) {
     WriteBytes(file, c.bytes);
@@ -90,7 +89,7 @@ TEST(ListFileRead, LinesGoStrictlyInPairs) {
       {"CR inside a line", "#EXTZVL\nI\r1\n/a/1.jpg\r\r\n", {{"I\r1", "/a/1.jpg\r"}}},
       {"NUL bytes kept", Bytes("#EXTZVL\nI\0\n/a\0b.jpg\n", 20), {{Bytes("I\0", 2), Bytes("/a\0b.jpg", 8)}}},
   };
-  ScratchDir dir;
+  TestDir dir;
   const std::string file = dir.File("liste.zvl");
   for (const auto& c : cases) {
     WriteBytes(file, c.bytes);
@@ -103,7 +102,7 @@ TEST(ListFileRead, LinesGoStrictlyInPairs) {
 TEST(ListFileRead, LongLinesAreReadWhole) {
   const std::string info = "#EXTINF: [-1,-1,-1,-1, -1,-1,-1,-1] " + std::string(100 * 1024, 'k');
   const std::string path = "/bilder/" + std::string(100 * 1024, 'p') + ".jpg";
-  ScratchDir dir;
+  TestDir dir;
   const std::string file = dir.File("lang.zvl");
   WriteBytes(file, "#EXTZVL\r\n" + info + "\r\n" + path + "\r\nI2\r\nzwei.jpg");
   std::vector<ListEntry> entries;
@@ -112,7 +111,7 @@ TEST(ListFileRead, LongLinesAreReadWhole) {
 }
 
 TEST(ListFileRead, FilesThatCannotBeOpenedLeaveTheEntries) {
-  ScratchDir dir;
+  TestDir dir;
   const std::string fifo = dir.File("fifo.zvl");
   ASSERT_EQ(mkfifo(fifo.c_str(), 0644), 0);
   for (const std::string& file : {dir.File("fehlt.zvl"), dir.Path(), fifo, std::string()}) {
@@ -251,20 +250,20 @@ TEST(ListFileWrite, LineBreaksFlattenToOneBlankEach) {
 // A line end in any path or comment refuses the whole write: the old list
 // stays byte for byte and the caller learns which entry it was.
 TEST(ListFileWrite, WritersRefuseEntriesWithLineEnds) {
-  ScratchDir dir;
+  TestDir dir;
   const std::string file = dir.File("liste.zvl");
   const std::string old = "#EXTZVL\r\n#EXTINF: [-1,-1,-1,-1, -1,-1,-1,-1] alt\r\nalt.jpg\r\n";
   const struct {
     const char* path;
     const char* comment;
-  } bad[] = {{"/b/Eiffel\nturm.jpg", ""}, {"/b/x.jpg\r", ""}, {"/b/ok.jpg", "Eiffelturm\nParis"},
-             {"/b/ok.jpg", "a\rb"}};
+  } bad[] = {
+      {"/b/Eiffel\nturm.jpg", ""}, {"/b/x.jpg\r", ""}, {"/b/ok.jpg", "Eiffelturm\nParis"}, {"/b/ok.jpg", "a\rb"}};
   for (const auto& b : bad) {
     WriteBytes(file, old);
     std::string offending;
-    EXPECT_EQ(WriteManagerList(file, {{RegionRecord{}, "gut", "/b/1.jpg"}, {RegionRecord{}, b.comment, b.path}},
-                               &offending),
-              ListWriteStatus::LineEnd);
+    EXPECT_EQ(
+        WriteManagerList(file, {{RegionRecord{}, "gut", "/b/1.jpg"}, {RegionRecord{}, b.comment, b.path}}, &offending),
+        ListWriteStatus::LineEnd);
     EXPECT_EQ(offending, b.path);
     EXPECT_EQ(ReadBytes(file), old);
     if (!HasLineEnd(b.path)) continue;
@@ -311,7 +310,7 @@ TEST(ListFileWrite, ManagerListReadsBackWhatever) {
     written.push_back({RegionRecord{}, RandomText(random, random() % 2000), RandomText(random, random() % 2000)});
   }
 
-  ScratchDir dir;
+  TestDir dir;
   const std::string file = dir.File("liste.zvl");
   ASSERT_EQ(WriteListText(file, ManagerListText(written)), ListWriteStatus::Ok);
   std::vector<ListEntry> read;
@@ -330,7 +329,7 @@ TEST(ListFileWrite, ManagerListReadsBackWhatever) {
 TEST(ListFileWrite, QuickImportListReadsBack) {
   std::mt19937 random(99);
   std::vector<std::string> paths = {"/b/1.jpg", "", std::string(499, 'x'), RandomText(random, 10000)};
-  ScratchDir dir;
+  TestDir dir;
   const std::string file = dir.File("~temp.zvl");
   ASSERT_EQ(WriteListText(file, QuickImportListText(paths)), ListWriteStatus::Ok);
   std::vector<ListEntry> read;
@@ -343,16 +342,16 @@ TEST(ListFileWrite, QuickImportListReadsBack) {
 }
 
 TEST(ListFileWrite, FailedWriteLeavesTheOldFile) {
-  ScratchDir dir;
+  TestDir dir;
   const std::string file = dir.File("liste.zvl");
   const std::string old = "#EXTZVL\r\n#EXTINF: [-1,-1,-1,-1, -1,-1,-1,-1] alt\r\nalt.jpg\r\n";
   WriteBytes(file, old);
   const std::string text = QuickImportListText({"neu.jpg"});
 
-  SetListWriteFaultForTesting(true);
+  TestSeamsGuard fault(FailingAtLastStep());
   const ListWriteStatus replaced = WriteListText(file, text);
   const ListWriteStatus created = WriteListText(dir.File("neu.zvl"), text);
-  SetListWriteFaultForTesting(false);
+  fault.Restore();
   EXPECT_EQ(replaced, ListWriteStatus::CannotCreate);
   EXPECT_EQ(created, ListWriteStatus::CannotCreate);
   EXPECT_EQ(ReadBytes(file), old);
@@ -374,7 +373,7 @@ TEST(ListFileWrite, FailedWriteLeavesTheOldFile) {
 }
 
 TEST(ListFileWrite, ReplacesTheFileAndKeepsItsMode) {
-  ScratchDir dir;
+  TestDir dir;
   const std::string file = dir.File("liste.zvl");
   WriteBytes(file, "#EXTZVL\r\n" + std::string(5000, 'x'));
   ASSERT_EQ(chmod(file.c_str(), 0604), 0);

@@ -10,8 +10,8 @@
 #include <string>
 
 #include "lists/list_paths.h"
-#include "tests/temp_dir.h"
-#include "tests/test_files.h"
+#include "tests/support/files.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 

@@ -6,8 +6,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -19,6 +17,7 @@
 #include "show/picture_layout.h"
 #include "show/run_settings.h"
 #include "show_fixtures.h"
+#include "tests/support/decoded_picture.h"
 
 using namespace show_test;
 
@@ -82,17 +81,12 @@ struct Decoded {
 };
 
 Decoded DecodeJpegBytes(const Bytes& file, bool cameraOrientation = true) {
+  DecodeOptions options;
+  options.cameraOrientation = cameraOrientation;
+  const decoded::Picture p = decoded::Decode(DecodeJpeg, file, options);
   Decoded d;
-  PictureSource* source = OpenPictureMemory(reinterpret_cast<const uint8_t*>(file.data()), file.size());
-  if (!source) return d;
-  source->options.cameraOrientation = cameraOrientation;
-  int w = 0, h = 0;
-  PixelBlock bits = DecodeJpeg(source, &w, &h);
-  ClosePictureFile(source);
-  if (!bits) return d;
-  d.ok = true;
-  d.picture = Rgb24(w, h);
-  std::memcpy(d.picture.px.data(), bits.get(), d.picture.px.size());
+  d.ok = p.ok;
+  d.picture.w = p.width, d.picture.h = p.height, d.picture.px = p.rgb;
   return d;
 }
 
@@ -134,11 +128,6 @@ Rgb24 TurnedByHand(const Rgb24& s, int orientation) {
   return t;
 }
 
-Bytes FileBytes(const std::string& path) {
-  std::ifstream f(path, std::ios::binary);
-  return Bytes(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
-}
-
 bool Same(const Rgb24& a, const Rgb24& b) {
   return a.w == b.w && a.h == b.h && a.px == b.px;
 }
@@ -149,7 +138,7 @@ class OrientationJpeg : public testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(WriteJpegRgb(dir.File("s.jpg"), PatternPicture(29, 19).px.data(), 29, 19, 90));
-    jpeg = FileBytes(dir.File("s.jpg"));
+    jpeg = ReadBytes(dir.File("s.jpg"));
     const Decoded d = DecodeJpegBytes(jpeg);
     ASSERT_TRUE(d.ok);
     stored = d.picture;
@@ -275,7 +264,7 @@ TEST(OrientationSetting, ReadAndWrittenInItsOwnSection) {
   EXPECT_TRUE(PictureOptions(s).cameraOrientation);
   s.m_cameraOrientation = 0;
   ASSERT_TRUE(WriteRunSettings(store, s));
-  Bytes text = FileBytes(file);
+  Bytes text = ReadBytes(file);
   text.erase(std::remove(text.begin(), text.end(), '\r'), text.end());
   EXPECT_NE(text.find("[BILD]\nkameraausrichtung=0\n"), std::string::npos) << text;
   RunSettings reread;
@@ -295,7 +284,7 @@ TEST(OrientationShow, TheSettingDecidesForPreparationAndRefit) {
   ShowHarness h(64, 48);
   ASSERT_TRUE(WritePng(h.dir.File("defmaske.png"), PatternPicture(100, 100, 5)));
   ASSERT_TRUE(WriteJpegRgb(h.dir.File("s.jpg"), PatternPicture(40, 20).px.data(), 40, 20, 90));
-  const Bytes jpeg = FileBytes(h.dir.File("s.jpg"));
+  const Bytes jpeg = ReadBytes(h.dir.File("s.jpg"));
   ASSERT_TRUE(WriteBytes(h.dir.File("hoch.jpg"), WithApp1(jpeg, OrientationBody(false, 6))));
   ASSERT_TRUE(WriteList(h.dir.File("l.zvl"), {{kNoRegion, h.dir.File("hoch.jpg")}}));
   ASSERT_TRUE(h.show.LoadPictureList(h.dir.File("l.zvl")));

@@ -2,7 +2,6 @@
 #include <ftw.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#include "tests/temp_dir.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -15,21 +14,16 @@
 #include "base/directory_listing.h"
 #include "settings/process_support.h"
 #include "settings/program_paths.h"
+#include "tests/support/files.h"
+#include "tests/support/temp_dir.h"
+#include "tests/support/test_seams_guard.h"
 
 namespace {
-
-using ScratchDir = TestDir;
-
-void Touch(const std::string& path) {
-  FILE* f = fopen(path.c_str(), "wb");
-  ASSERT_NE(f, nullptr) << path;
-  fclose(f);
-}
 
 // Restores the real program directory whatever a test set.
 class ProgramPathTest : public ::testing::Test {
  protected:
-  void TearDown() override { SetProgramDirForTesting(""); }
+  TestSeamsGuard seams_;
 };
 
 struct JoinCase {
@@ -59,7 +53,7 @@ TEST(ProgramPathJoin, ResolutionRules) {
 }
 
 TEST_F(ProgramPathTest, FormatsThenResolves) {
-  SetProgramDirForTesting("/opt/zorvik");
+  seams_.SetProgramDir("/opt/zorvik");
   EXPECT_EQ(GetProgramDir(), "/opt/zorvik");
   EXPECT_EQ(MakeProgramPath("Zorvik.cfg"), "/opt/zorvik/Zorvik.cfg");
   EXPECT_EQ(MakeProgramPath("maske%d.png", 3), "/opt/zorvik/maske3.png");
@@ -68,7 +62,7 @@ TEST_F(ProgramPathTest, FormatsThenResolves) {
 }
 
 TEST_F(ProgramPathTest, NameOf500CharactersIsRefused) {
-  SetProgramDirForTesting("/opt/zorvik");
+  seams_.SetProgramDir("/opt/zorvik");
   const std::string longest(499, 'a');
   EXPECT_EQ(MakeProgramPath("%s", longest.c_str()), "/opt/zorvik/" + longest);
   EXPECT_EQ(MakeProgramPath("%s", std::string(500, 'a').c_str()), "");
@@ -77,8 +71,8 @@ TEST_F(ProgramPathTest, NameOf500CharactersIsRefused) {
 }
 
 TEST_F(ProgramPathTest, RealDirectoryHoldsTheRunningProgram) {
-  SetProgramDirForTesting("/elsewhere");
-  SetProgramDirForTesting("");
+  seams_.SetProgramDir("/elsewhere");
+  seams_.Restore();
   const std::string dir = GetProgramDir();
   ASSERT_FALSE(dir.empty());
   EXPECT_EQ(dir[0], '/');
@@ -129,21 +123,20 @@ TEST(ProgramFolders, BesideTheProgramOrInstalled) {
 // the user's file winning by name; settings in the user's folder, made at
 // the first write.
 TEST(ProgramFolders, InstalledProgramFindsItsTemplatesAndSettings) {
-  ScratchDir root;
+  TestDir root;
   for (const char* folder : {"usr", "usr/bin", "usr/share", "usr/share/zorvik3", "eigen", "eigen/zorvik3"})
     ASSERT_EQ(mkdir((root.Path() + "/" + folder).c_str(), 0755), 0);
   for (const char* file : {"usr/share/zorvik3/defmaske.png", "usr/share/zorvik3/holz.png", "eigen/zorvik3/holz.png",
                            "eigen/zorvik3/meine.PNG"}) {
-    FILE* f = std::fopen((root.Path() + "/" + file).c_str(), "wb");
-    ASSERT_NE(f, nullptr);
-    std::fclose(f);
+    ASSERT_TRUE(WriteBytes(root.File(file), ""));
   }
   const char* oldData = getenv("XDG_DATA_HOME");
   const char* oldConfig = getenv("XDG_CONFIG_HOME");
   const std::string keepData = oldData ? oldData : "", keepConfig = oldConfig ? oldConfig : "";
   setenv("XDG_DATA_HOME", (root.Path() + "/eigen").c_str(), 1);
   setenv("XDG_CONFIG_HOME", (root.Path() + "/konfig").c_str(), 1);
-  SetProgramDirForTesting(root.Path() + "/usr/bin", false);
+  TestSeamsGuard seams;
+  seams.SetProgramDir(root.Path() + "/usr/bin", false);
 
   EXPECT_EQ(TemplatePath("defmaske.png"), root.Path() + "/usr/share/zorvik3/defmaske.png");
   EXPECT_EQ(TemplatePath("holz.png"), root.Path() + "/eigen/zorvik3/holz.png");
@@ -161,7 +154,7 @@ TEST(ProgramFolders, InstalledProgramFindsItsTemplatesAndSettings) {
   EXPECT_EQ(again.ReadInt("TEILE", "x", &x, 8), PS_OK);
   EXPECT_EQ(x, 12);
 
-  SetProgramDirForTesting("");
+  seams.Restore();
   if (oldData)
     setenv("XDG_DATA_HOME", keepData.c_str(), 1);
   else
@@ -200,9 +193,10 @@ TEST(ProgramPathPattern, WildcardsIgnoreLetterCase) {
 }
 
 TEST(ProgramPathFindFiles, ListsRegularFilesWhateverTheCaseOfTheExtension) {
-  ScratchDir dir;
+  TestDir dir;
   ASSERT_FALSE(dir.Path().empty());
-  for (const char* name : {"a.png", "B.PNG", "c.Png", "d.jpg", "e.png.bak", "50%.png"}) Touch(dir.File(name));
+  for (const char* name : {"a.png", "B.PNG", "c.Png", "d.jpg", "e.png.bak", "50%.png"})
+    ASSERT_TRUE(WriteBytes(dir.File(name), ""));
   ASSERT_EQ(mkdir(dir.File("ordner.png").c_str(), 0755), 0);
   ASSERT_EQ(symlink("a.png", dir.File("link.png").c_str()), 0);
   ASSERT_EQ(symlink("fehlt.png", dir.File("tot.png").c_str()), 0);
@@ -215,7 +209,7 @@ TEST(ProgramPathFindFiles, ListsRegularFilesWhateverTheCaseOfTheExtension) {
 }
 
 TEST(ProgramPathFindFiles, UnreadableDirectoryGivesNothing) {
-  ScratchDir dir;
+  TestDir dir;
   EXPECT_TRUE(FindFiles(dir.File("fehlt/*.png")).empty());
   EXPECT_TRUE(FindFiles(dir.File("*.png")).empty());
 }

@@ -10,10 +10,11 @@
 #include <random>
 #include <vector>
 
-#include "imaging/blend_rows.h"
 #include "base/colorref.h"
-#include "imaging/pixel_ops.h"
 #include "base/draw_surface.h"
+#include "imaging/blend_rows.h"
+#include "imaging/pixel_ops.h"
+#include "tests/support/pixel_model.h"
 
 namespace {
 
@@ -51,50 +52,6 @@ Bytes Random(std::mt19937* rng, size_t n) {
 
 int Between(std::mt19937* rng, int lo, int hi) {
   return lo + static_cast<int>((*rng)() % (hi - lo + 1));
-}
-
-// The scaling written out per target byte, straight from its definition.
-void PlainResize(const uint8_t* src, int sw, int sh, uint8_t* dst, int nw, int nh, int bpp) {
-  const double sx = static_cast<double>(sw) / nw, sy = static_cast<double>(sh) / nh;
-  for (int i = 0; i < nh; ++i)
-    for (int j = 0; j < nw; ++j)
-      for (int k = 0; k < bpp; ++k) {
-        double u = j * sx;
-        u = std::min(u, sw - 1.0);
-        u = std::max(u, 0.0);
-        const int u0 = static_cast<int>(u), u1 = std::min(u0 + 1, sw - 1);
-        const double a0 = (u0 + 1) - u, a1 = u - u0;
-        double q = i * sy;
-        q = std::min(q, sh - 1.0);
-        q = std::max(q, 0.0);
-        const int q0 = static_cast<int>(q), q1 = std::min(q0 + 1, sh - 1);
-        const double b0 = (q0 + 1) - q, b1 = q - q0;
-        auto s = [&](int row, int col) { return src[(static_cast<size_t>(row) * sw + col) * bpp + k]; };
-        const double r0 = s(q0, u0) * a0 + s(q0, u1) * a1;
-        const double r1 = s(q1, u0) * a0 + s(q1, u1) * a1;
-        dst[(static_cast<size_t>(i) * nw + j) * bpp + k] = static_cast<uint8_t>(static_cast<int>(b0 * r0 + b1 * r1));
-      }
-}
-
-// The blend written out per target pixel.
-void PlainOverlay(uint8_t* dst, int dw, int dh, const uint8_t* src, int sw, int sh, int x, int y, double a,
-                  ColorRef key, int tolerance, int table) {
-  a = std::min(std::max(a, 0.0), 1.0);
-  for (int ty = 0; ty < dh; ++ty)
-    for (int tx = 0; tx < dw; ++tx) {
-      const int sxp = tx - x, syp = ty - y;
-      if (sxp < 0 || syp < 0 || sxp >= sw || syp >= sh) continue;
-      const uint8_t* s = &src[(static_cast<size_t>(syp) * sw + sxp) * 3];
-      uint8_t* d = &dst[(static_cast<size_t>(ty) * dw + tx) * 3];
-      if (s[0] + s[1] * 256u + s[2] * 65536u == key) continue;
-      const int dr = RedOf(key) - s[0], dg = GreenOf(key) - s[1], db = BlueOf(key) - s[2];
-      if (tolerance != 0 && dr * dr + dg * dg + db * db <= tolerance) continue;
-      for (int k = 0; k < 3; ++k) {
-        const int v = table ? static_cast<int>(d[k] * (1.0 - a)) + static_cast<int>(s[k] * a)
-                            : static_cast<int>(d[k] * (1.0 - a) + s[k] * a);
-        d[k] = static_cast<uint8_t>(v);
-      }
-    }
 }
 
 // ---------------------------------------------------------------- crop
@@ -210,7 +167,7 @@ TEST(ResizePixels, MatchesThePlainFormulaOnRandomSizes) {
     const Bytes src = Random(&rng, static_cast<size_t>(sw) * sh * bpp);
     Bytes fast(static_cast<size_t>(nw) * nh * bpp), plain(fast.size());
     ASSERT_TRUE(ResizePixels(src.data(), sw, sh, fast.data(), nw, nh, bpp));
-    PlainResize(src.data(), sw, sh, plain.data(), nw, nh, bpp);
+    ModelResize(src.data(), sw, sh, plain.data(), nw, nh, bpp);
     ASSERT_EQ(fast, plain);
   }
 }
@@ -234,7 +191,7 @@ TEST(ResizePixels, MatchesThePlainFormulaOnEdgeShapes) {
       const Bytes src = Random(&rng, static_cast<size_t>(c.sw) * c.sh * bpp);
       Bytes fast(static_cast<size_t>(c.nw) * c.nh * bpp, 0xAB), plain(fast.size());
       ASSERT_TRUE(ResizePixels(src.data(), c.sw, c.sh, fast.data(), c.nw, c.nh, bpp));
-      PlainResize(src.data(), c.sw, c.sh, plain.data(), c.nw, c.nh, bpp);
+      ModelResize(src.data(), c.sw, c.sh, plain.data(), c.nw, c.nh, bpp);
       ASSERT_EQ(fast, plain);
     }
   }
@@ -350,7 +307,7 @@ TEST(OverlayPixels, MatchesThePlainFormulaOnRandomPlacements) {
     Bytes fast = Random(&rng, static_cast<size_t>(dw) * dh * 3);
     Bytes plain = fast;
     ASSERT_TRUE(OverlayPixels(fast.data(), dw, dh, src.data(), sw, sh, x, y, opacity, key, tolerance, table));
-    PlainOverlay(plain.data(), dw, dh, src.data(), sw, sh, x, y, opacity, key, tolerance, table);
+    ModelOverlay(plain.data(), dw, dh, src.data(), sw, sh, x, y, opacity, key, tolerance, table);
     ASSERT_EQ(fast, plain);
   }
 }
@@ -384,7 +341,7 @@ void ExpectSameAsPlain(std::mt19937* rng, int dw, int dh, int sw, int sh, int x,
   Bytes fast = Random(rng, static_cast<size_t>(dw) * dh * 3);
   Bytes plain = fast;
   ASSERT_TRUE(OverlayPixels(fast.data(), dw, dh, src.data(), sw, sh, x, y, opacity, key, tolerance, table));
-  PlainOverlay(plain.data(), dw, dh, src.data(), sw, sh, x, y, opacity, key, tolerance, table);
+  ModelOverlay(plain.data(), dw, dh, src.data(), sw, sh, x, y, opacity, key, tolerance, table);
   ASSERT_EQ(fast, plain);
 }
 

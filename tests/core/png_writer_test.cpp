@@ -2,16 +2,15 @@
 // libpng, and no partial or temporary file left when the write fails.
 #include <gtest/gtest.h>
 #include <png.h>
-#include <stdlib.h>
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "imaging/png_writer.h"
+#include "tests/support/files.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -19,20 +18,15 @@ using Bytes = std::vector<uint8_t>;
 
 class PngWriterFiles : public testing::Test {
  protected:
-  void SetUp() override {
-    char pattern[] = "/tmp/png-writer-test-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    m_dir = pattern;
-  }
-  void TearDown() override { std::filesystem::remove_all(m_dir); }
+  void SetUp() override { ASSERT_TRUE(m_dir.ok()); }
 
   size_t FilesInDir() const {
     size_t n = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(m_dir)) n += entry.is_regular_file() ? 1 : 0;
+    for (const auto& entry : std::filesystem::directory_iterator(m_dir.Path())) n += entry.is_regular_file() ? 1 : 0;
     return n;
   }
 
-  std::string m_dir;
+  TestDir m_dir;
 };
 
 struct ReadBack {
@@ -65,7 +59,7 @@ ReadBack ReadPng(const std::string& path) {
 TEST_F(PngWriterFiles, WritesEightBitRgbWithoutGamma) {
   Bytes rgb;
   for (int i = 0; i < 5 * 3; ++i) rgb.insert(rgb.end(), {uint8_t(i * 17), uint8_t(255 - i), uint8_t(i * 3)});
-  const std::string path = m_dir + "/out.png";
+  const std::string path = m_dir.File("out.png");
   ASSERT_TRUE(WritePngRgb(path, rgb.data(), 5, 3));
   const ReadBack back = ReadPng(path);
   EXPECT_EQ(back.w, 5u);
@@ -78,7 +72,7 @@ TEST_F(PngWriterFiles, WritesEightBitRgbWithoutGamma) {
 }
 
 TEST_F(PngWriterFiles, ReplacesAnExistingFile) {
-  const std::string path = m_dir + "/out.png";
+  const std::string path = m_dir.File("out.png");
   const Bytes first(3, 10), second(3, 200);
   ASSERT_TRUE(WritePngRgb(path, first.data(), 1, 1));
   ASSERT_TRUE(WritePngRgb(path, second.data(), 1, 1));
@@ -88,11 +82,11 @@ TEST_F(PngWriterFiles, ReplacesAnExistingFile) {
 
 TEST_F(PngWriterFiles, FailsWithoutLeavingFiles) {
   const Bytes rgb(12, 1);
-  EXPECT_FALSE(WritePngRgb(m_dir + "/no/such/folder/out.png", rgb.data(), 2, 2));
-  EXPECT_FALSE(WritePngRgb(m_dir + "/out.png", rgb.data(), 0, 2));
-  EXPECT_FALSE(WritePngRgb(m_dir + "/out.png", nullptr, 2, 2));
-  std::filesystem::create_directory(m_dir + "/taken.png");  // the rename cannot replace a folder
-  EXPECT_FALSE(WritePngRgb(m_dir + "/taken.png", rgb.data(), 2, 2));
+  EXPECT_FALSE(WritePngRgb(m_dir.File("no/such/folder/out.png"), rgb.data(), 2, 2));
+  EXPECT_FALSE(WritePngRgb(m_dir.File("out.png"), rgb.data(), 0, 2));
+  EXPECT_FALSE(WritePngRgb(m_dir.File("out.png"), nullptr, 2, 2));
+  std::filesystem::create_directory(m_dir.File("taken.png"));  // the rename cannot replace a folder
+  EXPECT_FALSE(WritePngRgb(m_dir.File("taken.png"), rgb.data(), 2, 2));
   EXPECT_EQ(FilesInDir(), 0u);
 }
 
@@ -105,13 +99,10 @@ TEST_F(PngWriterFiles, RowsApartGiveTheFileOfThePackedPixels) {
     padded.insert(padded.end(), packed.end() - 15, packed.end());
     padded.insert(padded.end(), {0xEE, 0xEE, 0xEE, 0xEE, 0xEE});
   }
-  ASSERT_TRUE(WritePngRgb(m_dir + "/packed.png", packed.data(), 5, 3));
-  ASSERT_TRUE(WritePngRgbRows(m_dir + "/rows.png", padded.data(), 5, 3, 20));
-  std::ifstream a(m_dir + "/packed.png", std::ios::binary), b(m_dir + "/rows.png", std::ios::binary);
-  const std::string fileA((std::istreambuf_iterator<char>(a)), std::istreambuf_iterator<char>());
-  const std::string fileB((std::istreambuf_iterator<char>(b)), std::istreambuf_iterator<char>());
-  EXPECT_EQ(fileA, fileB);
-  EXPECT_FALSE(WritePngRgbRows(m_dir + "/short.png", padded.data(), 5, 3, 14));
+  ASSERT_TRUE(WritePngRgb(m_dir.File("packed.png"), packed.data(), 5, 3));
+  ASSERT_TRUE(WritePngRgbRows(m_dir.File("rows.png"), padded.data(), 5, 3, 20));
+  EXPECT_EQ(ReadBytes(m_dir.File("packed.png")), ReadBytes(m_dir.File("rows.png")));
+  EXPECT_FALSE(WritePngRgbRows(m_dir.File("short.png"), padded.data(), 5, 3, 14));
   EXPECT_EQ(FilesInDir(), 2u);
 }
 

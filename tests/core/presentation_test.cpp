@@ -1,8 +1,8 @@
 // What the presentation features need of the core: dropped files sorted by
 // what they start, the window placement kept in the settings file, and the
 // show's comment, background and refitting.
-#include "tests/temp_dir.h"
-#include "tests/test_files.h"
+#include "tests/support/files.h"
+#include "tests/support/temp_dir.h"
 
 #include <string>
 #include <vector>
@@ -122,11 +122,11 @@ TEST(WindowPlacementStore, RoundTripsAndWritesOnlyChanges) {
 
   // The same placement again changes nothing on disk: the file is not even
   // written (a read-only file would refuse it).
-  SetIniWriteFaultForTesting(true);
+  TestSeamsGuard fault(FailingAtLastStep());
   EXPECT_EQ(WriteWindowPlacement(store, kMainWindowKey, main), PS_OK);
   main.rect.x = 0;
   EXPECT_NE(WriteWindowPlacement(store, kMainWindowKey, main), PS_OK);
-  SetIniWriteFaultForTesting(false);
+  fault.Restore();
   EXPECT_EQ(ReadBytes(file), text);
 }
 

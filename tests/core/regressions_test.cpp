@@ -3,11 +3,9 @@
 // through its fuzz target's entry. Here only "no crash, no hang, no broken
 // promise" is checked; the sanitizer run of the suite catches the rest.
 #include <stdlib.h>
-#include "tests/temp_dir.h"
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <iterator>
 #include <ostream>
 #include <string>
@@ -17,6 +15,8 @@
 
 #include "fuzz/fuzz_entries.h"
 #include "imaging/rgb_image.h"
+#include "tests/support/files.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -35,13 +35,6 @@ void PrintTo(const Target& t, std::ostream* os) {
   *os << t.name;
 }
 
-using ScratchDir = TestDir;
-
-std::vector<uint8_t> ReadAll(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
 // The files of a folder in name order; none when it does not exist.
 std::vector<fs::path> FilesIn(const fs::path& dir) {
   std::vector<fs::path> files;
@@ -53,11 +46,12 @@ std::vector<fs::path> FilesIn(const fs::path& dir) {
   return files;
 }
 
-bool Replay(const Target& t, const std::string& scratch, const std::vector<uint8_t>& bytes) {
+bool Replay(const Target& t, const std::string& scratch, const std::string& file) {
   const std::string name = t.name;
-  if (t.extension) return FuzzPicture(scratch, t.extension, bytes.data(), bytes.size());
-  if (name == "list") return FuzzList(bytes.data(), bytes.size());
-  return FuzzIni(scratch, bytes.data(), bytes.size());
+  const auto* bytes = reinterpret_cast<const uint8_t*>(file.data());
+  if (t.extension) return FuzzPicture(scratch, t.extension, bytes, file.size());
+  if (name == "list") return FuzzList(bytes, file.size());
+  return FuzzIni(scratch, bytes, file.size());
 }
 
 const fs::path kSourceDir = ZORVIK_SOURCE_DIR;
@@ -66,11 +60,11 @@ class RegressionReplay : public testing::TestWithParam<Target> {};
 
 TEST_P(RegressionReplay, FindingsAndSeedsPassTheirEntry) {
   const Target& t = GetParam();
-  ScratchDir scratch;
+  TestDir scratch;
   ASSERT_FALSE(scratch.Path().empty());
   for (const char* root : {"tests/regressions", "fuzz/corpus"}) {
     for (const fs::path& file : FilesIn(kSourceDir / root / t.name)) {
-      EXPECT_TRUE(Replay(t, scratch.Path(), ReadAll(file))) << file;
+      EXPECT_TRUE(Replay(t, scratch.Path(), ReadBytes(file))) << file;
     }
   }
 }

@@ -2,8 +2,6 @@
 // window preview. Pictures are written by the test itself (TGA and PCX bytes
 // by hand, PNG and JPEG through the libraries) into a fresh temporary folder.
 #include <gtest/gtest.h>
-#include <png.h>
-#include <stdlib.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -11,10 +9,15 @@
 #include <vector>
 
 #include "base/colorref.h"
+#include "base/draw_surface.h"
 #include "imaging/jpeg_writer.h"
 #include "imaging/pixel_ops.h"
 #include "imaging/rgb_image.h"
-#include "base/draw_surface.h"
+#include "tests/support/files.h"
+#include "tests/support/pcx_bytes.h"
+#include "tests/support/png_bytes.h"
+#include "tests/support/temp_dir.h"
+#include "tests/support/tga_bytes.h"
 
 namespace {
 
@@ -29,60 +32,30 @@ Bytes Pattern(int w, int h) {
   return b;
 }
 
-void Put16(Bytes* b, size_t at, int v) {
-  (*b)[at] = static_cast<uint8_t>(v & 0xFF);
-  (*b)[at + 1] = static_cast<uint8_t>((v >> 8) & 0xFF);
-}
-
 // Uncompressed 24-bit Targa, first stored row on top.
-Bytes Tga24(int w, int h, const Bytes& rgb) {
-  Bytes b(18, 0);
-  b[2] = 2;
-  Put16(&b, 12, w);
-  Put16(&b, 14, h);
-  b[16] = 24;
-  b[17] = 0x20;
-  for (size_t i = 0; i < rgb.size(); i += 3) b.insert(b.end(), {rgb[i + 2], rgb[i + 1], rgb[i]});
-  return b;
+std::string Tga24(int w, int h, const Bytes& rgb) {
+  return UncompressedTga(rgb.data(), w, h);
 }
 
 // 8-bit palette PCX with one scan line of indexes, every byte written as a run of one.
-Bytes Pcx8(const Bytes& indexes, const Bytes& palette) {
-  Bytes b(128, 0);
-  b[0] = 10;
-  b[1] = 5;
-  b[2] = 1;
-  b[3] = 8;
-  Put16(&b, 8, static_cast<int>(indexes.size()) - 1);
-  b[65] = 1;
-  Put16(&b, 66, static_cast<int>(indexes.size()));
-  for (uint8_t i : indexes) b.insert(b.end(), {0xC1, i});
-  b.push_back(12);
-  Bytes full(768, 0);
-  std::copy(palette.begin(), palette.end(), full.begin());
-  b.insert(b.end(), full.begin(), full.end());
-  return b;
+std::string Pcx8(const Bytes& indexes, const Bytes& palette) {
+  PcxLayout l;
+  l.width = l.bytesPerLine = static_cast<int>(indexes.size());
+  std::string b = PcxHeader(l);
+  for (uint8_t i : indexes) b += {'\xC1', static_cast<char>(i)};
+  return b + PcxVgaPalette(std::string(palette.begin(), palette.end()));
 }
 
 class RgbImageFiles : public testing::Test {
  protected:
-  void SetUp() override {
-    char pattern[] = "/tmp/rgb-image-test-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    m_dir = pattern;
-  }
-  void TearDown() override { std::filesystem::remove_all(m_dir); }
+  void SetUp() override { ASSERT_TRUE(m_dir.ok()); }
 
-  std::string PathOf(const std::string& name) const { return m_dir + "/" + name; }
+  std::string PathOf(const std::string& name) const { return m_dir.File(name); }
 
-  std::string Write(const std::string& name, const Bytes& bytes) const {
+  std::string Write(const std::string& name, const std::string& bytes) const {
     const std::string path = PathOf(name);
     std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-    FILE* f = std::fopen(path.c_str(), "wb");
-    EXPECT_NE(f, nullptr);
-    if (!f) return path;
-    std::fwrite(bytes.data(), 1, bytes.size(), f);
-    std::fclose(f);
+    EXPECT_TRUE(WriteBytes(path, bytes)) << path;
     return path;
   }
 
@@ -98,22 +71,14 @@ class RgbImageFiles : public testing::Test {
     return p ? Bytes(p, p + static_cast<size_t>(w) * h * 3) : Bytes();
   }
 
-  std::string m_dir;
+  TestDir m_dir;
 };
 
-std::string EncodeGrayPng(const std::string& path, const Bytes& gray) {
-  FILE* f = std::fopen(path.c_str(), "wb");
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-  png_infop info = png_create_info_struct(png);
-  png_init_io(png, f);
-  png_set_IHDR(png, info, static_cast<png_uint_32>(gray.size()), 1, 8, PNG_COLOR_TYPE_GRAY, PNG_INTERLACE_NONE,
-               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-  png_write_info(png, info);
-  png_write_row(png, gray.data());
-  png_write_end(png, info);
-  png_destroy_write_struct(&png, &info);
-  std::fclose(f);
-  return path;
+// An 8-bit gray PNG of one row.
+std::string GrayPng(const Bytes& gray) {
+  PngLayout l;
+  l.width = static_cast<int>(gray.size()), l.colorType = PNG_COLOR_TYPE_GRAY;
+  return PngBytes(l, std::string(gray.begin(), gray.end()));
 }
 
 std::string EncodeJpeg(const std::string& path, int w, int h) {
@@ -125,7 +90,7 @@ std::string EncodeJpeg(const std::string& path, int w, int h) {
 // ---------------------------------------------------------------- loading
 
 TEST_F(RgbImageFiles, LoadChoosesByTheExtensionOfTheWholePath) {
-  const Bytes junk = {'n', 'o', 't', ' ', 'a', ' ', 'p', 'i', 'c'};
+  const std::string junk = "not a pic";
   struct Case {
     const char* name;
     bool create;
@@ -185,7 +150,7 @@ TEST_F(RgbImageFiles, EveryFormatLoadsAsThreeBytesPerPixel) {
   EXPECT_EQ(PixelsOf(&image), (Bytes{10, 20, 30, 40, 50, 60}));
 
   CRgbImage gray;
-  ASSERT_EQ(gray.Load(EncodeGrayPng(PathOf("gray.png"), {0, 200})), kImageOk);
+  ASSERT_EQ(gray.Load(Write("gray.png", GrayPng({0, 200}))), kImageOk);
   EXPECT_EQ(gray.BitCount(), 24);
   EXPECT_EQ(PixelsOf(&gray), (Bytes{0, 0, 0, 200, 200, 200}));
 

@@ -25,15 +25,20 @@
 #include <jpeglib.h>
 #include <zlib.h>
 
-#include "imaging/rgb_image.h"
-#include "lists/list_file.h"
 #include "base/directory_listing.h"
 #include "base/file_bytes.h"
+#include "imaging/rgb_image.h"
+#include "lists/list_file.h"
 #include "settings/ini_file.h"
 #include "settings/process_support.h"
 #include "show/run_settings.h"
 #include "tests/core/fake_show_host.h"
-#include "tests/tiff_bytes.h"
+#include "tests/support/jpeg_bytes.h"
+#include "tests/support/pcx_bytes.h"
+#include "tests/support/png_bytes.h"
+#include "tests/support/test_seams_guard.h"
+#include "tests/support/tga_bytes.h"
+#include "tests/support/tiff_bytes.h"
 
 namespace {
 
@@ -41,7 +46,6 @@ using show_test::kNoRegion;
 using show_test::ListLine;
 using show_test::PatternPicture;
 using show_test::TempDir;
-using show_test::WriteBytes;
 
 const char kPictureFailure[] = ">\nBild kann nicht geladen werden!\nVielleicht falsches Format?!";
 const char kCannotOpen[] =
@@ -49,12 +53,6 @@ const char kCannotOpen[] =
     "ffnet werden!";
 const char kNotAList[] = "Datei ist keine Bilderliste!";
 const char kEndOfList[] = "Alle Bilder wurden angezeigt!";
-
-std::string ReadBytes(const std::string& path) {
-  std::string bytes;
-  EXPECT_EQ(ReadWholeFile(path, &bytes), FileReadStatus::Ok) << path;
-  return bytes;
-}
 
 std::string PictureFailure(const std::string& path) {
   return "<" + path + kPictureFailure;
@@ -93,141 +91,40 @@ constexpr long kSmallGrowthKb = 512 * 1024;
 
 using Bytes = std::string;
 
-void PutLe16(Bytes* b, size_t at, int v) {
-  (*b)[at] = static_cast<char>(v & 0xFF);
-  (*b)[at + 1] = static_cast<char>((v >> 8) & 0xFF);
-}
-
-void PutBe16(Bytes* b, size_t at, unsigned v) {
-  (*b)[at] = static_cast<char>((v >> 8) & 0xFF);
-  (*b)[at + 1] = static_cast<char>(v & 0xFF);
-}
-
-void AppendBe32(Bytes* b, uint32_t v) {
-  for (int shift = 24; shift >= 0; shift -= 8) b->push_back(static_cast<char>((v >> shift) & 0xFF));
-}
-
-Bytes TgaHeader(int type, int w, int h, int depth) {
-  Bytes b(18, '\0');
-  b[2] = static_cast<char>(type);
-  PutLe16(&b, 12, w);
-  PutLe16(&b, 14, h);
-  b[16] = static_cast<char>(depth);
-  return b;
+Bytes Tga(int type, int w, int h, int depth) {
+  TgaLayout l;
+  l.type = type, l.width = w, l.height = h, l.depth = depth;
+  return TgaHeader(l);
 }
 
 // A 24-bit PCX header and no scan lines at all.
-Bytes PcxHeaderOnly(int w, int h) {
-  Bytes b(128, '\0');
-  b[0] = 10, b[1] = 5, b[2] = 1, b[3] = 8, b[65] = 3;
-  PutLe16(&b, 8, w - 1);
-  PutLe16(&b, 10, h - 1);
-  PutLe16(&b, 66, w);
-  return b;
+Bytes PcxHeaderOnly(int w, int h, int bytesPerLine) {
+  PcxLayout l;
+  l.planes = 3, l.width = w, l.height = h, l.bytesPerLine = bytesPerLine;
+  return PcxHeader(l);
 }
 
-// A w x h JPEG of the rows `fill` writes (RGB, one row at a time), with
-// libjpeg's defaults; a luma sampling above 0 replaces theirs.
-template <class Fill>
-Bytes EncodeJpeg(int w, int h, int lumaSampling, bool progressive, Fill fill) {
-  jpeg_compress_struct info;
-  jpeg_error_mgr errors;
-  info.err = jpeg_std_error(&errors);
-  jpeg_create_compress(&info);
-  unsigned char* out = nullptr;
-  unsigned long size = 0;
-  jpeg_mem_dest(&info, &out, &size);
-  info.image_width = static_cast<JDIMENSION>(w);
-  info.image_height = static_cast<JDIMENSION>(h);
-  info.input_components = 3;
-  info.in_color_space = JCS_RGB;
-  jpeg_set_defaults(&info);
-  if (lumaSampling > 0) info.comp_info[0].h_samp_factor = info.comp_info[0].v_samp_factor = lumaSampling;
-  if (progressive) jpeg_simple_progression(&info);
-  jpeg_start_compress(&info, TRUE);
-  std::vector<uint8_t> row(static_cast<size_t>(w) * 3);
-  while (info.next_scanline < info.image_height) {
-    fill(static_cast<int>(info.next_scanline), row.data());
-    JSAMPROW p = row.data();
-    jpeg_write_scanlines(&info, &p, 1);
-  }
-  jpeg_finish_compress(&info);
-  jpeg_destroy_compress(&info);
-  Bytes file(reinterpret_cast<const char*>(out), size);
-  std::free(out);
-  return file;
-}
-
-// A small JPEG whose frame header then claims w x h.
+// A small JPEG (4:2:0 unless the luma sampling is given) whose frame header
+// then claims w x h.
 Bytes JpegClaiming(int w, int h, int lumaSampling, bool progressive) {
   const show_test::Rgb24 picture = PatternPicture(16, 16);
-  Bytes file = EncodeJpeg(16, 16, lumaSampling, progressive,
-                          [&picture](int y, uint8_t* row) { std::memcpy(row, picture.At(0, y), 16 * 3); });
-  // SOF0 or SOF2: marker, length, precision, then height and width, big-endian.
-  const size_t sof = file.find(progressive ? "\xFF\xC2" : "\xFF\xC0");
-  if (sof != Bytes::npos) {
-    PutBe16(&file, sof + 5, static_cast<unsigned>(h));
-    PutBe16(&file, sof + 7, static_cast<unsigned>(w));
-  }
-  return file;
-}
-
-Bytes ProgressiveJpeg(int w, int h, int lumaSampling) {
-  return JpegClaiming(w, h, lumaSampling, true);
+  JpegLayout l;
+  l.width = l.height = 16, l.lumaH = l.lumaV = lumaSampling, l.progressive = progressive;
+  return ClaimingJpegSize(JpegBytes(l, picture.px.data()), static_cast<unsigned>(w), static_cast<unsigned>(h));
 }
 
 // A whole w x h picture (a smooth sky, the flattest a camera makes), encoded
 // as libjpeg's defaults do it, 4:2:0.
 Bytes HonestJpeg(int w, int h, bool progressive) {
-  return EncodeJpeg(w, h, 0, progressive, [w, h](int y, uint8_t* row) {
+  JpegLayout l;
+  l.width = w, l.height = h, l.progressive = progressive;
+  return JpegBytes(l, [w, h](int y, uint8_t* row) {
     for (int x = 0; x < w; ++x) {
       row[x * 3] = static_cast<uint8_t>(60 + y * 100 / h);
       row[x * 3 + 1] = static_cast<uint8_t>(120 + x * 60 / w);
       row[x * 3 + 2] = 230;
     }
   });
-}
-
-void AppendPngChunk(Bytes* file, const char* type, const Bytes& data) {
-  AppendBe32(file, static_cast<uint32_t>(data.size()));
-  const Bytes body = std::string(type, 4) + data;
-  *file += body;
-  AppendBe32(file, static_cast<uint32_t>(
-                       crc32(0, reinterpret_cast<const Bytef*>(body.data()), static_cast<uInt>(body.size()))));
-}
-
-// An 8-bit RGB PNG header for w x h and one IDAT of a few bytes.
-Bytes PngClaiming(uint32_t w, uint32_t h) {
-  Bytes file = "\x89PNG\r\n\x1A\n";
-  Bytes ihdr;
-  AppendBe32(&ihdr, w);
-  AppendBe32(&ihdr, h);
-  ihdr += std::string("\x08\x02\x00\x00\x00", 5);
-  AppendPngChunk(&file, "IHDR", ihdr);
-  AppendPngChunk(&file, "IDAT", std::string("\x78\x9C\x63\x00\x00\x00\x01\x00\x01", 9));
-  AppendPngChunk(&file, "IEND", "");
-  return file;
-}
-
-void AppendLe(Bytes* b, uint32_t v, int bytes) {
-  for (int i = 0; i < bytes; ++i) b->push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
-}
-
-// A little-endian RGB TIFF directory for w x h without any pixel data.
-Bytes TiffClaiming(uint32_t w, uint32_t h) {
-  Bytes f("II\x2A\x00\x08\x00\x00\x00", 8);
-  // Tag, type (3 short, 4 long) and the one value of each entry.
-  const uint32_t entries[][3] = {{256, 4, w}, {257, 4, h}, {258, 3, 8}, {259, 3, 1}, {262, 3, 2},
-                                 {273, 4, 8}, {277, 3, 3}, {278, 4, h}, {279, 4, 3}};
-  AppendLe(&f, static_cast<uint32_t>(std::size(entries)), 2);
-  for (const auto& e : entries) {
-    AppendLe(&f, e[0], 2);
-    AppendLe(&f, e[1], 2);
-    AppendLe(&f, 1, 4);
-    AppendLe(&f, e[2], 4);
-  }
-  AppendLe(&f, 0, 4);  // no further directory
-  return f;
 }
 
 struct BombCase {
@@ -238,22 +135,34 @@ struct BombCase {
 // Three bytes of pixel data, repeated by a run-length packet of 128 pixels.
 const Bytes kTgaRun = {'\xFF', 'a', 'b', 'c'};
 
+// Every picture that claims more than the limits let a decode hold: beyond the
+// largest side or pixel count, more than its buffers may hold together, or
+// more than the file's bytes can back.
 std::vector<BombCase> BombCases() {
+  using tiff_bytes::RawRgbTiff;
   return {
+      // Beyond the limit of the sides or the pixels.
+      {"beyond_the_limit.tga", Tga(2, 65535, 65535, 24) + "abc"},
+      {"beyond_the_limit.pcx", PcxHeaderOnly(65536, 65536, 65535) + std::string(1, '\0')},
+      {"beyond_the_limit.jpg", JpegClaiming(65000, 65000, 0, false)},
+      {"beyond_the_limit.png", PngClaiming(70000, 70000)},
+      {"beyond_the_limit.tif", RawRgbTiff(70000, 70000, 200, 48, false)},
       // Within the pixel limit, but the file holds a few bytes of 2 GB.
-      {"plain.tga", TgaHeader(2, 65535, 10922, 24) + "abc"},
-      {"run_length.tga", TgaHeader(10, 65535, 10922, 24) + kTgaRun + kTgaRun},
-      {"header_only.pcx", PcxHeaderOnly(20000, 20000)},
+      {"plain.tga", Tga(2, 65535, 10922, 24) + "abc"},
+      {"run_length.tga", Tga(10, 65535, 10922, 24) + kTgaRun + kTgaRun},
+      {"claims_far_more_than_it_holds.tga", Tga(2, 10000, 10000, 24) + "abc"},
+      {"run_length_claims_far_more.tga", Tga(10, 10000, 10000, 24) + kTgaRun},
+      {"header_only.pcx", PcxHeaderOnly(20000, 20000, 20000)},
       // 4:4:4 progressive: 2 GB of pixels, but 4 GB of coefficients.
-      {"coefficients.jpg", ProgressiveJpeg(26000, 26000, 1)},
+      {"coefficients.jpg", JpegClaiming(26000, 26000, 1, true)},
       // 4:2:0: pixels and coefficients each under the limit, together twice it.
-      {"both_buffers.jpg", ProgressiveJpeg(26000, 26000, 2)},
+      {"both_buffers.jpg", JpegClaiming(26000, 26000, 2, true)},
       // No coefficient buffer, but 2 GB of pixels from a file of a few hundred bytes.
       {"baseline.jpg", JpegClaiming(26000, 26000, 2, false)},
       {"deflate_cannot_hold.png", PngClaiming(20000, 20000)},
       {"row_of_a_million.png", PngClaiming(1000001, 1)},
       // The pixels would fit the limit, the 4-byte raster not.
-      {"raster.tif", TiffClaiming(25000, 25000)},
+      {"raster.tif", RawRgbTiff(25000, 25000, 8, 3, false)},
       // Raster and pixels each under the limit; a few kilobytes behind them.
       {"shared_strips.tif", tiff_bytes::DeflatedZeroTiff(23000, 23000, 64, true)},
   };
@@ -291,7 +200,7 @@ TEST(RobustBomb, EverydaySizesStillDecode) {
       // A camera's file cut to a tenth: grey below the cut.
       {"camera_cut.jpg", HonestJpeg(6000, 4000, false).substr(0, 40000), 6000, 4000},
       // A short file of a moderate size decodes black where it ends.
-      {"header_only.pcx", PcxHeaderOnly(2048, 2048), 2048, 2048},
+      {"header_only.pcx", PcxHeaderOnly(2048, 2048, 2048), 2048, 2048},
   };
   for (const auto& c : cases) {
     const std::string path = dir.File(c.name);
@@ -673,9 +582,8 @@ TEST(RobustNothingLost, SettingsThatCannotBeWrittenChangeNothingOnDisk) {
       ASSERT_TRUE(full.set());
       EXPECT_FALSE(WriteRunSettings(store, show.m_settings));
     } else {
-      SetIniWriteFaultForTesting(true);
+      TestSeamsGuard failing(FailingAtLastStep());
       EXPECT_FALSE(WriteRunSettings(store, show.m_settings));
-      SetIniWriteFaultForTesting(false);
     }
     show.SettingsChanged();
     EXPECT_EQ(ReadBytes(file), old) << fault;

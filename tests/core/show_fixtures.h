@@ -1,12 +1,12 @@
 // Small files and helpers the show's tests make for themselves: a temporary
-// program directory, pictures written byte by byte (24-bit TGA), with libpng
-// (8-bit RGB PNG, no gamma) and with libjpeg, list files, and an independent
-// copy of the show's random generator.
+// program directory, pictures written byte by byte (24-bit TGA) and with the
+// program's own writers (8-bit RGB PNG without gamma, JPEG), list files, and
+// an independent copy of the show's random generator.
 #pragma once
 
 #include <png.h>
 #include <stdlib.h>
-#include "tests/temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -16,7 +16,9 @@
 #include <vector>
 
 #include "imaging/jpeg_writer.h"
-#include "tests/tga_bytes.h"
+#include "imaging/png_writer.h"
+#include "tests/support/files.h"
+#include "tests/support/tga_bytes.h"
 
 namespace show_test {
 
@@ -47,11 +49,7 @@ inline Rgb24 PatternPicture(int w, int h, int salt = 0) {
   return p;
 }
 
-inline bool WriteBytes(const std::string& path, const std::string& bytes) {
-  std::ofstream f(path, std::ios::binary | std::ios::trunc);
-  f.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  return static_cast<bool>(f);
-}
+using ::WriteBytes;
 
 // As an uncompressed TGA: it decodes to exactly these pixels.
 inline bool WriteTga(const std::string& path, const Rgb24& p) {
@@ -61,23 +59,7 @@ inline bool WriteTga(const std::string& path, const Rgb24& p) {
 // 8-bit RGB PNG without gamma, background or alpha: it decodes to exactly
 // these pixels.
 inline bool WritePng(const std::string& path, const Rgb24& p) {
-  FILE* f = std::fopen(path.c_str(), "wb");
-  if (!f) return false;
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-  png_infop info = png ? png_create_info_struct(png) : nullptr;
-  bool ok = png && info;
-  if (ok && setjmp(png_jmpbuf(png)) == 0) {
-    png_init_io(png, f);
-    png_set_IHDR(png, info, p.w, p.h, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
-                 PNG_FILTER_TYPE_DEFAULT);
-    png_write_info(png, info);
-    for (int y = 0; y < p.h; ++y) png_write_row(png, const_cast<png_bytep>(p.At(0, y)));
-    png_write_end(png, nullptr);
-  } else {
-    ok = false;
-  }
-  png_destroy_write_struct(&png, &info);
-  return std::fclose(f) == 0 && ok;
+  return WritePngRgb(path, p.px.data(), p.w, p.h);
 }
 
 // Reads an 8-bit RGB PNG back without any transformation.

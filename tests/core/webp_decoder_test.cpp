@@ -11,8 +11,8 @@
 #include <webp/decode.h>
 
 #include "imaging/decoders.h"
-#include "tests/core/decoded_picture.h"
-#include "tests/webp_bytes.h"
+#include "tests/support/decoded_picture.h"
+#include "tests/support/webp_bytes.h"
 
 namespace {
 

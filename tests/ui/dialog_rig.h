@@ -5,7 +5,7 @@
 #pragma once
 
 #include <stdlib.h>
-#include "tests/temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 #include <QTest>
 #include <cstdint>
@@ -25,7 +25,9 @@
 #include "settings/program_paths.h"
 #include "show/show_core.h"
 #include "view/zorvik3_view.h"
-#include "tests/tga_bytes.h"
+#include "tests/support/files.h"
+#include "tests/support/test_seams_guard.h"
+#include "tests/support/tga_bytes.h"
 
 namespace dialog_test {
 
@@ -42,23 +44,6 @@ inline char* toString(const Rgb& c) {
 }
 
 using TempDir = TestDir;
-
-inline bool WriteBytes(const std::string& path, const std::string& bytes) {
-  std::ofstream f(path, std::ios::binary | std::ios::trunc);
-  f.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  return static_cast<bool>(f);
-}
-
-inline std::string ReadBytes(const std::string& path) {
-  std::ifstream f(path, std::ios::binary);
-  std::ostringstream s;
-  s << f.rdbuf();
-  return s.str();
-}
-
-inline bool Exists(const std::string& path) {
-  return std::filesystem::exists(path);
-}
 
 // An uncompressed TGA with the colour pixel(x, y) at every pixel.
 template <class PixelFn>
@@ -130,8 +115,8 @@ class ViewRig {
 };
 
 // Puts the program directory and the show's process state back for each test.
-inline void FreshProcess(const TempDir& dir) {
-  SetProgramDirForTesting(dir.Path());
+inline void FreshProcess(const TempDir& dir, TestSeamsGuard* seams) {
+  seams->SetProgramDir(dir.Path());
   ShowCore::ResetProcessStateForTesting();
   // No intro: a stray timer tick must not start it in the middle of a test.
   ShowCore::s_introPending = false;

@@ -147,6 +147,7 @@ class ListManagerTest : public QObject {
 
  private:
   std::unique_ptr<TempDir> m_dir;
+  TestSeamsGuard m_seams;
   std::string Wide() { return m_dir->File("wide.tga"); }
   std::string Tall() { return m_dir->File("tall.tga"); }
   std::string Broken() { return m_dir->File("broken.tga"); }
@@ -154,14 +155,13 @@ class ListManagerTest : public QObject {
  private slots:
   void init() {
     m_dir = std::make_unique<TempDir>();
-    FreshProcess(*m_dir);
+    FreshProcess(*m_dir, &m_seams);
     WriteSolidTga(Wide(), 40, 20, kWideColour);
     WriteSolidTga(Tall(), 20, 40, kTallColour);
     WriteBytes(Broken(), "no picture");
   }
   void cleanup() {
-    SetListWriteFaultForTesting(false);
-    SetProgramDirForTesting("");
+    m_seams.Restore();
     m_dir.reset();
   }
 
@@ -586,7 +586,7 @@ class ListManagerTest : public QObject {
   void saveThatCannotCreate() {
     ManagerRig rig;
     rig.Add({Wide()});
-    SetListWriteFaultForTesting(true);
+    m_seams.SetWriteFaults(FailingAtLastStep());
     rig.platform.files.push_back({m_dir->File("x.zvl")});
     rig.Click("IDC_SAVE_LIST");
     QCOMPARE(rig.platform.BoxTexts(),

@@ -51,6 +51,7 @@ class QuickImportTest : public QObject {
 
  private:
   std::unique_ptr<TempDir> m_dir;
+  TestSeamsGuard m_seams;
   std::string m_startDir;
   std::string Folder() { return m_dir->File("bilder"); }
   std::string First() { return Folder() + "/erstes.tga"; }
@@ -76,7 +77,7 @@ class QuickImportTest : public QObject {
   void init() {
     m_startDir = CurrentDir();
     m_dir = std::make_unique<TempDir>();
-    FreshProcess(*m_dir);
+    FreshProcess(*m_dir, &m_seams);
     // White covers nothing: what the show draws is the picture itself.
     WriteSolidPng(m_dir->File("defmaske.png"), 100, 100, Rgb{255, 255, 255});
     QVERIFY(std::filesystem::create_directory(Folder()));
@@ -89,8 +90,7 @@ class QuickImportTest : public QObject {
   }
   void cleanup() {
     QCOMPARE(chdir(m_startDir.c_str()), 0);
-    SetListWriteFaultForTesting(false);
-    SetProgramDirForTesting("");
+    m_seams.Restore();
     unsetenv("XDG_CACHE_HOME");
     m_dir.reset();
   }
@@ -200,7 +200,7 @@ class QuickImportTest : public QObject {
     ViewRig rig(*m_dir);
     StartRunningList(rig);
     const ShowState before = StateOf(rig);
-    SetListWriteFaultForTesting(true);
+    m_seams.SetWriteFaults(FailingAtLastStep());
     rig.platform.files.push_back({First()});
     rig.import.OnLoadPictures();
     QCOMPARE(rig.platform.BoxTexts(),

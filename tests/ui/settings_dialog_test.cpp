@@ -79,12 +79,13 @@ class SettingsDialogTest : public QObject {
 
  private:
   std::unique_ptr<TempDir> m_dir;
+  TestSeamsGuard m_seams;
 
   // The program directory: two templates beside the default one, a case
   // variant of the default, and files that are no templates.
   void MakeProgramDir() {
     m_dir = std::make_unique<TempDir>();
-    FreshProcess(*m_dir);
+    FreshProcess(*m_dir, &m_seams);
     WriteSolidPng(m_dir->File("defmaske.png"), 40, 40, kDefaultColour);
     WriteSolidPng(m_dir->File("DEFMASKE.PNG"), 40, 40, kBetaColour);
     WriteSolidPng(m_dir->File("beta.PNG"), 40, 20, kBetaColour);
@@ -97,7 +98,7 @@ class SettingsDialogTest : public QObject {
  private slots:
   void init() { MakeProgramDir(); }
   void cleanup() {
-    SetProgramDirForTesting("");
+    m_seams.Restore();
     m_dir.reset();
   }
 
@@ -181,7 +182,7 @@ class SettingsDialogTest : public QObject {
 
   void templateListWithoutPngFiles() {
     m_dir = std::make_unique<TempDir>();
-    FreshProcess(*m_dir);
+    FreshProcess(*m_dir, &m_seams);
     DialogRig rig;
     QCOMPARE(ListTexts(rig.List()), QStringList({"defmaske.png"}));
     QCOMPARE(SelectedTexts(rig.List()), QStringList({"defmaske.png"}));
@@ -451,14 +452,14 @@ class SettingsDialogTest : public QObject {
   // start; for this run they hold.
   void okThatCannotWriteSaysSo() {
     ViewRig view(*m_dir);
-    SetIniWriteFaultForTesting(true);
+    m_seams.SetWriteFaults(FailingAtLastStep());
     QTimer::singleShot(0, [] {
       QWidget* dialog = QApplication::activeModalWidget();
       dialog->findChild<QLineEdit*>(QStringLiteral("IDC_TILES_X"))->setText(QStringLiteral("12"));
       dialog->findChild<QPushButton*>(QStringLiteral("IDOK"))->click();
     });
     view.dialogs.OnSequenceSettings();
-    SetIniWriteFaultForTesting(false);
+    m_seams.SetWriteFaults(FileWriteFaults{});
     QCOMPARE(view.platform.boxes.size(), size_t(1));
     QCOMPARE(view.platform.boxes[0].text,
              "<" + m_dir->File("Zorvik.cfg") + ">\nEinstellungen k\xC3\xB6nnen nicht gespeichert werden!");

@@ -12,7 +12,8 @@
 #include "settings/process_support.h"
 #include "settings/program_paths.h"
 #include "show/show_core.h"
-#include "tests/temp_dir.h"
+#include "tests/support/temp_dir.h"
+#include "tests/support/test_seams_guard.h"
 #include "view/zorvik3_view.h"
 
 namespace {
@@ -51,16 +52,17 @@ class ViewTest : public QObject {
 
  private:
   std::unique_ptr<TestDir> m_dir;
+  TestSeamsGuard m_seams;
 
  private slots:
   void init() {
     m_dir = std::make_unique<TestDir>();
-    SetProgramDirForTesting(m_dir->Path());
+    m_seams.SetProgramDir(m_dir->Path());
     ShowCore::ResetProcessStateForTesting();
     ShowCore::s_introPending = false;
   }
   void cleanup() {
-    SetProgramDirForTesting("");
+    m_seams.Restore();
     m_dir.reset();
   }
 

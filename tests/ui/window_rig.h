@@ -5,7 +5,7 @@
 #pragma once
 
 #include <stdlib.h>
-#include "tests/temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
@@ -29,7 +29,9 @@
 #include "settings/program_paths.h"
 #include "show/random_generator.h"
 #include "show/show_core.h"
-#include "tests/tga_bytes.h"
+#include "tests/support/files.h"
+#include "tests/support/test_seams_guard.h"
+#include "tests/support/tga_bytes.h"
 
 namespace ui_test {
 
@@ -45,17 +47,6 @@ constexpr Rgb kIntroColour{250, 250, 0};
 constexpr Rgb kDesktop{58, 110, 165};
 
 using TempDir = TestDir;
-
-inline bool WriteBytes(const std::string& path, const std::string& bytes) {
-  std::ofstream f(path, std::ios::binary | std::ios::trunc);
-  f.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  return static_cast<bool>(f);
-}
-
-inline std::string ReadBytes(const std::string& path) {
-  std::ifstream f(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
-}
 
 inline std::vector<uint8_t> Solid(int w, int h, Rgb c) {
   std::vector<uint8_t> px(static_cast<size_t>(w) * h * 3);
@@ -101,7 +92,7 @@ class AppRig {
   AppRig() {
     ShowCore::ResetProcessStateForTesting();
     SeedShowRandom(1);
-    SetProgramDirForTesting(dir.Path());
+    seams.SetProgramDir(dir.Path());
     // The quick import's temporary list stays inside the test's folder.
     setenv("XDG_CACHE_HOME", dir.File("cache").c_str(), 1);
     const std::vector<uint8_t> cover = Solid(100, 100, kCoverColour);
@@ -112,7 +103,7 @@ class AppRig {
   }
   ~AppRig() {
     app.reset();
-    SetProgramDirForTesting("");
+    seams.Restore();
     unsetenv("XDG_CACHE_HOME");
   }
 
@@ -197,6 +188,7 @@ class AppRig {
   FakePlatform platform;
   std::unique_ptr<CProcessSupport> store;
   std::unique_ptr<CZorvik3App> app;
+  TestSeamsGuard seams;
 };
 
 }  // namespace ui_test

@@ -1,8 +1,10 @@
-// One decoder run on bytes in memory, for the tests of the readers that go
-// through a library or our own code: what came out, and checks that broken
-// copies of a good file fail cleanly or keep the picture's size.
+// One decoder run on bytes in memory or on an open source, for the tests of
+// the readers that go through a library or our own code: what came out, and
+// checks that broken copies of a good file fail cleanly or keep the
+// picture's size.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -23,6 +25,10 @@ struct Picture {
   int height = 0;
   Pixels rgb;
 
+  std::array<int, 3> At(int x, int y) const {
+    const size_t i = (static_cast<size_t>(y) * width + x) * 3;
+    return {rgb[i], rgb[i + 1], rgb[i + 2]};
+  }
   // Rows [from, to) of the packed RGB.
   Pixels Rows(int from, int to) const {
     const size_t stride = static_cast<size_t>(width) * 3;
@@ -30,18 +36,25 @@ struct Picture {
   }
 };
 
-inline Picture Decode(Decoder decode, const std::string& bytes) {
+// The source stays open.
+inline Picture DecodeSource(Decoder decode, PictureSource* source) {
   Picture p;
-  PictureSource* source = OpenPictureMemory(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
-  if (!source) return p;
   int w = -1, h = -1;
   PixelBlock pixels = decode(source, &w, &h);
-  ClosePictureFile(source);
   if (!pixels) return p;
   p.ok = true;
   p.width = w;
   p.height = h;
   p.rgb.assign(pixels.get(), pixels.get() + static_cast<size_t>(w) * h * 3);
+  return p;
+}
+
+inline Picture Decode(Decoder decode, const std::string& bytes, const DecodeOptions& options = DecodeOptions()) {
+  PictureSource* source = OpenPictureMemory(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+  if (!source) return Picture();
+  source->options = options;
+  const Picture p = DecodeSource(decode, source);
+  ClosePictureFile(source);
   return p;
 }
 
