@@ -8,9 +8,12 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QtTest>
 
+#include "dialogs/colour_button.h"
 #include "dialogs/dialog_controls.h"
+#include "dialogs/key_field.h"
 #include "dialogs/preview_box.h"
 
 namespace dialog_test {
@@ -29,6 +32,12 @@ inline bool IsOfKind(const QWidget* w, ControlKind kind) {
       return qobject_cast<const QListWidget*>(w);
     case ControlKind::kPreview:
       return qobject_cast<const PreviewBox*>(w);
+    case ControlKind::kRadioButton:
+      return qobject_cast<const QRadioButton*>(w);
+    case ControlKind::kColourButton:
+      return qobject_cast<const ColourButton*>(w);
+    case ControlKind::kKeyField:
+      return qobject_cast<const KeyField*>(w);
   }
   return false;
 }
@@ -64,8 +73,8 @@ inline QStringList TabOrder(QWidget* first) {
   return order;
 }
 
-// The rows Tab visits: buttons, edits, check boxes and lists that are shown
-// and enabled, in the table's order.
+// The rows Tab visits: every kind but labels and previews, when shown and
+// enabled, in the table's order.
 inline QStringList TableTabStops(const ControlTable& table) {
   QStringList stops;
   for (const ControlRow& row : table) {

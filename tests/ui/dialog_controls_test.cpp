@@ -1,7 +1,9 @@
 // The dialogs' controls from tables: what the builder makes of each kind of
-// row and each flag, the first tab stop's focus, and the about box built
-// from its own table.
+// row and each flag, what the radio buttons, colour button and key field do,
+// the first tab stop's focus, and the about box built from its own table.
+#include <QColorDialog>
 #include <QIcon>
+#include <QTimer>
 #include <QtTest>
 
 #include "control_table_check.h"
@@ -27,13 +29,17 @@ constexpr ControlRow kRows[] = {
     {K::kLabel, "NOTE", "eins\nzwei", 4, 80, 60, 16, kTopAligned},
     {K::kButton, "DEFAULT", "OK", 110, 4, 50, 14, kDefaultButton},
     {K::kButton, "OTHER", "Abbrechen", 110, 36, 50, 14, kNoFlags},
+    {K::kRadioButton, "RADIO_A", "Eins", 4, 100, 50, 10, kNoFlags},
+    {K::kRadioButton, "RADIO_B", "Zwei", 60, 100, 50, 10, kNoFlags},
+    {K::kColourButton, "COLOUR", "Farbe ...", 110, 52, 50, 14, kNoFlags},
+    {K::kKeyField, "KEY", nullptr, 110, 70, 40, 14, kNoFlags},
 };
 
 // A dialog built from the rows above, shown and active.
 struct BuiltDialog {
   BuiltDialog() {
     units = SetUpDialog(&dialog, "Prüfung");
-    dialog.resize(units.X(170), units.Y(100));
+    dialog.resize(units.X(170), units.Y(116));
     controls = BuildControls(&dialog, MakeControlTable(kRows));
     dialog.show();
     QApplication::setActiveWindow(&dialog);
@@ -48,6 +54,12 @@ struct BuiltDialog {
   DialogUnits units{QFont()};
   std::vector<QWidget*> controls;
 };
+
+// The colour the button's icon shows, in its middle.
+QColor IconColour(const ColourButton* button) {
+  const QImage swatch = button->icon().pixmap(button->iconSize()).toImage();
+  return swatch.pixelColor(swatch.width() / 2, swatch.height() / 2);
+}
 
 bool FramePixelIsBlack(PreviewBox* box) {
   DrawSurface* surface = box->Surface();
@@ -111,8 +123,96 @@ class DialogControlsTest : public QObject {
     BuiltDialog d;
     QCOMPARE(d.dialog.focusWidget(), d.Named<QWidget>("DIGITS"));
     QCOMPARE(TabOrder(d.Named<QWidget>("DIGITS")), TableTabStops(MakeControlTable(kRows)));
-    QCOMPARE(TableTabStops(MakeControlTable(kRows)),
-             QStringList({"DIGITS", "ANY", "CHECK", "LIST", "DEFAULT", "OTHER"}));
+    QCOMPARE(TableTabStops(MakeControlTable(kRows)), QStringList({"DIGITS", "ANY", "CHECK", "LIST", "DEFAULT", "OTHER",
+                                                                  "RADIO_A", "RADIO_B", "COLOUR", "KEY"}));
+  }
+
+  void radioButtonsAreOneGroup() {
+    BuiltDialog d;
+    auto* a = d.Named<QRadioButton>("RADIO_A");
+    auto* b = d.Named<QRadioButton>("RADIO_B");
+    QTest::mouseClick(a, Qt::LeftButton);
+    QVERIFY(a->isChecked());
+    QTest::mouseClick(b, Qt::LeftButton);
+    QVERIFY(b->isChecked());
+    QVERIFY(!a->isChecked());
+  }
+
+  void colourButtonShowsItsColourAndPicksAnother_data() {
+    QTest::addColumn<bool>("pick");
+    QTest::addColumn<QColor>("after");
+    QTest::newRow("picked") << true << QColor(10, 200, 30);
+    QTest::newRow("cancelled") << false << QColor(200, 40, 40);
+  }
+  void colourButtonShowsItsColourAndPicksAnother() {
+    QFETCH(bool, pick);
+    QFETCH(QColor, after);
+    BuiltDialog d;
+    auto* button = d.Named<ColourButton>("COLOUR");
+    button->SetColour(QColor(200, 40, 40));
+    QCOMPARE(IconColour(button), QColor(200, 40, 40));
+    QColor offered;
+    QString title;
+    QTimer::singleShot(0, [&] {
+      auto* chooser = qobject_cast<QColorDialog*>(QApplication::activeModalWidget());
+      QVERIFY(chooser);
+      offered = chooser->currentColor();
+      title = chooser->windowTitle();
+      chooser->setCurrentColor(QColor(10, 200, 30));
+      pick ? chooser->accept() : chooser->reject();
+    });
+    button->click();
+    QCOMPARE(offered, QColor(200, 40, 40));
+    QCOMPARE(title, QStringLiteral("Farbe"));
+    QCOMPARE(button->Colour(), after);
+    QCOMPARE(IconColour(button), after);
+  }
+
+  void keyFieldTakesOneKey_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("letter") << int(Qt::Key_A) << int(Qt::NoModifier) << "A";
+    QTest::newRow("function key") << int(Qt::Key_F1) << int(Qt::NoModifier) << "F1";
+    QTest::newRow("digit") << int(Qt::Key_7) << int(Qt::NoModifier) << "7";
+    QTest::newRow("modifiers dropped") << int(Qt::Key_B) << int(Qt::ControlModifier | Qt::ShiftModifier) << "B";
+    QTest::newRow("umlaut") << int(Qt::Key_Adiaeresis) << int(Qt::NoModifier) << QString::fromUtf8("Ä");
+    QTest::newRow("space") << int(Qt::Key_Space) << int(Qt::NoModifier) << "Space";
+    QTest::newRow("shift alone") << int(Qt::Key_Shift) << int(Qt::ShiftModifier) << "X";
+    QTest::newRow("backspace empties") << int(Qt::Key_Backspace) << int(Qt::NoModifier) << "";
+    QTest::newRow("delete empties") << int(Qt::Key_Delete) << int(Qt::NoModifier) << "";
+  }
+  void keyFieldTakesOneKey() {
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, text);
+    BuiltDialog d;
+    auto* field = d.Named<KeyField>("KEY");
+    field->setText(QStringLiteral("X"));
+    field->setFocus();
+    QTest::keyClick(field, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(field->text(), text);
+    // Typing more gives the last key alone.
+    QTest::keyClicks(field, QStringLiteral("qr"));
+    QCOMPARE(field->text(), QStringLiteral("R"));
+  }
+
+  void keyFieldLeavesTheDialogKeysToTheDialog() {
+    BuiltDialog d;
+    auto* field = d.Named<KeyField>("KEY");
+    field->setText(QStringLiteral("X"));
+    field->setFocus();
+    QSignalSpy defaultPressed(d.Named<QPushButton>("DEFAULT"), &QPushButton::clicked);
+    QTest::keyClick(field, Qt::Key_Return);
+    QCOMPARE(defaultPressed.count(), 1);
+    QTest::keyClick(field, Qt::Key_Tab);
+    QVERIFY(!field->hasFocus());
+    QCOMPARE(field->text(), QStringLiteral("X"));
+    field->setFocus();
+    QTest::keyClick(field, Qt::Key_Escape);
+    QCOMPARE(d.dialog.result(), int(QDialog::Rejected));
+    QVERIFY(!d.dialog.isVisible());
+    QCOMPARE(field->text(), QStringLiteral("X"));
   }
 
   void aboutBoxFollowsItsTable() {

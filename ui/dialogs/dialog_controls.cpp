@@ -5,8 +5,11 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpressionValidator>
 
+#include "dialogs/colour_button.h"
+#include "dialogs/key_field.h"
 #include "dialogs/preview_box.h"
 
 namespace {
@@ -64,6 +67,12 @@ QWidget* NewControl(QWidget* parent, const ControlRow& row) {
       return NewList(parent);
     case ControlKind::kPreview:
       return NewPreview(parent, row);
+    case ControlKind::kRadioButton:
+      return new QRadioButton(Text(row.text), parent);
+    case ControlKind::kColourButton:
+      return new ColourButton(Text(row.text), parent);
+    case ControlKind::kKeyField:
+      return new KeyField(parent);
   }
   return nullptr;
 }

@@ -11,7 +11,17 @@
 
 #include "platform/dialog_units.h"
 
-enum class ControlKind { kButton, kLabel, kEdit, kCheckBox, kList, kPreview };
+enum class ControlKind {
+  kButton,
+  kLabel,
+  kEdit,
+  kCheckBox,
+  kList,
+  kPreview,
+  kRadioButton,  // the radio buttons of one dialog are one group
+  kColourButton,
+  kKeyField,
+};
 
 // What a row may add to its control; each flag is meant for the kinds named.
 enum ControlFlag : unsigned {
