@@ -17,6 +17,7 @@
 #include "game/points_rule.h"
 #include "game/quiz_game.h"
 #include "settings/ini_file.h"
+#include "tests/support/test_seams_guard.h"
 #include "window_flags.h"
 
 using namespace dialog_test;
@@ -102,13 +103,14 @@ class GameDialogTest : public QObject {
 
  private:
   std::unique_ptr<TempDir> m_dir;
+  TestSeamsGuard m_seams;
 
   std::string Cfg() const { return m_dir->File("Zorvik.cfg"); }
 
  private slots:
   void init() { m_dir = std::make_unique<TempDir>(); }
   void cleanup() {
-    SetIniWriteFaultForTesting(false);
+    m_seams.Restore();
     m_dir.reset();
   }
 
@@ -412,9 +414,9 @@ class GameDialogTest : public QObject {
   void okThatCannotWriteSaysSo() {
     GameRig rig(*m_dir);
     rig.Edit("IDC_TEAMS")->setText(QStringLiteral("3"));
-    SetIniWriteFaultForTesting(true);
+    m_seams.SetWriteFaults(FailingAtLastStep());
     rig.PressOk();
-    SetIniWriteFaultForTesting(false);
+    m_seams.SetWriteFaults(FileWriteFaults{});
     QCOMPARE(rig.platform.boxes.size(), size_t(1));
     QCOMPARE(rig.platform.boxes[0].text, "<" + Cfg() + ">\nEinstellungen können nicht gespeichert werden!");
     QCOMPARE(rig.platform.boxes[0].icon, MsgIcon::Error);
