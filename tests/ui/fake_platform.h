@@ -17,7 +17,7 @@ struct RecordedBox {
 
 struct RecordedDialog {
   std::string kind;  // "open", "openMany", "save"
-  FileDialogSpec setup;
+  FileDialogSetup setup;
 };
 
 class FakePlatform : public IPlatform {
@@ -43,21 +43,21 @@ class FakePlatform : public IPlatform {
     answers.pop_front();
     return r;
   }
-  bool OpenFileName(QWidget*, const FileDialogSpec& setup, std::string* path) override {
+  bool OpenFileName(QWidget*, const FileDialogSetup& setup, std::string* path) override {
     dialogs.push_back({"open", setup});
     const std::vector<std::string> f = Next();
     if (f.empty()) return false;
     *path = f.front();
     return true;
   }
-  bool OpenFileNames(QWidget*, const FileDialogSpec& setup, std::vector<std::string>* paths) override {
+  bool OpenFileNames(QWidget*, const FileDialogSetup& setup, std::vector<std::string>* paths) override {
     dialogs.push_back({"openMany", setup});
     const std::vector<std::string> f = Next();
     if (f.empty()) return false;
     *paths = f;
     return true;
   }
-  bool SaveFileName(QWidget*, const FileDialogSpec& setup, std::string* path) override {
+  bool SaveFileName(QWidget*, const FileDialogSetup& setup, std::string* path) override {
     dialogs.push_back({"save", setup});
     const std::vector<std::string> f = Next();
     if (f.empty()) return false;

@@ -129,7 +129,7 @@ class QtPlatformTest : public QObject {
     TempDir dir;
     WriteBytes(dir.File("liste.zvl"), "#EXTZVL\n");
     QtPlatform platform;
-    FileDialogSpec setup;
+    FileDialogSetup setup;
     setup.filter = kListFilter;
     setup.defaultExt = "zvl";
     QString title, suffix;
@@ -166,7 +166,7 @@ class QtPlatformTest : public QObject {
 
   void openAndSaveOfferEveryFile() {
     QtPlatform platform;
-    FileDialogSpec setup;
+    FileDialogSetup setup;
     setup.filter = "Alle Dateien (*.*)|*.*||";
     QStringList filters;
     OnModal([&](QWidget* w) {
@@ -184,7 +184,7 @@ class QtPlatformTest : public QObject {
 
   void pictureDialogNamesEachPatternOnce() {
     QtPlatform platform;
-    FileDialogSpec setup;
+    FileDialogSetup setup;
     setup.filter = kPictureFilter;
     QStringList filters;
     bool onlyClose = false;
@@ -210,7 +210,7 @@ class QtPlatformTest : public QObject {
   void saveDialogAppendsDefaultExtension() {
     TempDir dir;
     QtPlatform platform;
-    FileDialogSpec setup;
+    FileDialogSetup setup;
     setup.filter = kListFilter;
     setup.defaultExt = "zvl";
     QString title;

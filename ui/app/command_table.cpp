@@ -79,6 +79,12 @@ std::vector<Accelerator> Accelerators() {
   return keys;
 }
 
+const char* CommandText(int id) {
+  for (const CommandRow& row : kCommandRows)
+    if (row.id == id && id != 0) return row.text;
+  return nullptr;
+}
+
 const char* CommandPrompt(int id) {
   if (id >= ID_FILE_MRU_FILE1 && id <= ID_FILE_MRU_LAST) return "Öffnet dieses Dokument.";
   for (const CommandRow& row : kCommandRows)

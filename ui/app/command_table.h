@@ -36,6 +36,8 @@ struct Accelerator {
 };
 std::vector<Accelerator> Accelerators();
 
+// The menu text of a command's row, or nullptr when it has none.
+const char* CommandText(int id);
 // The status-bar prompt of a command, or nullptr when it has none.
 const char* CommandPrompt(int id);
 

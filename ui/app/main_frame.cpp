@@ -144,7 +144,7 @@ void CMainFrame::FillRecentEntries() {
   const int anchor = items.indexOf(m_recentAnchor);
   if (anchor >= 0 && anchor + 1 < items.size()) before = items[anchor + 1];
   if (m_recent->Entries().empty()) {
-    QAction* placeholder = MakeAction("Letzte Datei", ID_FILE_MRU_FILE1);
+    QAction* placeholder = MakeAction(CommandText(ID_FILE_MRU_FILE1), ID_FILE_MRU_FILE1);
     placeholder->setEnabled(false);
     m_fileMenu->insertAction(before, placeholder);
     m_recentActions.push_back(placeholder);

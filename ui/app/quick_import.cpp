@@ -10,7 +10,7 @@ QuickImport::QuickImport(CZorvik3View* view, IPlatform* platform)
     : m_view(*view), m_show(view->Show()), m_platform(platform) {}
 
 void QuickImport::OnLoadPictures() {
-  FileDialogSpec pictures;
+  FileDialogSetup pictures;
   pictures.filter = kPictureFilter;
   std::vector<std::string> paths;
   if (!m_platform->OpenFileNames(m_view.window(), pictures, &paths) || paths.empty()) return;
@@ -37,7 +37,7 @@ void QuickImport::ImportPictures(const std::vector<std::string>& chosen) {
   std::string target = TempListPath();
   if (m_platform->MessageBox(window, "Bilder in Bilderliste speichern?", MsgIcon::Question, MsgButtons::YesNo) ==
       MsgResult::Yes) {
-    FileDialogSpec save;
+    FileDialogSetup save;
     save.filter = kListFilter;
     save.defaultExt = "zvl";
     save.proposedName = "Bilder.zvl";

@@ -148,8 +148,8 @@ void CZorvik3App::OnFileNew() {
 }
 
 void CZorvik3App::OnFileOpen() {
-  FileDialogSpec setup;
-  setup.title = "Öffnen";
+  FileDialogSetup setup;
+  setup.title = kOpenDialogTitle;
   setup.filter = "Alle Dateien (*.*)|*.*||";
   std::string path;
   if (m_platform->OpenFileName(m_frame.get(), setup, &path)) OpenDocumentFile(path);
@@ -164,8 +164,8 @@ void CZorvik3App::OnFileSave() {
     m_platform->MessageBox(m_frame.get(), kMsgNothingToSave, MsgIcon::Warning, MsgButtons::Ok);
     return;
   }
-  FileDialogSpec setup;
-  setup.title = "Speichern unter";
+  FileDialogSetup setup;
+  setup.title = kSaveDialogTitle;
   setup.filter = kListFilter;
   setup.defaultExt = "zvl";
   const std::string& running = m_view->Show().m_listPath;

@@ -81,8 +81,8 @@ std::string ItemBytes(const QListWidget* list, int row) {
   return item ? item->data(Qt::UserRole).toByteArray().toStdString() : std::string();
 }
 
-FileDialogSpec ListFileDialog(const std::string& proposedName) {
-  FileDialogSpec lists;
+FileDialogSetup ListFileDialog(const std::string& proposedName) {
+  FileDialogSetup lists;
   lists.filter = kListFilter;
   lists.defaultExt = "zvl";
   lists.proposedName = proposedName;
@@ -359,7 +359,7 @@ void CPictureListDlg::ApplyEdits() {
 }
 
 void CPictureListDlg::OnAddPictures() {
-  FileDialogSpec pictures;
+  FileDialogSetup pictures;
   pictures.filter = kPictureFilter;
   std::vector<std::string> files;
   if (m_platform->OpenFileNames(this, pictures, &files)) {

@@ -36,7 +36,7 @@ QMessageBox::Icon QtIcon(MsgIcon icon) {
   return QMessageBox::NoIcon;
 }
 
-void Prepare(QFileDialog* dialog, const FileDialogSpec& setup) {
+void Prepare(QFileDialog* dialog, const FileDialogSetup& setup) {
   QStringList filters;
   for (const std::string& f : TranslateFileFilter(setup.filter)) filters << QString::fromLocal8Bit(f.c_str());
   dialog->setWindowFlags(DialogWindowFlags());
@@ -69,8 +69,8 @@ MsgResult QtPlatform::MessageBox(QWidget* parent, const std::string& text, MsgIc
   return MsgResult::Ok;
 }
 
-bool QtPlatform::OpenFileName(QWidget* parent, const FileDialogSpec& setup, std::string* path) {
-  QFileDialog dialog(parent, QString::fromUtf8(setup.title.empty() ? "Öffnen" : setup.title.c_str()));
+bool QtPlatform::OpenFileName(QWidget* parent, const FileDialogSetup& setup, std::string* path) {
+  QFileDialog dialog(parent, QString::fromUtf8(setup.title.empty() ? kOpenDialogTitle : setup.title.c_str()));
   Prepare(&dialog, setup);
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
   dialog.setFileMode(QFileDialog::ExistingFile);
@@ -79,8 +79,8 @@ bool QtPlatform::OpenFileName(QWidget* parent, const FileDialogSpec& setup, std:
   return true;
 }
 
-bool QtPlatform::OpenFileNames(QWidget* parent, const FileDialogSpec& setup, std::vector<std::string>* paths) {
-  QFileDialog dialog(parent, QString::fromUtf8(setup.title.empty() ? "Öffnen" : setup.title.c_str()));
+bool QtPlatform::OpenFileNames(QWidget* parent, const FileDialogSetup& setup, std::vector<std::string>* paths) {
+  QFileDialog dialog(parent, QString::fromUtf8(setup.title.empty() ? kOpenDialogTitle : setup.title.c_str()));
   Prepare(&dialog, setup);
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
   dialog.setFileMode(QFileDialog::ExistingFiles);
@@ -90,8 +90,8 @@ bool QtPlatform::OpenFileNames(QWidget* parent, const FileDialogSpec& setup, std
   return true;
 }
 
-bool QtPlatform::SaveFileName(QWidget* parent, const FileDialogSpec& setup, std::string* path) {
-  QFileDialog dialog(parent, QString::fromUtf8(setup.title.empty() ? "Speichern unter" : setup.title.c_str()));
+bool QtPlatform::SaveFileName(QWidget* parent, const FileDialogSetup& setup, std::string* path) {
+  QFileDialog dialog(parent, QString::fromUtf8(setup.title.empty() ? kSaveDialogTitle : setup.title.c_str()));
   Prepare(&dialog, setup);
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);

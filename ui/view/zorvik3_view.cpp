@@ -163,7 +163,7 @@ void CZorvik3View::KillTimer(uint32_t) {
 }
 
 bool CZorvik3View::ChooseListFile(std::string* path) {
-  FileDialogSpec setup;
+  FileDialogSetup setup;
   setup.filter = kListFilter;
   setup.defaultExt = "zvl";
   return m_platform->OpenFileName(window(), setup, path);
