@@ -107,6 +107,8 @@ class ViewRig {
   explicit ViewRig(const TempDir& dir)
       : store(nullptr, dir.File("Zorvik.cfg").c_str()), view(&platform, &keys, &store) {
     view.SetFrame(&frame);
+    // No intro: a stray timer tick must not start it in the middle of a test.
+    view.Show().SkipIntro();
     view.resize(160, 120);
     view.show();
     if (!QTest::qWaitForWindowExposed(&view)) qWarning("view not exposed");
@@ -121,12 +123,9 @@ class ViewRig {
   CZorvik3View view;
 };
 
-// Puts the program directory and the show's process state back for each test.
+// Puts the program directory back for each test.
 inline void FreshProcess(const TempDir& dir) {
   SetProgramDirForTesting(dir.Path());
-  ShowCore::ResetProcessStateForTesting();
-  // No intro: a stray timer tick must not start it in the middle of a test.
-  ShowCore::s_introPending = false;
 }
 
 }  // namespace dialog_test

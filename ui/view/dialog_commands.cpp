@@ -6,11 +6,13 @@
 #include "view/zorvik3_view.h"
 
 void CZorvik3View::OnSequenceSettings() {
-  CSequenceSettingsDlg dialog(&m_show.m_settings, m_platform, window());
+  RunSettings settings = m_show.Settings();
+  CSequenceSettingsDlg dialog(&settings, m_platform, window());
   if (dialog.exec() != QDialog::Accepted) return;
+  m_show.SetSettings(settings);
   // The new values hold for this run either way; the user learns that they
   // will be gone at the next start.
-  if (m_store && !WriteRunSettings(*m_store, m_show.m_settings))
+  if (m_store && !WriteRunSettings(*m_store, settings))
     MessageBox("<" + m_store->m_szIniFile + ">\nEinstellungen k\xC3\xB6nnen nicht gespeichert werden!", MsgIcon::Error,
                MsgButtons::Ok);
   m_show.SettingsChanged();
@@ -21,6 +23,6 @@ void CZorvik3View::OnSequenceSettings() {
 
 void CZorvik3View::OnManageLists() {
   // The manager works on files only; the running show stays as it is.
-  CPictureListDlg dialog(m_platform, window(), PictureOptions(m_show.m_settings));
+  CPictureListDlg dialog(m_platform, window(), PictureOptions(m_show.Settings()));
   dialog.exec();
 }
