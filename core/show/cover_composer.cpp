@@ -43,9 +43,9 @@ bool CoverComposer::ScaleTemplate(const CRgbImage& source, uint32_t tilesX, uint
   if (sized && (scaledW > kMostTemplateViews * W || scaledH > kMostTemplateViews * H)) return false;
   m_template.CopyFrom(source);
   if (m_template.Resize(newW, newH) != kImageOk && sized) return false;
-  m_templateBits = m_template.GetPixels(&m_templateWidth, &m_templateHeight);
-  m_marginX = static_cast<int>(static_cast<double>(m_templateWidth) / tw * 50);
-  m_marginY = static_cast<int>(static_cast<double>(m_templateHeight) / th * 50);
+  m_templateBits = m_template.GetPixels(&m_tiles.templateWidth, &m_tiles.templateHeight);
+  m_tiles.marginX = static_cast<int>(static_cast<double>(m_tiles.templateWidth) / tw * 50);
+  m_tiles.marginY = static_cast<int>(static_cast<double>(m_tiles.templateHeight) / th * 50);
   return true;
 }
 
@@ -71,10 +71,11 @@ bool CoverComposer::ComposeAll(const TileGrid& grid, uint32_t tilesX, uint32_t t
 bool CoverComposer::ChangedAreas(const TileGrid& grid, const TileGrid& shown, uint32_t tilesX, uint32_t tilesY,
                                  std::vector<PictureArea>* areas) const {
   const int X = static_cast<int>(tilesX), Y = static_cast<int>(tilesY);
+  const TilePlacement tiles = m_tiles;
   for (int c = 0; c <= X; ++c) {
     for (int r = 0; r <= Y; ++r) {
       if (grid.Covered(c, r) == shown.Covered(c, r)) continue;
-      const PictureArea t = TileRect(c, r);
+      const PictureArea t = tiles.TileRect(c, r);
       const PictureArea a{std::max(t.x0, 0), std::max(t.y0, 0), std::min(t.x1, m_pictureWidth),
                           std::min(t.y1, m_pictureHeight)};
       if (a.x0 >= a.x1 || a.y0 >= a.y1) continue;  // a template that reaches no pixel
@@ -103,17 +104,21 @@ void CoverComposer::ComposeArea(const PictureArea& a, const TileGrid& grid, uint
 void CoverComposer::BlendCoveredOnto(uint8_t* area, int w, int h, int ax, int ay, const TileGrid& grid, uint32_t tilesX,
                                      uint32_t tilesY) const {
   const int X = static_cast<int>(tilesX), Y = static_cast<int>(tilesY);
+  // Copied, so that the blends in between cannot make them be read again.
+  const TilePlacement tiles = m_tiles;
+  const uint8_t* const bits = m_templateBits;
+  const double opacity = static_cast<double>(m_opacity);
   for (int c = 0; c <= X; ++c) {
-    const PictureArea column = TileRect(c, 0);
+    const PictureArea column = tiles.TileRect(c, 0);
     if (column.x0 >= ax + w || column.x1 <= ax) continue;
     for (int r = 0; r <= Y; ++r) {
       if (!grid.Covered(c, r)) continue;
-      const PictureArea t = TileRect(c, r);
+      const PictureArea t = tiles.TileRect(c, r);
       if (t.y0 >= ay + h || t.y1 <= ay) continue;
       // Blending onto the area alone clips each template exactly as the
       // whole composite would.
-      OverlayPixels(area, w, h, m_templateBits, m_templateWidth, m_templateHeight, t.x0 - ax, t.y0 - ay,
-                    static_cast<double>(m_opacity), 0xFFFFFF, 0, 1);
+      OverlayPixels(area, w, h, bits, tiles.templateWidth, tiles.templateHeight, t.x0 - ax, t.y0 - ay, opacity,
+                    0xFFFFFF, 0, 1);
     }
   }
 }

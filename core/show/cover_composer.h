@@ -21,6 +21,21 @@ struct PictureArea {
   int x0, y0, x1, y1;
 };
 
+// Where the tiles lie on the prepared picture: they step by the scaled
+// template's size less its margin, and the first starts one margin before
+// the picture's edge.
+struct TilePlacement {
+  int templateWidth = 0, templateHeight = 0;
+  int marginX = 0, marginY = 0;
+
+  // Where the template of tile (c, r) lies on the picture.
+  PictureArea TileRect(int c, int r) const {
+    const int x = c * (templateWidth - marginX) - marginX;
+    const int y = r * (templateHeight - marginY) - marginY;
+    return {x, y, x + templateWidth, y + templateHeight};
+  }
+};
+
 class CoverComposer {
  public:
   // Draws onto `surface`, whose size is the client area.
@@ -39,14 +54,8 @@ class CoverComposer {
   // Percent of see-through of the cover; 0 is opaque.
   void SetTransparency(uint32_t transparency);
 
-  // Where the template of tile (c, r) lies on the picture: the tiles step by
-  // the template's size less its margin and the first starts one margin
-  // before the picture's edge.
-  PictureArea TileRect(int c, int r) const {
-    const int x = c * (m_templateWidth - m_marginX) - m_marginX;
-    const int y = r * (m_templateHeight - m_marginY) - m_marginY;
-    return {x, y, x + m_templateWidth, y + m_templateHeight};
-  }
+  // Where the template of tile (c, r) lies on the picture.
+  PictureArea TileRect(int c, int r) const { return m_tiles.TileRect(c, r); }
   // The tile starts right of or below the picture: none of it is drawn.
   bool TileLiesBeyond(int c, int r) const {
     const PictureArea t = TileRect(c, r);
@@ -73,10 +82,10 @@ class CoverComposer {
   int OffsetY() const { return m_offsetY; }
   // The scaled template, its margins and how opaque it is drawn.
   const uint8_t* TemplateBits() const { return m_templateBits; }
-  int TemplateWidth() const { return m_templateWidth; }
-  int TemplateHeight() const { return m_templateHeight; }
-  int MarginX() const { return m_marginX; }
-  int MarginY() const { return m_marginY; }
+  int TemplateWidth() const { return m_tiles.templateWidth; }
+  int TemplateHeight() const { return m_tiles.templateHeight; }
+  int MarginX() const { return m_tiles.marginX; }
+  int MarginY() const { return m_tiles.marginY; }
   float Opacity() const { return m_opacity; }
 
  private:
@@ -91,8 +100,7 @@ class CoverComposer {
   uint8_t* m_pictureBits = nullptr;
   uint8_t* m_templateBits = nullptr;
   int m_pictureWidth = 0, m_pictureHeight = 0;
-  int m_templateWidth = 0, m_templateHeight = 0;
-  int m_marginX = 0, m_marginY = 0;
+  TilePlacement m_tiles;
   int m_offsetX = 0, m_offsetY = 0;
   float m_opacity = 1.0f;
   // The buffer an area is composed in.
