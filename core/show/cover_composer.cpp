@@ -71,11 +71,10 @@ bool CoverComposer::ComposeAll(const TileGrid& grid, uint32_t tilesX, uint32_t t
 bool CoverComposer::ChangedAreas(const TileGrid& grid, const TileGrid& shown, uint32_t tilesX, uint32_t tilesY,
                                  std::vector<PictureArea>* areas) const {
   const int X = static_cast<int>(tilesX), Y = static_cast<int>(tilesY);
-  const TilePlacement tiles = m_tiles;
   for (int c = 0; c <= X; ++c) {
     for (int r = 0; r <= Y; ++r) {
       if (grid.Covered(c, r) == shown.Covered(c, r)) continue;
-      const PictureArea t = tiles.TileRect(c, r);
+      const PictureArea t = TileRect(c, r);
       const PictureArea a{std::max(t.x0, 0), std::max(t.y0, 0), std::min(t.x1, m_pictureWidth),
                           std::min(t.y1, m_pictureHeight)};
       if (a.x0 >= a.x1 || a.y0 >= a.y1) continue;  // a template that reaches no pixel
