@@ -58,7 +58,6 @@ class ShowCore {
   void OnLButtonDown();
   void OnRButtonDown();
   void OnTimer(uint32_t timer);
-  void RunIntro();
   // The intro waits for the first timer tick; this drops it.
   void SkipIntro() { m_introPending = false; }
   bool IntroPending() const { return m_introPending; }
@@ -123,6 +122,7 @@ class ShowCore {
   int EndOfListReports() const { return m_endReports; }
 
  private:
+  void RunIntro();
   void SetShowTimer();
   bool PrepareOrSkip();
   // False when the template cannot be brought to the size of the tiles.
