@@ -28,13 +28,14 @@ void PictureChange(benchmark::State& state) {
   if (!show.LoadPictureList(list)) return state.SkipWithError("the list was not loaded");
   for (auto _ : state) {
     state.PauseTiming();
-    if (show.m_index + 1 >= static_cast<int>(show.m_picturePaths.size())) show.LoadPictureList(list);
-    const int before = show.m_index;
+    if (!show.Sequence().HasNext()) show.LoadPictureList(list);
+    const int before = show.Sequence().Index();
     show.UncoverAll();
     std::this_thread::sleep_for(kPresenterTime);
     state.ResumeTiming();
     show.OnNextTile();
-    if (show.m_index != before + 1 || !show.m_prepared) return state.SkipWithError("the next picture was not shown");
+    if (show.Sequence().Index() != before + 1 || !show.Prepared())
+      return state.SkipWithError("the next picture was not shown");
   }
   if (bench.MessageBoxes() != 0) state.SkipWithError("a message box came");
 }

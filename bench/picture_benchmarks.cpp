@@ -62,7 +62,8 @@ void DecodeJpegBaseline(benchmark::State& state) {
 
 void Prepare(benchmark::State& state) {
   BenchShow bench(1920, 1080, 8, 5);
-  bench.Show().m_currentFile = JpegFile(0);
+  bench.Show().SetEntries({{"", JpegFile(0)}});
+  bench.Show().NextPicture();
   for (auto _ : state)
     if (!bench.Show().PreparePicture()) return state.SkipWithError("the picture was not prepared");
 }

@@ -40,7 +40,9 @@ void FullPaint(benchmark::State& state, int w, int h, int tilesX, int tilesY) {
 
 void FullPaintMixed(benchmark::State& state, int w, int h, int tilesX, int tilesY) {
   BenchShow bench(w, h, tilesX, tilesY);
-  bench.Show().m_settings.m_transparency = 35;
+  RunSettings translucent = bench.Show().Settings();
+  translucent.m_transparency = 35;
+  bench.Show().SetSettings(translucent);
   if (!bench.StartWithPicture(JpegFile(0))) return state.SkipWithError("the picture was not prepared");
   bench.CoverAgain();
   // Half of them uncovered in the show's own order, the same at every run.

@@ -105,16 +105,18 @@ int RunExport(int argc, char** argv) {
   ShowCore show(&host, &theProcessSupport);
   show.ResizeClient(o.width, o.height);
   show.OnInitialUpdate();
+  RunSettings settings = show.Settings();
   if (o.hasTiles) {
-    show.m_settings.m_tilesX = o.tilesX;
-    show.m_settings.m_tilesY = o.tilesY;
+    settings.m_tilesX = o.tilesX;
+    settings.m_tilesY = o.tilesY;
   }
   if (o.hasTemplate) {
     // A template named on the command line is meant for every picture.
-    show.m_settings.m_templateFile = o.templateFile;
-    show.m_settings.m_randomTemplate = 0;
+    settings.m_templateFile = o.templateFile;
+    settings.m_randomTemplate = 0;
   }
-  if (o.hasTransparency) show.m_settings.m_transparency = o.transparency;
+  if (o.hasTransparency) settings.m_transparency = o.transparency;
+  show.SetSettings(settings);
 
   if (!show.LoadPictureList(o.list)) return 1;
   // A list whose every picture failed has ended already: nothing to write.

@@ -8,14 +8,12 @@ constexpr uint64_t kIntroMs = 2500;
 }  // namespace
 
 void ShowCore::RunIntro() {
-  m_currentFile = MakeProgramPath("%s", "intro.jpg");
-  m_index = 0;
+  m_pictures.StartIntro(MakeProgramPath("%s", "intro.jpg"), "[-1,-1,-1,-1, -1,-1,-1,-1]");
   ++m_pictureSerial;
-  m_picturePaths.push_back(m_currentFile);
-  m_infoLines.push_back("[-1,-1,-1,-1, -1,-1,-1,-1]");
-  if (m_picture.Load(m_currentFile, PictureOptions(m_settings)) != 0) return;
-  m_host->SetDocumentTitle(kTitleBanner + m_currentFile);
-  m_grid.CoverAll();
+  const std::string& intro = m_pictures.CurrentFile();
+  if (m_composer.PictureToLoad()->Load(intro, PictureOptions(m_settings)) != 0) return;
+  m_host->SetDocumentTitle(kTitleBanner + intro);
+  m_reveal.CoverAll();
   PlayIntroTiles();
 }
 

@@ -2,19 +2,6 @@
 #include "settings/process_support.h"
 #include "show/show_core.h"
 
-bool ShowCore::s_introPending = true;
-bool ShowCore::s_inTimer = false;
-
-namespace {
-std::string g_lastStatusText;
-}
-
-void ShowCore::ResetProcessStateForTesting() {
-  s_introPending = true;
-  s_inTimer = false;
-  g_lastStatusText.clear();
-}
-
 void ShowCore::OnInitialUpdate() {
   if (m_store) ReadRunSettings(*m_store, &m_settings);
   m_timerId = m_host->SetTimer(1, m_settings.m_delay * 1000);
@@ -32,9 +19,9 @@ void ShowCore::OnStartList() {
 }
 
 void ShowCore::OnAutoRun() {
-  if (!m_listLoaded) {
+  if (!m_pictures.ListLoaded()) {
     OnStartList();
-    if (!m_listLoaded) return;
+    if (!m_pictures.ListLoaded()) return;
   }
   m_autoRun = true;
   // An ESC pressed before the run started is no request to stop it.
@@ -62,7 +49,7 @@ void ShowCore::OnNextTile() {
 
 void ShowCore::OnChar(int character) {
   if (character == 27) {
-    if (m_listLoaded)
+    if (m_pictures.ListLoaded())
       OnRevealAll();
     else
       UncoverAll();
@@ -80,11 +67,11 @@ void ShowCore::OnRButtonDown() {
 }
 
 void ShowCore::OnTimer(uint32_t) {
-  if (s_inTimer) return;
-  s_inTimer = true;
-  if (s_introPending) {
+  if (m_inTimer) return;
+  m_inTimer = true;
+  if (m_introPending) {
     RunIntro();
-    s_introPending = false;
+    m_introPending = false;
   }
   if (m_autoRun) {
     SetStatusText(kStatusAutoRun);
@@ -95,7 +82,7 @@ void ShowCore::OnTimer(uint32_t) {
       if (stop) {
         // The picture that ESC uncovered stays for the audience.
         m_autoRun = false;
-        s_inTimer = false;
+        m_inTimer = false;
         return;
       }
     }
@@ -106,11 +93,11 @@ void ShowCore::OnTimer(uint32_t) {
   } else {
     SetStatusText(kStatusManual);
   }
-  s_inTimer = false;
+  m_inTimer = false;
 }
 
 void ShowCore::SetStatusText(const std::string& text) {
-  if (text == g_lastStatusText) return;
-  g_lastStatusText = text;
+  if (text == m_lastStatusText) return;
+  m_lastStatusText = text;
   m_host->SetStatusBarText(text);
 }

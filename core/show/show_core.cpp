@@ -1,5 +1,7 @@
 #include "show/show_core.h"
 
+#include <utility>
+
 #include "lists/list_file.h"
 #include "lists/list_messages.h"
 #include "lists/list_paths.h"
@@ -33,7 +35,7 @@ void ShowCore::DrawAndPresent() {
 }
 
 bool ShowCore::LoadPictureList(const std::string& path) {
-  m_index = -1;
+  m_pictures.Rewind();
   // One spelling per file, whatever the working directory is later.
   const std::string full = AbsolutePath(path);
   std::vector<ListEntry> entries;
@@ -49,36 +51,33 @@ bool ShowCore::LoadPictureList(const std::string& path) {
     m_host->MessageBox(FileMessage(full, kMsgNotAList), MsgIcon::Error, MsgButtons::Ok);
     return false;
   }
-  m_infoLines.clear();
-  m_picturePaths.clear();
-  for (ListEntry& e : entries) {
-    m_infoLines.push_back(std::move(e.infoLine) + "\n");
-    m_picturePaths.push_back(ResolveListEntry(full, e.path));
-  }
-  m_listPath = full;
-  m_listLoaded = true;
+  m_pictures.StartList(full, std::move(entries));
   // The presenter's list wins over an intro that has not run yet.
-  s_introPending = false;
+  m_introPending = false;
   NextPicture();
   OnNextTile();
   return true;
 }
 
+void ShowCore::SetEntries(const std::vector<ListEntry>& entries) {
+  m_pictures.SetEntries(entries);
+}
+
 bool ShowCore::NextPicture() {
-  if (m_index + 1 >= static_cast<int>(m_picturePaths.size())) {
-    m_listLoaded = false;
+  if (!m_pictures.HasNext()) {
+    m_pictures.Ended();
     m_autoRun = false;
     ++m_endReports;
     m_host->MessageBox(kMsgEndOfList, MsgIcon::None, MsgButtons::Ok);
     DrawAndPresent();
     return false;
   }
-  ++m_index;
+  m_pictures.Advance();
   ++m_pictureSerial;
-  m_currentFile = m_picturePaths[m_index];
   if (m_settings.m_randomTemplate) PickRandomTemplate();
-  m_host->SetDocumentTitle(kTitleBanner + (m_settings.m_showFileNames ? m_currentFile : m_listPath));
-  m_grid.CoverAll();
+  m_host->SetDocumentTitle(kTitleBanner +
+                           (m_settings.m_showFileNames ? m_pictures.CurrentFile() : m_pictures.ListPath()));
+  m_reveal.CoverAll();
   m_prepared = false;
   m_refit = false;
   m_templateFailReported = false;
@@ -95,22 +94,21 @@ void ShowCore::PickRandomTemplate() {
 }
 
 bool ShowCore::UncoverRandomTile() {
-  const GridCell cell = m_grid.UncoverRandom(m_settings.m_tilesX, m_settings.m_tilesY);
+  const GridCell cell = m_reveal.UncoverRandom(m_settings.m_tilesX, m_settings.m_tilesY);
   DrawAndPresent();
   return cell.c >= 0;
 }
 
 bool ShowCore::UncoverAll() {
-  m_grid.UncoverAll();
+  m_reveal.UncoverAll();
   UncoverRandomTile();
   return true;
 }
 
 void ShowCore::SettingsChanged() {
   m_prepared = false;
-  m_templateSourcePath.clear();
   // The orientation setting may turn the picture another way: a refit reads it anew.
-  m_sourceSerial = 0;
+  m_sources.Forget();
   m_templateFailReported = false;
   SetShowTimer();
 }
@@ -118,7 +116,7 @@ void ShowCore::SettingsChanged() {
 void ShowCore::ResizeClient(int width, int height) {
   if (width == m_surface.Width() && height == m_surface.Height()) return;
   m_surface.Resize(width, height, m_background);
-  m_surfaceStale = true;
+  m_reveal.SurfaceLost();
   if (m_prepared) m_refit = true;
 }
 
@@ -131,26 +129,7 @@ void ShowCore::SetBackground(ColorRef colour) {
 void ShowCore::Refit() {
   // Fitting paints the background over the whole surface first.
   if (m_prepared) m_refit = true;
-  m_surfaceStale = true;
-  if (m_currentFile.empty()) m_surface.FillSolidRect(0, 0, m_surface.Width(), m_surface.Height(), m_background);
-}
-
-std::vector<ListEntry> ShowCore::ListEntries() const {
-  std::vector<ListEntry> entries;
-  if (m_listPath.empty()) return entries;
-  for (size_t i = 0; i < m_picturePaths.size() && i < m_infoLines.size(); ++i) {
-    std::string info = m_infoLines[i];
-    while (!info.empty() && (info.back() == '\n' || info.back() == '\r')) info.pop_back();
-    entries.push_back({info, m_picturePaths[i]});
-  }
-  return entries;
-}
-
-std::string ShowCore::CurrentComment() const {
-  if (m_index < 0 || m_index >= static_cast<int>(m_infoLines.size())) return std::string();
-  RegionRecord record;
-  std::string comment;
-  ParseManagerInfo(m_infoLines[m_index], 0, 0, &record, &comment);
-  while (!comment.empty() && (comment.back() == '\n' || comment.back() == '\r')) comment.pop_back();
-  return comment;
+  m_reveal.SurfaceLost();
+  if (m_pictures.CurrentFile().empty())
+    m_surface.FillSolidRect(0, 0, m_surface.Width(), m_surface.Height(), m_background);
 }

@@ -1,20 +1,25 @@
-// The whole show without a window: the list, the current picture, the tile
-// grid, the prepared layout and the run settings, with the operations that the
-// keys, mouse buttons, menu commands and timer ticks run. The window (or a
-// test, or the command-line tool) owns one, forwards input to it and shows
-// its surface; everything the show needs from outside goes through IShowHost.
+// The whole show without a window: it keeps the run settings and orchestrates
+// its parts, the pictures of the list (PictureSequence), what is uncovered
+// (RevealState), the prepared picture and its cover (CoverComposer) and the
+// decoded originals (SourceCache), with the operations that the keys, mouse
+// buttons, menu commands and timer ticks run. The window (or a test, or the
+// command-line tool) owns one, forwards input to it and shows its surface;
+// everything the show needs from outside goes through IShowHost.
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
-#include "imaging/rgb_image.h"
-#include "lists/list_file.h"
 #include "base/draw_surface.h"
+#include "lists/list_file.h"
+#include "show/cover_composer.h"
 #include "show/picture_prefetch.h"
+#include "show/picture_sequence.h"
+#include "show/reveal_state.h"
 #include "show/run_settings.h"
 #include "show/show_host.h"
+#include "show/source_cache.h"
 #include "show/tile_grid.h"
 
 class CProcessSupport;
@@ -38,6 +43,11 @@ class ShowCore {
   void OnInitialUpdate();
   bool LoadPictureList(const std::string& path);  // true when the list was read
   bool NextPicture();
+  // Entries that come from no file (tests and benchmarks show pictures this
+  // way): they replace the running ones, and none is current until
+  // NextPicture.
+  void SetEntries(const std::vector<ListEntry>& entries);
+  const PictureSequence& Sequence() const { return m_pictures; }
 
   // Commands, keys, mouse and timer.
   void OnStartList();
@@ -48,12 +58,21 @@ class ShowCore {
   void OnLButtonDown();
   void OnRButtonDown();
   void OnTimer(uint32_t timer);
-  void RunIntro();
+  // The intro waits for the first timer tick; this drops it.
+  void SkipIntro() { m_introPending = false; }
+  bool IntroPending() const { return m_introPending; }
   void SetStatusText(const std::string& text);
+  bool AutoRunning() const { return m_autoRun; }
+  // The id the host gave the show's timer, 0 while none is set.
+  uint32_t TimerId() const { return m_timerId; }
 
   // Grid.
   bool UncoverRandomTile();
   bool UncoverAll();
+  const TileGrid& Grid() const { return m_reveal.Grid(); }
+  // Puts a whole grid in place (tests and benchmarks); the next draw
+  // composes the tiles that differ from what the surface shows.
+  void SetGrid(const TileGrid& grid) { m_reveal.SetGrid(grid); }
 
   // Drawing into the surface and what it runs.
   void OnDraw() { DrawCovered(); }
@@ -64,7 +83,15 @@ class ShowCore {
   // The whole composite built anew from the prepared picture and drawn onto
   // the surface, as the first paint after preparation does.
   void ComposeAll();
+  // The current picture is prepared (loaded, fitted, its template scaled).
+  bool Prepared() const { return m_prepared; }
+  // The prepared picture, its cover template and where they lie.
+  const CoverComposer& Composer() const { return m_composer; }
 
+  // The run settings, read where they are used. Setting them changes
+  // nothing else; SettingsChanged prepares again.
+  const RunSettings& Settings() const { return m_settings; }
+  void SetSettings(const RunSettings& settings) { m_settings = settings; }
   // The run settings changed (settings dialog): prepare again at the next
   // paint and set the timer anew.
   void SettingsChanged();
@@ -81,10 +108,10 @@ class ShowCore {
   bool LayoutPending() const { return !m_prepared || m_refit; }
   // The running list's entries as shown: info lines, and the paths found
   // for them. Empty when no list was started.
-  std::vector<ListEntry> ListEntries() const;
+  std::vector<ListEntry> ListEntries() const { return m_pictures.Entries(); }
   // The comment of the entry on show (the text after "] " of its info line),
   // or empty when there is none.
-  std::string CurrentComment() const;
+  std::string CurrentComment() const { return m_pictures.CurrentComment(); }
 
   DrawSurface& Surface() { return m_surface; }
   const DrawSurface& Surface() const { return m_surface; }
@@ -94,39 +121,10 @@ class ShowCore {
   // How often the end of the list has been reported (the export stops there).
   int EndOfListReports() const { return m_endReports; }
 
-  // Process-wide flags of the timer handler.
-  static bool s_introPending;
-  static bool s_inTimer;
-  // Back to the state of a fresh process (tests).
-  static void ResetProcessStateForTesting();
-
-  // The view's state, named as the window's members.
-  std::string m_listPath;
-  bool m_listLoaded = false;
-  bool m_autoRun = false;
-  uint32_t m_timerId = 0;
-  bool m_prepared = false;
-  uint8_t* m_pictureBits = nullptr;
-  uint8_t* m_templateBits = nullptr;
-  float m_opacity = 1.0f;
-  int m_pictureWidth = 0, m_pictureHeight = 0;
-  int m_templateWidth = 0, m_templateHeight = 0;
-  int m_marginX = 0, m_marginY = 0;
-  int m_index = -1;
-  std::vector<std::string> m_picturePaths;
-  std::vector<std::string> m_infoLines;
-  std::string m_currentFile;
-  CRgbImage m_picture;
-  CRgbImage m_template;
-  int m_offsetX = 0, m_offsetY = 0;
-  TileGrid m_grid;
-  RunSettings m_settings;
-
  private:
+  void RunIntro();
   void SetShowTimer();
   bool PrepareOrSkip();
-  // The template of the settings, decoded when its name changed.
-  bool LoadTemplate();
   // False when the template cannot be brought to the size of the tiles.
   bool ScaleTemplate();
   void ReportTemplate(const std::string& why);
@@ -134,45 +132,37 @@ class ShowCore {
   // file again at every step; the grid keeps what was uncovered.
   bool RefitPicture();
   bool PrepareAgain();
-  void RemarkTilesBeyondPicture();
   void PickRandomTemplate();
   PrefetchKey PrefetchKeyFor(int index) const;
   // Has the worker make the next entry ready while this one is shown.
   void PrefetchNext();
-  void MarkTilesBeyondPicture();
-  struct Area {
-    int x0, y0, x1, y1;
-  };
-  bool CollectChangedAreas(std::vector<Area>* areas) const;
-  // Builds the composite of one area and draws it.
-  void ComposeArea(const Area& a);
-  // Blends every covered template that reaches into the w x h area at
-  // (ax, ay) of the picture onto `area`, a packed buffer of that area.
-  void BlendCoveredOnto(uint8_t* area, int w, int h, int ax, int ay) const;
   void PlayIntroTiles();
 
   IShowHost* m_host;
   CProcessSupport* m_store;
+  RunSettings m_settings;
   DrawSurface m_surface;
-  bool m_templateFailReported = false;
-  // The grid that the surface shows, so that a reveal step recomposes only
-  // the tiles that changed, and the buffer an area is composed in.
-  std::vector<uint8_t> m_scratch;
-  TileGrid m_composedGrid;
-  bool m_composed = false;
-  bool m_surfaceStale = false;
-  PicturePrefetcher m_prefetch;
-  int m_endReports = 0;
   ColorRef m_background = kDesktopColour;
-  uint64_t m_pictureSerial = 0;
+  PictureSequence m_pictures;
+  RevealState m_reveal;
+  CoverComposer m_composer{&m_surface};
+  SourceCache m_sources;
+  PicturePrefetcher m_prefetch;
+
+  // Preparation.
+  bool m_prepared = false;
+  bool m_refit = false;
   // Set when the picture failed to load (as opposed to a missing template).
   bool m_pictureFailed = false;
-  bool m_refit = false;
-  // The current picture cut to its region, before fitting, for refits.
-  CRgbImage m_source;
-  uint64_t m_sourceSerial = 0;
-  CRgbImage m_templateSource;
-  std::string m_templateSourcePath;
-  // Cells uncovered only because they lie beyond the picture.
-  TileGrid m_beyond;
+  bool m_templateFailReported = false;
+  uint64_t m_pictureSerial = 0;
+  int m_endReports = 0;
+
+  // The run: the automatic steps, the timer and the status bar. A timer tick
+  // that comes while one is handled (a message box is open) returns at once.
+  bool m_autoRun = false;
+  uint32_t m_timerId = 0;
+  bool m_introPending = true;
+  bool m_inTimer = false;
+  std::string m_lastStatusText;
 };

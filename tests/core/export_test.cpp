@@ -194,12 +194,12 @@ TEST(ExportModel, ShowSurfaceMatchesTheModel) {
     ShowHarness h(c.s.W, c.s.H);
     ASSERT_TRUE(show_test::WritePng(h.dir.File("defmaske.png"), tpl));
     ASSERT_TRUE(show_test::WriteTga(h.dir.File("bild.tga"), picture));
-    h.show.m_currentFile = h.dir.File("bild.tga");
-    h.show.m_index = 0;
-    h.show.m_infoLines = {std::string(c.info) + "\n"};
-    h.show.m_settings.m_tilesX = static_cast<uint32_t>(c.s.X);
-    h.show.m_settings.m_tilesY = static_cast<uint32_t>(c.s.Y);
-    h.show.m_settings.m_transparency = c.s.transparency;
+    h.ShowPicture(h.dir.File("bild.tga"), std::string(c.info) + "\n");
+    ChangeSettings(h.show, [&](RunSettings& r) {
+      r.m_tilesX = static_cast<uint32_t>(c.s.X);
+      r.m_tilesY = static_cast<uint32_t>(c.s.Y);
+      r.m_transparency = c.s.transparency;
+    });
 
     std::vector<uint8_t> grid(kSide * kSide, 0);
     const ModelPrepared m = ModelPrepare(c.s, picture, c.info, tpl, grid.data());
@@ -207,14 +207,16 @@ TEST(ExportModel, ShowSurfaceMatchesTheModel) {
     ModelDraw(c.s, m, grid.data(), &expected);
 
     h.show.OnDraw();
-    ASSERT_TRUE(h.show.m_prepared);
-    EXPECT_EQ(std::memcmp(grid.data(), h.show.m_grid.Bytes(), grid.size()), 0);
+    ASSERT_TRUE(h.show.Prepared());
+    EXPECT_EQ(std::memcmp(grid.data(), h.show.Grid().Bytes(), grid.size()), 0);
     EXPECT_EQ(CountDifferences(SurfaceOf(h.show), expected), 0);
 
     // Some tiles uncovered, the same in both.
+    TileGrid someUncovered = h.show.Grid();
     for (int col = 0; col <= c.s.X; ++col)
       for (int r = 0; r <= c.s.Y; ++r)
-        if ((col * 7 + r * 3) % 4 == 0) grid[col * kSide + r] = h.show.m_grid.At(col, r) = 1;
+        if ((col * 7 + r * 3) % 4 == 0) grid[col * kSide + r] = someUncovered.At(col, r) = 1;
+    h.show.SetGrid(someUncovered);
     ModelDraw(c.s, m, grid.data(), &expected);
     h.show.OnDraw();
     EXPECT_EQ(CountDifferences(SurfaceOf(h.show), expected), 0);

@@ -100,14 +100,36 @@ class FakeShowHost : public IShowHost {
   }
 };
 
+// Changes some of the show's run settings; the show reads them where it
+// uses them, nothing is prepared again.
+template <typename Change>
+void ChangeSettings(ShowCore& show, Change change) {
+  RunSettings settings = show.Settings();
+  change(settings);
+  show.SetSettings(settings);
+}
+
+// A grid with every cell uncovered.
+inline TileGrid UncoveredGrid() {
+  TileGrid grid;
+  grid.UncoverAll();
+  return grid;
+}
+
 // A show as a fresh process has it, with a fake window of the given client
 // size and an empty temporary program directory (no settings store).
 struct ShowHarness {
   explicit ShowHarness(int width = 64, int height = 48) {
-    ShowCore::ResetProcessStateForTesting();
     SeedShowRandom(1);
     seams.SetProgramDir(dir.Path());
     show.ResizeClient(width, height);
+  }
+
+  // Makes `path` the picture on show, the only entry of no list, not yet
+  // prepared.
+  void ShowPicture(const std::string& path, const std::string& infoLine) {
+    show.SetEntries({{infoLine, path}});
+    show.NextPicture();
   }
 
   show_test::TempDir dir;

@@ -290,24 +290,24 @@ TEST(OrientationShow, TheSettingDecidesForPreparationAndRefit) {
   ASSERT_TRUE(h.show.LoadPictureList(h.dir.File("l.zvl")));
   ASSERT_TRUE(h.show.DrawCovered());
   // Upright: 24 x 48 in the 64 x 48 client.
-  EXPECT_EQ(h.show.m_pictureWidth, 24);
-  EXPECT_EQ(h.show.m_pictureHeight, 48);
+  EXPECT_EQ(h.show.Composer().PictureWidth(), 24);
+  EXPECT_EQ(h.show.Composer().PictureHeight(), 48);
 
-  h.show.m_settings.m_cameraOrientation = 0;
+  ChangeSettings(h.show, [](RunSettings& r) { r.m_cameraOrientation = 0; });
   h.show.SettingsChanged();
   ASSERT_TRUE(h.show.DrawCovered());
-  EXPECT_EQ(h.show.m_pictureWidth, 64);
-  EXPECT_EQ(h.show.m_pictureHeight, 32);
+  EXPECT_EQ(h.show.Composer().PictureWidth(), 64);
+  EXPECT_EQ(h.show.Composer().PictureHeight(), 32);
   h.show.ResizeClient(80, 60);
   ASSERT_TRUE(h.show.DrawCovered());
-  EXPECT_EQ(h.show.m_pictureWidth, 80);
-  EXPECT_EQ(h.show.m_pictureHeight, 40);
+  EXPECT_EQ(h.show.Composer().PictureWidth(), 80);
+  EXPECT_EQ(h.show.Composer().PictureHeight(), 40);
 
-  h.show.m_settings.m_cameraOrientation = 1;
+  ChangeSettings(h.show, [](RunSettings& r) { r.m_cameraOrientation = 1; });
   h.show.SettingsChanged();
   ASSERT_TRUE(h.show.DrawCovered());
   h.show.ResizeClient(64, 48);
   ASSERT_TRUE(h.show.DrawCovered());
-  EXPECT_EQ(h.show.m_pictureWidth, 24);
-  EXPECT_EQ(h.show.m_pictureHeight, 48);
+  EXPECT_EQ(h.show.Composer().PictureWidth(), 24);
+  EXPECT_EQ(h.show.Composer().PictureHeight(), 48);
 }

@@ -169,8 +169,7 @@ struct CommentShow : ShowHarness {
     show_test::WriteList(dir.File("l.zvl"),
                          {{"#EXTINF: [-1,-1,-1,-1, -1,-1,-1,-1] Der Eiffelturm [Paris]", dir.File("a.tga")},
                           {show_test::kNoRegion, dir.File("b.tga")}});
-    show.m_settings.m_tilesX = 2;
-    show.m_settings.m_tilesY = 2;
+    ChangeSettings(show, [](RunSettings& r) { r.m_tilesX = r.m_tilesY = 2; });
   }
 };
 
@@ -186,7 +185,7 @@ TEST(ShowComment, IsTheManagersCommentOfTheEntryOnShow) {
   // The same list again starts at the same place, yet as another picture.
   const uint64_t second = s.show.PictureSerial();
   ASSERT_TRUE(s.show.LoadPictureList(s.dir.File("l.zvl")));
-  EXPECT_EQ(s.show.m_index, 0);
+  EXPECT_EQ(s.show.Sequence().Index(), 0);
   EXPECT_GT(s.show.PictureSerial(), second);
 }
 
@@ -196,7 +195,7 @@ TEST(ShowLook, BackgroundAndRefitFollowThePresentation) {
   s.show.OnDraw();
   const uint8_t* corner = s.show.Surface().Pixel(0, 0);
   EXPECT_EQ(MakeColorRef(corner[0], corner[1], corner[2]), kDesktopColour);
-  EXPECT_EQ(s.show.m_offsetX, 15);
+  EXPECT_EQ(s.show.Composer().OffsetX(), 15);
 
   // Fullscreen look: black beside the picture, refitted at every new size.
   s.show.SetBackground(MakeColorRef(0, 0, 0));
@@ -204,20 +203,20 @@ TEST(ShowLook, BackgroundAndRefitFollowThePresentation) {
   s.show.OnDraw();
   corner = s.show.Surface().Pixel(0, 0);
   EXPECT_EQ(MakeColorRef(corner[0], corner[1], corner[2]), MakeColorRef(0, 0, 0));
-  EXPECT_EQ(s.show.m_offsetX, 30);
-  const int covered = s.show.m_grid.Covered(0, 0) + s.show.m_grid.Covered(1, 1);
+  EXPECT_EQ(s.show.Composer().OffsetX(), 30);
+  const int covered = s.show.Grid().Covered(0, 0) + s.show.Grid().Covered(1, 1);
 
   // Back in a window: the desktop colour, and still refitted at each size.
   s.show.SetBackground(kDesktopColour);
   s.show.ResizeClient(60, 60);
   s.show.OnDraw();
-  EXPECT_EQ(s.show.m_offsetX, 0);
-  EXPECT_EQ(s.show.m_grid.Covered(0, 0) + s.show.m_grid.Covered(1, 1), covered);  // the grid stays
+  EXPECT_EQ(s.show.Composer().OffsetX(), 0);
+  EXPECT_EQ(s.show.Grid().Covered(0, 0) + s.show.Grid().Covered(1, 1), covered);  // the grid stays
   s.show.OnRevealAll();
   s.show.OnNextTile();
   s.show.ResizeClient(90, 60);
   s.show.OnDraw();
-  EXPECT_EQ(s.show.m_offsetX, 15);
+  EXPECT_EQ(s.show.Composer().OffsetX(), 15);
   corner = s.show.Surface().Pixel(0, 0);
   EXPECT_EQ(MakeColorRef(corner[0], corner[1], corner[2]), kDesktopColour);
 }

@@ -257,9 +257,9 @@ TEST(RobustShow, BombPicturesAreReportedAndTheShowGoesOn) {
   std::vector<std::string> expected;
   for (size_t i = 0; i + 1 < pictures.size(); ++i) expected.push_back(PictureFailure(pictures[i]));
   EXPECT_EQ(s.BoxTexts(), expected);
-  EXPECT_EQ(s.show.m_currentFile, s.good);
-  EXPECT_TRUE(s.show.m_prepared);
-  EXPECT_EQ(s.show.m_pictureWidth, 64);
+  EXPECT_EQ(s.show.Sequence().CurrentFile(), s.good);
+  EXPECT_TRUE(s.show.Prepared());
+  EXPECT_EQ(s.show.Composer().PictureWidth(), 64);
 }
 
 // Directories, devices and FIFOs must neither be read nor block the show.
@@ -291,8 +291,8 @@ TEST(RobustShow, PictureEntriesThatAreNoFilesAreReportedOneByOne) {
   std::vector<std::string> expected;
   for (size_t i = 0; i + 1 < pictures.size(); ++i) expected.push_back(PictureFailure(pictures[i]));
   EXPECT_EQ(s.BoxTexts(), expected);
-  EXPECT_TRUE(s.show.m_prepared);
-  EXPECT_EQ(s.show.m_currentFile, s.good);
+  EXPECT_TRUE(s.show.Prepared());
+  EXPECT_EQ(s.show.Sequence().CurrentFile(), s.good);
 }
 
 // Names and comments are bytes: "%" is no format, and bytes that are no UTF-8
@@ -305,16 +305,16 @@ TEST(RobustShow, PercentAndForeignBytesStayAsTheyAre) {
   const std::string comment = " 100% %s%n%x \xFF\xFE\xE4 [x] ]";
   show_test::WriteList(s.dir.File("liste.zvl"),
                        {{kNoRegion + comment, odd}, {kNoRegion + comment, missing}, {kNoRegion + comment, odd}});
-  s.show.m_settings.m_showFileNames = 1;
+  ChangeSettings(s.show, [](RunSettings& r) { r.m_showFileNames = 1; });
   ASSERT_TRUE(s.show.LoadPictureList(s.dir.File("liste.zvl")));
-  EXPECT_TRUE(s.show.m_prepared);
+  EXPECT_TRUE(s.show.Prepared());
   EXPECT_EQ(s.host.titles.back(), kTitleBanner + odd);
   s.Next();  // the missing one is named and skipped
   EXPECT_EQ(s.BoxTexts(),
             std::vector<std::string>{"<" + missing + ">\nBild kann nicht geladen werden!\nDatei nicht gefunden!"});
-  EXPECT_EQ(s.show.m_currentFile, odd);
-  EXPECT_EQ(s.show.m_index, 2);
-  EXPECT_TRUE(s.show.m_prepared);
+  EXPECT_EQ(s.show.Sequence().CurrentFile(), odd);
+  EXPECT_EQ(s.show.Sequence().Index(), 2);
+  EXPECT_TRUE(s.show.Prepared());
 }
 
 // ---------------------------------------------------------------- memory
@@ -377,13 +377,13 @@ TEST(RobustMemory, TemplatesStretchedFarBeyondTheViewAreRefused) {
   for (const auto& c : cases) {
     HostileShow s;
     ASSERT_TRUE(show_test::WritePng(s.dir.File("defmaske.png"), PatternPicture(c.side, c.side, 2)));
-    s.show.m_settings.m_tilesX = s.show.m_settings.m_tilesY = c.tiles;
+    ChangeSettings(s.show, [&](RunSettings& r) { r.m_tilesX = r.m_tilesY = c.tiles; });
     ASSERT_TRUE(s.Play({s.good}));
-    EXPECT_EQ(s.show.m_prepared, c.shown) << c.side;
+    EXPECT_EQ(s.show.Prepared(), c.shown) << c.side;
     if (c.shown) {
       EXPECT_TRUE(s.host.boxes.empty()) << c.side;
-      EXPECT_LE(s.show.m_templateWidth, 4 * 64) << c.side;
-      EXPECT_LE(s.show.m_templateHeight, 4 * 48) << c.side;
+      EXPECT_LE(s.show.Composer().TemplateWidth(), 4 * 64) << c.side;
+      EXPECT_LE(s.show.Composer().TemplateHeight(), 4 * 48) << c.side;
       continue;
     }
     EXPECT_EQ(s.BoxTexts(), std::vector<std::string>{kTemplateNotScaled}) << c.side;
@@ -400,15 +400,15 @@ TEST(RobustMemory, TemplatesStretchedFarBeyondTheViewAreRefused) {
 TEST(RobustMemory, TheTemplateIsDecodedOncePerSettings) {
   HostileShow s;
   ASSERT_TRUE(s.Play({s.good, s.good}));
-  ASSERT_TRUE(s.show.m_prepared);
-  const int first = s.show.m_templateWidth;
+  ASSERT_TRUE(s.show.Prepared());
+  const int first = s.show.Composer().TemplateWidth();
   ASSERT_TRUE(show_test::WritePng(s.dir.File("defmaske.png"), PatternPicture(50, 50, 6)));
   s.Next();
-  ASSERT_EQ(s.show.m_index, 1);
-  EXPECT_EQ(s.show.m_templateWidth, first);
+  ASSERT_EQ(s.show.Sequence().Index(), 1);
+  EXPECT_EQ(s.show.Composer().TemplateWidth(), first);
   s.show.SettingsChanged();
   ASSERT_TRUE(s.show.DrawCovered());
-  EXPECT_NE(s.show.m_templateWidth, first);
+  EXPECT_NE(s.show.Composer().TemplateWidth(), first);
 }
 
 // ---------------------------------------------------------------- hostile lists
@@ -418,10 +418,10 @@ TEST(RobustMemory, TheTemplateIsDecodedOncePerSettings) {
 // comes once.
 void PlayToTheEnd(HostileShow* s) {
   // Pictures that fail are skipped by the paint: fewer presses may do.
-  const size_t entries = s->show.m_picturePaths.size();
+  const size_t entries = s->show.Sequence().Paths().size();
   for (size_t i = 0; i < entries && s->show.EndOfListReports() == 0; ++i) s->show.OnRevealAll();
   const std::vector<std::string> texts = s->BoxTexts();
-  EXPECT_FALSE(s->show.m_listLoaded);
+  EXPECT_FALSE(s->show.Sequence().ListLoaded());
   EXPECT_EQ(std::count(texts.begin(), texts.end(), std::string(kEndOfList)), 1);
 }
 
@@ -491,7 +491,7 @@ TEST_P(RobustHostileList, LoadsWhatItCanOrIsNoList) {
     EXPECT_EQ(s.BoxTexts(), std::vector<std::string>{"<" + file + ">\n" + kNotAList});
     return;
   }
-  EXPECT_EQ(s.show.m_picturePaths.size(), c.entries);
+  EXPECT_EQ(s.show.Sequence().Paths().size(), c.entries);
   PlayToTheEnd(&s);
 }
 
@@ -570,25 +570,25 @@ TEST(RobustNothingLost, SettingsThatCannotBeWrittenChangeNothingOnDisk) {
   CProcessSupport store(nullptr, "Zorvik.cfg");
   ShowCore show(&s.host, &store);
   show.OnInitialUpdate();
-  RunSettings changed = show.m_settings;
+  RunSettings changed = show.Settings();
   changed.m_tilesX = 20;
   changed.m_delay = 1;
   changed.m_templateFile = "holz.png";
 
   for (int fault = 0; fault < 2; ++fault) {
-    show.m_settings = changed;
+    show.SetSettings(changed);
     if (fault == 0) {
       FileSizeLimit full(8);
       ASSERT_TRUE(full.set());
-      EXPECT_FALSE(WriteRunSettings(store, show.m_settings));
+      EXPECT_FALSE(WriteRunSettings(store, show.Settings()));
     } else {
       TestSeamsGuard failing(FailingAtLastStep());
-      EXPECT_FALSE(WriteRunSettings(store, show.m_settings));
+      EXPECT_FALSE(WriteRunSettings(store, show.Settings()));
     }
     show.SettingsChanged();
     EXPECT_EQ(ReadBytes(file), old) << fault;
     EXPECT_TRUE(s.host.boxes.empty()) << fault;
-    EXPECT_EQ(show.m_settings.m_tilesX, 20u) << fault;
+    EXPECT_EQ(show.Settings().m_tilesX, 20u) << fault;
     EXPECT_EQ(s.host.timers.back().periodMs, 1000u) << fault;
   }
   std::vector<std::string> names = FindFiles(s.dir.File("*"));
@@ -660,14 +660,14 @@ TEST(RobustHostileSettings, JunkFilesGiveSettingsTheShowCanUse) {
     ShowCore show(&s.host, &store);
     show.ResizeClient(64, 48);
     show.OnInitialUpdate();
-    EXPECT_TRUE(show.m_settings.m_tilesX >= kMinTiles && show.m_settings.m_tilesX <= kMaxTiles) << seed;
-    EXPECT_TRUE(show.m_settings.m_tilesY >= kMinTiles && show.m_settings.m_tilesY <= kMaxTiles) << seed;
-    EXPECT_LE(show.m_settings.m_delay, kMaxDelay) << seed;
-    show.m_settings.m_templateFile = "defmaske.png";
+    EXPECT_TRUE(show.Settings().m_tilesX >= kMinTiles && show.Settings().m_tilesX <= kMaxTiles) << seed;
+    EXPECT_TRUE(show.Settings().m_tilesY >= kMinTiles && show.Settings().m_tilesY <= kMaxTiles) << seed;
+    EXPECT_LE(show.Settings().m_delay, kMaxDelay) << seed;
+    ChangeSettings(show, [](RunSettings& r) { r.m_templateFile = "defmaske.png"; });
     show_test::WriteList(s.dir.File("liste.zvl"), {{kNoRegion, s.good}});
     ASSERT_TRUE(show.LoadPictureList(s.dir.File("liste.zvl")));
-    EXPECT_TRUE(show.m_prepared) << seed;
-    while (show.m_listLoaded) show.OnNextTile();
+    EXPECT_TRUE(show.Prepared()) << seed;
+    while (show.Sequence().ListLoaded()) show.OnNextTile();
   }
 }
 

@@ -50,12 +50,12 @@ struct ListShow : ShowHarness {
 
   int CoveredDrawnCells() const {
     int n = 0;
-    for (int c = 0; c <= static_cast<int>(show.m_settings.m_tilesX); ++c)
-      for (int r = 0; r <= static_cast<int>(show.m_settings.m_tilesY); ++r) n += show.m_grid.Covered(c, r);
+    for (int c = 0; c <= static_cast<int>(show.Settings().m_tilesX); ++c)
+      for (int r = 0; r <= static_cast<int>(show.Settings().m_tilesY); ++r) n += show.Grid().Covered(c, r);
     return n;
   }
   int AllDrawnCells() const {
-    return static_cast<int>((show.m_settings.m_tilesX + 1) * (show.m_settings.m_tilesY + 1));
+    return static_cast<int>((show.Settings().m_tilesX + 1) * (show.Settings().m_tilesY + 1));
   }
   size_t BoxesSaying(const std::string& text) const {
     return static_cast<size_t>(std::count_if(host.boxes.begin(), host.boxes.end(),
@@ -93,17 +93,17 @@ TEST(ShowControlsList, HeaderDecidesWhetherAFileIsAList) {
     EXPECT_EQ(s.host.recent.back(), file) << c.text;  // entered before the header test
     if (c.isList) {
       EXPECT_TRUE(s.host.boxes.empty()) << c.text;
-      EXPECT_EQ(s.show.m_picturePaths, std::vector<std::string>{pic});
-      EXPECT_EQ(s.show.m_listPath, file);
-      EXPECT_EQ(s.show.m_index, 0);
-      EXPECT_TRUE(s.show.m_listLoaded);
+      EXPECT_EQ(s.show.Sequence().Paths(), std::vector<std::string>{pic});
+      EXPECT_EQ(s.show.Sequence().ListPath(), file);
+      EXPECT_EQ(s.show.Sequence().Index(), 0);
+      EXPECT_TRUE(s.show.Sequence().ListLoaded());
     } else {
       ASSERT_EQ(s.host.boxes.size(), 1u) << c.text;
       EXPECT_EQ(s.host.boxes[0].text, "<" + file + ">\n" + kNotAList);
       EXPECT_EQ(s.host.boxes[0].icon, MsgIcon::Error);
-      EXPECT_EQ(s.show.m_picturePaths.size(), 2u) << c.text;
-      EXPECT_EQ(s.show.m_listPath, previous);
-      EXPECT_EQ(s.show.m_index, -1);
+      EXPECT_EQ(s.show.Sequence().Paths().size(), 2u) << c.text;
+      EXPECT_EQ(s.show.Sequence().ListPath(), previous);
+      EXPECT_EQ(s.show.Sequence().Index(), -1);
       EXPECT_EQ(s.host.repaints, repaints);
     }
   }
@@ -116,8 +116,8 @@ TEST(ShowControlsList, MissingFileIsReportedAndNotEntered) {
   EXPECT_EQ(s.host.boxes[0].text, "<" + s.dir.File("fehlt.zvl") + ">\n" + kCannotOpen);
   EXPECT_EQ(s.host.boxes[0].icon, MsgIcon::Error);
   EXPECT_TRUE(s.host.recent.empty());
-  EXPECT_EQ(s.show.m_index, -1);
-  EXPECT_FALSE(s.show.m_listLoaded);
+  EXPECT_EQ(s.show.Sequence().Index(), -1);
+  EXPECT_FALSE(s.show.Sequence().ListLoaded());
 }
 
 TEST(ShowControlsList, TemporaryListIsNotEnteredUnderItsBareName) {
@@ -127,7 +127,7 @@ TEST(ShowControlsList, TemporaryListIsNotEnteredUnderItsBareName) {
   ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);
   ASSERT_EQ(chdir(s.dir.Path().c_str()), 0);
   s.show.LoadPictureList("~temp.zvl");
-  const bool loaded = s.show.m_listLoaded;
+  const bool loaded = s.show.Sequence().ListLoaded();
   ASSERT_EQ(chdir(cwd), 0);
   EXPECT_TRUE(loaded);
   EXPECT_TRUE(s.host.recent.empty());
@@ -140,12 +140,12 @@ TEST(ShowControlsList, TemporaryListIsNotEnteredUnderItsBareName) {
 TEST(ShowControlsList, EmptyListEndsAtOnceAndStillTakesTheNextTileStep) {
   for (bool gridAlreadyUncovered : {false, true}) {
     ListShow s;
-    if (gridAlreadyUncovered) s.show.m_grid.UncoverAll();
+    if (gridAlreadyUncovered) s.show.SetGrid(UncoveredGrid());
     const std::string file = s.dir.File("leer.zvl");
     show_test::WriteList(file, {});
     s.show.LoadPictureList(file);
-    EXPECT_FALSE(s.show.m_listLoaded);
-    EXPECT_FALSE(s.show.m_autoRun);
+    EXPECT_FALSE(s.show.Sequence().ListLoaded());
+    EXPECT_FALSE(s.show.AutoRunning());
     ASSERT_FALSE(s.host.boxes.empty());
     EXPECT_EQ(s.host.boxes[0].text, kEndOfList);
     EXPECT_EQ(s.host.boxes[0].icon, MsgIcon::None);
@@ -161,13 +161,13 @@ TEST(ShowControlsList, EmptyListEndsAtOnceAndStillTakesTheNextTileStep) {
 TEST(ShowControlsList, TitleEndsInTheListOrThePicturePath) {
   for (int showFileNames : {0, 1}) {
     ListShow s;
-    s.show.m_settings.m_showFileNames = showFileNames;
+    ChangeSettings(s.show, [&](RunSettings& r) { r.m_showFileNames = showFileNames; });
     const std::string file = s.MakeList("titel.zvl", 2);
     s.show.LoadPictureList(file);
     s.show.NextPicture();
     ASSERT_EQ(s.host.titles.size(), 2u);
     for (int i = 0; i < 2; ++i) {
-      const std::string expected = showFileNames ? s.show.m_picturePaths[i] : file;
+      const std::string expected = showFileNames ? s.show.Sequence().Paths()[i] : file;
       EXPECT_EQ(s.host.titles[i], std::string(kTitleBanner) + expected);
     }
   }
@@ -186,9 +186,8 @@ TEST(ShowControlsList, RandomTemplateIsPickedForEveryPicture) {
   std::sort(sorted.begin(), sorted.end());
   ASSERT_EQ(sorted, (std::vector<std::string>{"b.png", "c.PNG", "defmaske.png"}));
 
-  s.show.m_settings.m_randomTemplate = 1;
-  s.show.m_picturePaths = {"p0.tga", "p1.tga", "p2.tga", "p3.tga"};
-  s.show.m_infoLines.assign(4, kNoRegion);
+  ChangeSettings(s.show, [](RunSettings& r) { r.m_randomTemplate = 1; });
+  s.show.SetEntries({{kNoRegion, "p0.tga"}, {kNoRegion, "p1.tga"}, {kNoRegion, "p2.tga"}, {kNoRegion, "p3.tga"}});
   s.host.clock = 5000;
   s.host.tickStep = 777;
   for (int i = 0; i < 4; ++i) {
@@ -196,18 +195,19 @@ TEST(ShowControlsList, RandomTemplateIsPickedForEveryPicture) {
     rnd.s = static_cast<uint32_t>(s.host.clock);
     const std::string expected = names[static_cast<size_t>(rnd.Next()) % names.size()];
     ASSERT_TRUE(s.show.NextPicture());
-    EXPECT_EQ(s.show.m_settings.m_templateFile, expected) << "picture " << i;
+    EXPECT_EQ(s.show.Settings().m_templateFile, expected) << "picture " << i;
   }
 }
 
 TEST(ShowControlsList, RandomTemplateWithoutPngFilesKeepsTheSetting) {
   ShowHarness h;
-  h.show.m_settings.m_randomTemplate = 1;
-  h.show.m_settings.m_templateFile = "mein.png";
-  h.show.m_picturePaths = {"p0.tga"};
-  h.show.m_infoLines = {kNoRegion};
+  ChangeSettings(h.show, [](RunSettings& r) {
+    r.m_randomTemplate = 1;
+    r.m_templateFile = "mein.png";
+  });
+  h.show.SetEntries({{kNoRegion, "p0.tga"}});
   ASSERT_TRUE(h.show.NextPicture());
-  EXPECT_EQ(h.show.m_settings.m_templateFile, "mein.png");
+  EXPECT_EQ(h.show.Settings().m_templateFile, "mein.png");
 }
 
 // ---- Settings at start ----
@@ -240,18 +240,18 @@ TEST(ShowControls, InitialUpdateReadsTheSettingsAndStartsTheTimer) {
     h.host.timerResult = 77;
     show.OnInitialUpdate();
     const std::string what = c.cfg ? c.cfg : "(no file)";
-    EXPECT_EQ(show.m_settings.m_transparency, c.transparency) << what;
-    EXPECT_EQ(show.m_settings.m_templateFile, c.file) << what;
-    EXPECT_EQ(show.m_settings.m_randomTemplate, c.random) << what;
-    EXPECT_EQ(show.m_settings.m_tilesX, c.x) << what;
-    EXPECT_EQ(show.m_settings.m_tilesY, c.y) << what;
-    EXPECT_EQ(show.m_settings.m_showFileNames, c.showFile) << what;
-    EXPECT_EQ(show.m_settings.m_delay, c.delay) << what;
+    EXPECT_EQ(show.Settings().m_transparency, c.transparency) << what;
+    EXPECT_EQ(show.Settings().m_templateFile, c.file) << what;
+    EXPECT_EQ(show.Settings().m_randomTemplate, c.random) << what;
+    EXPECT_EQ(show.Settings().m_tilesX, c.x) << what;
+    EXPECT_EQ(show.Settings().m_tilesY, c.y) << what;
+    EXPECT_EQ(show.Settings().m_showFileNames, c.showFile) << what;
+    EXPECT_EQ(show.Settings().m_delay, c.delay) << what;
     ASSERT_EQ(h.host.timers.size(), 1u);
     EXPECT_TRUE(h.host.timers[0].set);
     EXPECT_EQ(h.host.timers[0].id, 1u);
     EXPECT_EQ(h.host.timers[0].periodMs, c.delay * 1000);
-    EXPECT_EQ(show.m_timerId, 77u);
+    EXPECT_EQ(show.TimerId(), 77u);
   }
 }
 
@@ -262,12 +262,12 @@ TEST(ShowControls, StartListLoadsTheChosenFileAndRepaintsEitherWay) {
   const std::string file = s.MakeList("start.zvl", 1);
   s.host.listChoices = {""};
   s.show.OnStartList();
-  EXPECT_FALSE(s.show.m_listLoaded);
+  EXPECT_FALSE(s.show.Sequence().ListLoaded());
   EXPECT_EQ(s.host.repaints, 1);
   s.host.listChoices = {file};
   s.show.OnStartList();
-  EXPECT_TRUE(s.show.m_listLoaded);
-  EXPECT_EQ(s.show.m_listPath, file);
+  EXPECT_TRUE(s.show.Sequence().ListLoaded());
+  EXPECT_EQ(s.show.Sequence().ListPath(), file);
   EXPECT_EQ(s.host.recent, std::vector<std::string>{file});
 }
 
@@ -290,11 +290,11 @@ TEST(ShowControls, EscShowsThePictureWholeAndMakesTheNextOneCurrentWithoutRepain
   const int repaints = s.host.repaints;
   s.show.OnChar(27);
   EXPECT_EQ(s.host.repaints, repaints + 1);  // the reveal only
-  EXPECT_EQ(s.show.m_index, 1);
-  EXPECT_FALSE(s.show.m_prepared);
+  EXPECT_EQ(s.show.Sequence().Index(), 1);
+  EXPECT_FALSE(s.show.Prepared());
   EXPECT_EQ(s.CoveredDrawnCells(), s.AllDrawnCells());
   s.show.OnChar(32);
-  EXPECT_TRUE(s.show.m_prepared);
+  EXPECT_TRUE(s.show.Prepared());
   EXPECT_EQ(s.CoveredDrawnCells(), s.AllDrawnCells() - 1);
 }
 
@@ -302,17 +302,17 @@ TEST(ShowControls, EscOnTheLastPictureEndsTheListAtOnce) {
   for (bool mouse : {false, true}) {
     ListShow s;
     s.show.LoadPictureList(s.MakeList("eins.zvl", 1));
-    s.show.m_autoRun = true;
+    s.show.OnAutoRun();
     if (mouse)
       s.show.OnLButtonDown();
     else
       s.show.OnChar(27);
     EXPECT_EQ(s.host.boxes.size(), 1u);
     EXPECT_EQ(s.BoxesSaying(kEndOfList), 1u);
-    EXPECT_FALSE(s.show.m_listLoaded);
-    EXPECT_FALSE(s.show.m_autoRun);
-    EXPECT_EQ(s.show.m_index, 0);  // the last picture stays
-    EXPECT_FALSE(s.show.m_currentFile.empty());
+    EXPECT_FALSE(s.show.Sequence().ListLoaded());
+    EXPECT_FALSE(s.show.AutoRunning());
+    EXPECT_EQ(s.show.Sequence().Index(), 0);  // the last picture stays
+    EXPECT_FALSE(s.show.Sequence().CurrentFile().empty());
     s.show.OnChar(27);  // now only uncovers
     EXPECT_EQ(s.host.boxes.size(), 1u);
     EXPECT_EQ(s.CoveredDrawnCells(), 0);
@@ -330,13 +330,13 @@ TEST(ShowControls, SpaceAndRightButtonUncoverOneTileThenMoveOn) {
     else
       s.show.OnChar(32);
     ASSERT_EQ(s.CoveredDrawnCells(), left - press - 1);
-    ASSERT_EQ(s.show.m_index, 0);
+    ASSERT_EQ(s.show.Sequence().Index(), 0);
   }
   const int repaints = s.host.repaints;
   s.show.OnRButtonDown();  // nothing left: the next picture, fully covered
-  EXPECT_EQ(s.show.m_index, 1);
+  EXPECT_EQ(s.show.Sequence().Index(), 1);
   EXPECT_EQ(s.CoveredDrawnCells(), s.AllDrawnCells());
-  EXPECT_TRUE(s.show.m_prepared);
+  EXPECT_TRUE(s.show.Prepared());
   EXPECT_EQ(s.host.repaints, repaints + 2);
   s.show.OnChar('a');
   EXPECT_EQ(s.CoveredDrawnCells(), s.AllDrawnCells());
@@ -346,13 +346,13 @@ TEST(ShowControls, SpaceAndRightButtonUncoverOneTileThenMoveOn) {
 
 TEST(ShowControls, NextTileParksThePointerOnTheViewsLastPixelWhenFocused) {
   ListShow s;
+  s.show.LoadPictureList(s.MakeList("zeiger.zvl", 2));
   s.show.OnNextTile();
   EXPECT_TRUE(s.host.cursorMoves.empty());
   s.host.focus = true;
   s.show.OnChar(32);
   s.show.OnRButtonDown();
-  s.show.m_autoRun = true;
-  s.show.s_introPending = false;
+  s.show.OnAutoRun();
   s.show.OnTimer(1);
   EXPECT_EQ(s.host.cursorMoves, (std::vector<std::pair<int, int>>(3, {63, 47})));
 }
@@ -364,9 +364,9 @@ TEST(ShowControls, AutoRunCommandSetsTheTimerAnew) {
   s.host.timerResult = 77;
   s.show.OnInitialUpdate();
   s.show.LoadPictureList(s.MakeList("auto.zvl", 1));
-  s.show.m_settings.m_delay = 4;
+  ChangeSettings(s.show, [](RunSettings& r) { r.m_delay = 4; });
   s.show.OnAutoRun();
-  EXPECT_TRUE(s.show.m_autoRun);
+  EXPECT_TRUE(s.show.AutoRunning());
   ASSERT_EQ(s.host.timers.size(), 3u);
   EXPECT_FALSE(s.host.timers[1].set);
   EXPECT_EQ(s.host.timers[1].id, 77u);
@@ -381,13 +381,13 @@ TEST(ShowControls, AutoRunWithoutAListAsksForOne) {
   s.host.listChoices = {""};
   s.show.OnAutoRun();
   EXPECT_EQ(s.host.listDialogs, 1);
-  EXPECT_FALSE(s.show.m_autoRun);
+  EXPECT_FALSE(s.show.AutoRunning());
   EXPECT_TRUE(s.host.timers.empty());
   s.host.listChoices = {s.MakeList("auto.zvl", 1)};
   s.show.OnAutoRun();
   EXPECT_EQ(s.host.listDialogs, 2);
-  EXPECT_TRUE(s.show.m_listLoaded);
-  EXPECT_TRUE(s.show.m_autoRun);
+  EXPECT_TRUE(s.show.Sequence().ListLoaded());
+  EXPECT_TRUE(s.show.AutoRunning());
 }
 
 struct TickCase {
@@ -412,13 +412,13 @@ TEST(ShowControls, AutoRunTickUncoversAsksAfterEscAndHoldsOnPause) {
   for (const TickCase& c : cases) {
     ListShow s;
     s.show.LoadPictureList(s.MakeList("auto.zvl", 1));
-    s.show.m_autoRun = true;
+    s.show.OnAutoRun();
     s.host.escapeScript = {c.escape};
     s.host.pauseScript = {c.pause};
     s.host.answers = {c.answer};
     const int covered = s.CoveredDrawnCells();
     s.show.OnTimer(1);
-    EXPECT_EQ(s.show.m_autoRun, c.runAfter) << c.what;
+    EXPECT_EQ(s.show.AutoRunning(), c.runAfter) << c.what;
     EXPECT_EQ(s.CoveredDrawnCells(), covered - (c.uncovers ? 1 : 0)) << c.what;
     ASSERT_EQ(s.host.boxes.size(), c.escape ? 1u : 0u) << c.what;
     if (c.escape) {
@@ -429,7 +429,12 @@ TEST(ShowControls, AutoRunTickUncoversAsksAfterEscAndHoldsOnPause) {
     std::vector<std::string> status = {kStatusAuto};
     if (c.pauseText) status.push_back(kStatusPause);
     EXPECT_EQ(s.host.statusTexts, status) << c.what;
-    EXPECT_FALSE(ShowCore::s_inTimer);
+    // Every way out of the tick lets the next one run: held by PAUSE it puts
+    // up the pause text, without the run the manual one.
+    s.host.pauseScript = {true};
+    s.show.OnTimer(1);
+    ASSERT_GT(s.host.statusTexts.size(), status.size()) << c.what;
+    EXPECT_EQ(s.host.statusTexts.back(), c.runAfter ? kStatusPause : kStatusHand) << c.what;
   }
 }
 
@@ -442,14 +447,14 @@ TEST(ShowControls, EscapeAnsweringTheQuestionOrBeforeTheRunIsNoStopRequest) {
   s.show.OnAutoRun();
   s.show.OnTimer(1);
   EXPECT_TRUE(s.host.boxes.empty());
-  EXPECT_TRUE(s.show.m_autoRun);
+  EXPECT_TRUE(s.show.AutoRunning());
 
   s.host.escapeScript = {true, true};  // a stop request, then the ESC that answers No
   s.show.OnTimer(1);
   s.show.OnTimer(1);
   s.show.OnTimer(1);
   EXPECT_EQ(s.host.boxes.size(), 1u);
-  EXPECT_TRUE(s.show.m_autoRun);
+  EXPECT_TRUE(s.show.AutoRunning());
   EXPECT_TRUE(s.host.escapeScript.empty());
 }
 
@@ -458,7 +463,7 @@ TEST(ShowControls, YesLeavesTheUncoveredPictureStanding) {
   s.host.listChoices = {s.MakeList("auto.zvl", 2)};
   s.show.OnAutoRun();
   s.show.OnChar(27);
-  EXPECT_EQ(s.show.m_index, 1);
+  EXPECT_EQ(s.show.Sequence().Index(), 1);
   s.host.escapeScript = {true};
   s.host.answers = {MsgResult::Yes};
   const auto shown = [&s] {
@@ -467,11 +472,11 @@ TEST(ShowControls, YesLeavesTheUncoveredPictureStanding) {
   };
   const std::vector<uint8_t> before = shown();
   s.show.OnTimer(1);
-  EXPECT_FALSE(s.show.m_autoRun);
-  EXPECT_EQ(s.show.m_index, 1);
+  EXPECT_FALSE(s.show.AutoRunning());
+  EXPECT_EQ(s.show.Sequence().Index(), 1);
   EXPECT_TRUE(shown() == before);
   s.show.OnTimer(1);
-  EXPECT_EQ(s.show.m_index, 1);
+  EXPECT_EQ(s.show.Sequence().Index(), 1);
   s.show.OnChar(32);  // the next picture comes with the next SPACE
   EXPECT_EQ(s.CoveredDrawnCells(), s.AllDrawnCells() - 1);
 }
@@ -479,7 +484,7 @@ TEST(ShowControls, YesLeavesTheUncoveredPictureStanding) {
 TEST(ShowControls, PauseHoldsTheRunUntilPressedAgain) {
   ListShow s;
   s.show.LoadPictureList(s.MakeList("auto.zvl", 1));
-  s.show.m_autoRun = true;
+  s.show.OnAutoRun();
   const int covered = s.CoveredDrawnCells();
   s.host.pauseDefault = true;
   s.show.OnTimer(1);
@@ -495,7 +500,7 @@ TEST(ShowControls, PauseHoldsTheRunUntilPressedAgain) {
 
 TEST(ShowControls, SameStatusTextChangesTheBarOnce) {
   ListShow s;
-  s.show.s_introPending = false;
+  s.show.SkipIntro();
   s.show.OnTimer(1);
   s.show.OnTimer(1);
   EXPECT_EQ(s.host.statusTexts, std::vector<std::string>{kStatusHand});
@@ -504,14 +509,37 @@ TEST(ShowControls, SameStatusTextChangesTheBarOnce) {
   EXPECT_EQ(s.host.statusTexts, (std::vector<std::string>{kStatusHand, "Bereit", kStatusHand}));
 }
 
+// A message box runs the event loop, so a tick can come while one waits for
+// the answer to the ESC question; it returns at once instead of taking a
+// step of its own.
 TEST(ShowControls, TickInsideATickReturnsAtOnce) {
+  struct TickingHost : FakeShowHost {
+    ShowCore* show = nullptr;
+    MsgResult MessageBox(const std::string& text, MsgIcon icon, MsgButtons buttons) override {
+      show->OnTimer(1);
+      return FakeShowHost::MessageBox(text, icon, buttons);
+    }
+  };
   ListShow s;
-  ShowCore::s_inTimer = true;
-  s.show.OnTimer(1);
-  EXPECT_TRUE(ShowCore::s_introPending);
-  EXPECT_TRUE(s.host.statusTexts.empty());
-  EXPECT_TRUE(s.show.m_picturePaths.empty());
-  ShowCore::s_inTimer = false;
+  TickingHost host;
+  ShowCore show(&host, nullptr);
+  host.show = &show;
+  show.ResizeClient(64, 48);
+  show.LoadPictureList(s.MakeList("auto.zvl", 1));
+  show.OnAutoRun();
+  const auto covered = [&show] {
+    int n = 0;
+    for (int c = 0; c <= 8; ++c)
+      for (int r = 0; r <= 5; ++r) n += show.Grid().Covered(c, r);
+    return n;
+  };
+  const int before = covered();
+  host.escapeScript = {true};
+  host.answers = {MsgResult::No};
+  show.OnTimer(1);
+  EXPECT_EQ(host.boxes.size(), 1u);
+  EXPECT_EQ(covered(), before - 1);  // the step of the outer tick only
+  EXPECT_EQ(host.statusTexts, std::vector<std::string>{kStatusAuto});
 }
 
 // ---- Intro ----
@@ -521,21 +549,21 @@ TEST(ShowControls, FirstTickPlaysTheIntroOnce) {
   show_test::WriteJpeg(s.dir.File("intro.jpg"), PatternPicture(64, 48));
   const std::string intro = s.dir.File("intro.jpg");
   s.show.OnTimer(1);
-  EXPECT_FALSE(ShowCore::s_introPending);
-  EXPECT_EQ(s.show.m_currentFile, intro);
-  EXPECT_EQ(s.show.m_index, 0);
-  EXPECT_EQ(s.show.m_picturePaths, std::vector<std::string>{intro});
-  ASSERT_EQ(s.show.m_infoLines.size(), 1u);
-  EXPECT_EQ(s.show.m_infoLines[0], "[-1,-1,-1,-1, -1,-1,-1,-1]");
+  EXPECT_FALSE(s.show.IntroPending());
+  EXPECT_EQ(s.show.Sequence().CurrentFile(), intro);
+  EXPECT_EQ(s.show.Sequence().Index(), 0);
+  EXPECT_EQ(s.show.Sequence().Paths(), std::vector<std::string>{intro});
+  ASSERT_EQ(s.show.Sequence().InfoLines().size(), 1u);
+  EXPECT_EQ(s.show.Sequence().InfoLines()[0], "[-1,-1,-1,-1, -1,-1,-1,-1]");
   EXPECT_EQ(s.host.titles, std::vector<std::string>{std::string(kTitleBanner) + intro});
-  EXPECT_TRUE(s.show.m_prepared);
+  EXPECT_TRUE(s.show.Prepared());
   EXPECT_EQ(s.CoveredDrawnCells(), 0);
-  EXPECT_FALSE(s.show.m_listLoaded);
+  EXPECT_FALSE(s.show.Sequence().ListLoaded());
   EXPECT_EQ(s.host.statusTexts, std::vector<std::string>{kStatusHand});
   EXPECT_TRUE(s.host.boxes.empty());
 
   s.show.OnTimer(1);
-  EXPECT_EQ(s.show.m_picturePaths.size(), 1u);
+  EXPECT_EQ(s.show.Sequence().Paths().size(), 1u);
   s.show.OnChar(32);  // nothing left: the intro was the only entry
   EXPECT_EQ(s.BoxesSaying(kEndOfList), 1u);
 }
@@ -547,7 +575,7 @@ TEST(ShowControls, EscStopsTheIntroAfterItsFirstTile) {
   s.show.OnTimer(1);
   EXPECT_TRUE(s.host.escapeScript.empty());  // asked until it is released
   EXPECT_EQ(s.CoveredDrawnCells(), s.AllDrawnCells() - 1);
-  EXPECT_FALSE(ShowCore::s_introPending);
+  EXPECT_FALSE(s.show.IntroPending());
 }
 
 TEST(ShowControls, MissingIntroPictureIsReportedOnlyWhenDrawn) {
@@ -555,7 +583,7 @@ TEST(ShowControls, MissingIntroPictureIsReportedOnlyWhenDrawn) {
   s.show.OnTimer(1);
   EXPECT_TRUE(s.host.boxes.empty());
   EXPECT_TRUE(s.host.titles.empty());
-  EXPECT_EQ(s.show.m_picturePaths.size(), 1u);
+  EXPECT_EQ(s.show.Sequence().Paths().size(), 1u);
   s.show.OnChar(32);
   ASSERT_EQ(s.host.boxes.size(), 2u);
   EXPECT_EQ(s.host.boxes[0].text,
@@ -567,10 +595,10 @@ TEST(ShowControls, ListLoadedBeforeTheFirstTickDropsTheIntro) {
   ListShow s;
   show_test::WriteJpeg(s.dir.File("intro.jpg"), PatternPicture(64, 48));
   s.show.LoadPictureList(s.MakeList("frueh.zvl", 2));
-  EXPECT_FALSE(ShowCore::s_introPending);
+  EXPECT_FALSE(s.show.IntroPending());
   s.show.OnTimer(1);
-  EXPECT_EQ(s.show.m_picturePaths.size(), 2u);
-  EXPECT_EQ(s.show.m_index, 0);
+  EXPECT_EQ(s.show.Sequence().Paths().size(), 2u);
+  EXPECT_EQ(s.show.Sequence().Index(), 0);
   EXPECT_EQ(s.CoveredDrawnCells(), s.AllDrawnCells() - 1);
 }
 

@@ -112,21 +112,24 @@ TEST(ShowGridSearch, UncoversEveryDrawnCellOnceWhateverTheShape) {
 
 TEST(ShowGridCore, FullyUncoveredGridGivesFalseAndStillRepaints) {
   ShowHarness h;
-  h.show.m_grid.UncoverAll();
-  h.show.m_grid.At(3, h.show.m_settings.m_tilesY + 1) = 0;  // row Y + 1 does not count
-  std::vector<uint8_t> before(h.show.m_grid.Bytes(), h.show.m_grid.Bytes() + kGridSide * kGridSide);
+  TileGrid grid = UncoveredGrid();
+  grid.At(3, h.show.Settings().m_tilesY + 1) = 0;  // row Y + 1 does not count
+  h.show.SetGrid(grid);
+  std::vector<uint8_t> before(h.show.Grid().Bytes(), h.show.Grid().Bytes() + kGridSide * kGridSide);
   EXPECT_FALSE(h.show.UncoverRandomTile());
   EXPECT_EQ(h.host.repaints, 1);
-  EXPECT_EQ(std::memcmp(before.data(), h.show.m_grid.Bytes(), before.size()), 0);
+  EXPECT_EQ(std::memcmp(before.data(), h.show.Grid().Bytes(), before.size()), 0);
 }
 
 TEST(ShowGridCore, UncoverAllMarksEverythingAndDrawsLikeAFailedSearch) {
   for (const GridSize s : {GridSize{8, 5}, GridSize{3, 7}}) {
     ShowHarness h;
-    h.show.m_settings.m_tilesX = s.x;
-    h.show.m_settings.m_tilesY = s.y;
+    ChangeSettings(h.show, [&](RunSettings& r) {
+      r.m_tilesX = s.x;
+      r.m_tilesY = s.y;
+    });
     EXPECT_TRUE(h.show.UncoverAll());
-    EXPECT_EQ(CountUncovered(h.show.m_grid), kGridSide * kGridSide);
+    EXPECT_EQ(CountUncovered(h.show.Grid()), kGridSide * kGridSide);
     EXPECT_EQ(h.host.repaints, 1);
     // One number for the start row and one for each of the Y + 2 rows scanned.
     ModelRandom rnd;
@@ -143,16 +146,18 @@ TEST(ShowGridCore, FirstSearchOnAnUnmarkedGridUncoversTheStartCell) {
   for (const GridSize s : kSizes) {
     for (uint32_t seed : {1u, 12345u}) {
       ShowHarness h;
-      h.show.m_settings.m_tilesX = s.x;
-      h.show.m_settings.m_tilesY = s.y;
+      ChangeSettings(h.show, [&](RunSettings& r) {
+        r.m_tilesX = s.x;
+        r.m_tilesY = s.y;
+      });
       SeedShowRandom(seed);
       ModelRandom rnd;
       rnd.s = seed;
       const int r0 = rnd.Next() % static_cast<int>(s.y);
       const int c0 = rnd.Next() % static_cast<int>(s.x);
       EXPECT_TRUE(h.show.UncoverRandomTile());
-      EXPECT_EQ(CountUncovered(h.show.m_grid), 1);
-      EXPECT_FALSE(h.show.m_grid.Covered(c0, r0)) << s.x << "x" << s.y << " seed " << seed;
+      EXPECT_EQ(CountUncovered(h.show.Grid()), 1);
+      EXPECT_FALSE(h.show.Grid().Covered(c0, r0)) << s.x << "x" << s.y << " seed " << seed;
     }
   }
 }

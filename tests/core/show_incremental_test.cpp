@@ -48,14 +48,16 @@ TEST(ShowIncremental, EveryStepMatchesAFullRebuild) {
     ASSERT_TRUE(WriteTga(h.dir.File("p.tga"), PatternPicture(pw, ph, round)));
     ASSERT_TRUE(WritePng(h.dir.File("t.png"), WobblyTemplate(tw, th, rng())));
     ASSERT_TRUE(WriteList(h.dir.File("l.zvl"), {{kNoRegion, h.dir.File("p.tga")}}));
-    h.show.m_settings.m_tilesX = 2 + rng() % 12;
-    h.show.m_settings.m_tilesY = 2 + rng() % 12;
-    h.show.m_settings.m_transparency = rng() % 101;
-    h.show.m_settings.m_templateFile = "t.png";
+    ChangeSettings(h.show, [&](RunSettings& r) {
+      r.m_tilesX = 2 + rng() % 12;
+      r.m_tilesY = 2 + rng() % 12;
+      r.m_transparency = rng() % 101;
+      r.m_templateFile = "t.png";
+    });
     SCOPED_TRACE(testing::Message() << "round " << round << " " << W << "x" << H << " tiles "
-                                    << h.show.m_settings.m_tilesX << "x" << h.show.m_settings.m_tilesY);
+                                    << h.show.Settings().m_tilesX << "x" << h.show.Settings().m_tilesY);
     ASSERT_TRUE(h.show.LoadPictureList(h.dir.File("l.zvl")));
-    for (int step = 0; step < 40 && h.show.m_listLoaded; ++step) {
+    for (int step = 0; step < 40 && h.show.Sequence().ListLoaded(); ++step) {
       h.show.OnNextTile();
       const std::vector<uint8_t> incremental = SurfaceBytes(h.show);
       h.show.ComposeAll();
@@ -69,15 +71,15 @@ TEST(ShowIncremental, ResizedClientGetsTheWholeCompositeAgain) {
   ASSERT_TRUE(WriteTga(h.dir.File("p.tga"), PatternPicture(30, 20)));
   ASSERT_TRUE(WritePng(h.dir.File("t.png"), WobblyTemplate(60, 60, 7)));
   ASSERT_TRUE(WriteList(h.dir.File("l.zvl"), {{kNoRegion, h.dir.File("p.tga")}}));
-  h.show.m_settings.m_templateFile = "t.png";
+  ChangeSettings(h.show, [](RunSettings& r) { r.m_templateFile = "t.png"; });
   ASSERT_TRUE(h.show.LoadPictureList(h.dir.File("l.zvl")));
   // Growing the window fits the picture to it; the paint puts the whole
   // composite there, byte for byte as a full rebuild.
   h.show.ResizeClient(90, 50);
   h.show.Surface().FillSolidRect(0, 0, 90, 50, 0);
   h.show.OnDraw();
-  EXPECT_EQ(h.show.m_pictureWidth, 75);
-  EXPECT_EQ(h.show.m_pictureHeight, 50);
+  EXPECT_EQ(h.show.Composer().PictureWidth(), 75);
+  EXPECT_EQ(h.show.Composer().PictureHeight(), 50);
   const std::vector<uint8_t> drawn = SurfaceBytes(h.show);
   h.show.ComposeAll();
   EXPECT_TRUE(drawn == SurfaceBytes(h.show));
@@ -88,9 +90,10 @@ TEST(ShowIncremental, AStepPresentsTheChangedPartOnly) {
   ASSERT_TRUE(WriteTga(h.dir.File("p.tga"), PatternPicture(30, 20)));
   ASSERT_TRUE(WritePng(h.dir.File("t.png"), WobblyTemplate(60, 60, 7)));
   ASSERT_TRUE(WriteList(h.dir.File("l.zvl"), {{kNoRegion, h.dir.File("p.tga")}}));
-  h.show.m_settings.m_templateFile = "t.png";
-  h.show.m_settings.m_tilesX = 6;
-  h.show.m_settings.m_tilesY = 6;
+  ChangeSettings(h.show, [](RunSettings& r) {
+    r.m_templateFile = "t.png";
+    r.m_tilesX = r.m_tilesY = 6;
+  });
   ASSERT_TRUE(h.show.LoadPictureList(h.dir.File("l.zvl")));
   const std::vector<uint8_t> before = SurfaceBytes(h.show);
   const int repaints = h.host.repaints;

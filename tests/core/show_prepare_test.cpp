@@ -26,9 +26,7 @@ struct PreparedShow : ShowHarness {
       : ShowHarness(W, H) {
     show_test::WritePng(dir.File("defmaske.png"), PatternPicture(tw, th, 9));
     show_test::WriteTga(dir.File("bild.tga"), picture);
-    show.m_currentFile = dir.File("bild.tga");
-    show.m_index = 0;
-    show.m_infoLines = {info + "\n"};
+    ShowPicture(dir.File("bild.tga"), info + "\n");
   }
 };
 
@@ -53,11 +51,11 @@ TEST(ShowPrepareLayout, FitsAndCentresThePicture) {
   for (const FitCase& c : cases) {
     PreparedShow p(c.W, c.H, PatternPicture(c.pw, c.ph));
     ASSERT_TRUE(p.show.PreparePicture()) << c.what;
-    EXPECT_EQ(p.show.m_pictureWidth, c.fitW) << c.what;
-    EXPECT_EQ(p.show.m_pictureHeight, c.fitH) << c.what;
-    EXPECT_EQ(p.show.m_offsetX, c.offX) << c.what;
-    EXPECT_EQ(p.show.m_offsetY, c.offY) << c.what;
-    EXPECT_EQ(p.show.m_pictureBits, p.show.m_picture.GetPixels());
+    EXPECT_EQ(p.show.Composer().PictureWidth(), c.fitW) << c.what;
+    EXPECT_EQ(p.show.Composer().PictureHeight(), c.fitH) << c.what;
+    EXPECT_EQ(p.show.Composer().OffsetX(), c.offX) << c.what;
+    EXPECT_EQ(p.show.Composer().OffsetY(), c.offY) << c.what;
+    EXPECT_NE(p.show.Composer().PictureBits(), nullptr) << c.what;
     EXPECT_TRUE(p.host.boxes.empty()) << c.what;
   }
 }
@@ -80,14 +78,16 @@ TEST(ShowPrepareLayout, ScalesTheTemplateToTheTileSizeWithItsMargins) {
   };
   for (const TemplateCase& c : cases) {
     PreparedShow p(c.W, c.H, PatternPicture(8, 4), kNoRegion, c.tw, c.th);
-    p.show.m_settings.m_tilesX = c.X;
-    p.show.m_settings.m_tilesY = c.Y;
+    ChangeSettings(p.show, [&](RunSettings& r) {
+      r.m_tilesX = c.X;
+      r.m_tilesY = c.Y;
+    });
     ASSERT_TRUE(p.show.PreparePicture());
-    EXPECT_EQ(p.show.m_templateWidth, c.scaledW) << c.W << "x" << c.H;
-    EXPECT_EQ(p.show.m_templateHeight, c.scaledH) << c.W << "x" << c.H;
-    EXPECT_EQ(p.show.m_marginX, c.marginX) << c.W << "x" << c.H;
-    EXPECT_EQ(p.show.m_marginY, c.marginY) << c.W << "x" << c.H;
-    EXPECT_EQ(p.show.m_templateBits, p.show.m_template.GetPixels());
+    EXPECT_EQ(p.show.Composer().TemplateWidth(), c.scaledW) << c.W << "x" << c.H;
+    EXPECT_EQ(p.show.Composer().TemplateHeight(), c.scaledH) << c.W << "x" << c.H;
+    EXPECT_EQ(p.show.Composer().MarginX(), c.marginX) << c.W << "x" << c.H;
+    EXPECT_EQ(p.show.Composer().MarginY(), c.marginY) << c.W << "x" << c.H;
+    EXPECT_NE(p.show.Composer().TemplateBits(), nullptr);
   }
 }
 
@@ -98,9 +98,9 @@ TEST(ShowPrepareLayout, OpacityFollowsTheTransparency) {
   } cases[] = {{0, 1.0f}, {50, 0.5f}, {100, 0.0f}, {150, 1.0f}};
   for (const auto& c : cases) {
     PreparedShow p(40, 20, PatternPicture(8, 4));
-    p.show.m_settings.m_transparency = c.transparency;
+    ChangeSettings(p.show, [&](RunSettings& r) { r.m_transparency = c.transparency; });
     ASSERT_TRUE(p.show.PreparePicture());
-    EXPECT_EQ(p.show.m_opacity, c.opacity) << c.transparency;
+    EXPECT_EQ(p.show.Composer().Opacity(), c.opacity) << c.transparency;
   }
 }
 
@@ -133,13 +133,14 @@ TEST(ShowPrepareRegion, CutsThePictureToItsRegionRecord) {
   for (const RegionCase& c : cases) {
     PreparedShow p(c.cropW, c.cropH, src, c.info);
     ASSERT_TRUE(p.show.PreparePicture()) << c.info;
-    ASSERT_EQ(p.show.m_pictureWidth, c.cropW) << c.info;
-    ASSERT_EQ(p.show.m_pictureHeight, c.cropH) << c.info;
+    ASSERT_EQ(p.show.Composer().PictureWidth(), c.cropW) << c.info;
+    ASSERT_EQ(p.show.Composer().PictureHeight(), c.cropH) << c.info;
     int differing = 0;
     for (int y = 0; y < c.cropH; ++y)
       for (int x = 0; x < c.cropW; ++x)
         for (int k = 0; k < 3; ++k)
-          differing += p.show.m_pictureBits[(y * c.cropW + x) * 3 + k] != src.At(c.cropX + x, c.cropY + y)[k];
+          differing +=
+              p.show.Composer().PictureBits()[(y * c.cropW + x) * 3 + k] != src.At(c.cropX + x, c.cropY + y)[k];
     EXPECT_EQ(differing, 0) << c.info;
   }
 }
@@ -150,13 +151,13 @@ TEST(ShowPrepareRegion, PreviewSelectionScalesToThePicture) {
   const Rgb24 src = PatternPicture(2000, 1000);
   PreparedShow p(1000, 500, src, "#EXTINF: [50,20,150,70, 0,0,200,100] Ausschnitt");
   ASSERT_TRUE(p.show.PreparePicture());
-  ASSERT_EQ(p.show.m_pictureWidth, 1000);
-  ASSERT_EQ(p.show.m_pictureHeight, 500);
+  ASSERT_EQ(p.show.Composer().PictureWidth(), 1000);
+  ASSERT_EQ(p.show.Composer().PictureHeight(), 500);
   int differing = 0;
   for (int y = 0; y < 500; ++y)
     for (int x = 0; x < 1000; ++x)
       for (int k = 0; k < 3; ++k)
-        differing += p.show.m_pictureBits[(y * 1000 + x) * 3 + k] != src.At(500 + x, 200 + y)[k];
+        differing += p.show.Composer().PictureBits()[(y * 1000 + x) * 3 + k] != src.At(500 + x, 200 + y)[k];
   EXPECT_EQ(differing, 0);
 }
 
@@ -166,20 +167,21 @@ TEST(ShowPrepareRegion, PreviewSelectionScalesToThePicture) {
 // the edge is not.
 TEST(ShowPrepareLayout, UncoversTheTilesBeyondThePicture) {
   PreparedShow p(120, 60, PatternPicture(30, 60));
-  p.show.m_settings.m_tilesX = 4;
-  p.show.m_settings.m_tilesY = 4;
-  p.show.m_grid.At(0, 0) = 1;  // uncovered before: stays so
+  ChangeSettings(p.show, [](RunSettings& r) { r.m_tilesX = r.m_tilesY = 4; });
+  TileGrid grid;
+  grid.At(0, 0) = 1;  // uncovered before: stays so
+  p.show.SetGrid(grid);
   ASSERT_TRUE(p.show.PreparePicture());
-  ASSERT_EQ(p.show.m_pictureWidth, 30);
-  ASSERT_EQ(p.show.m_pictureHeight, 60);
-  ASSERT_EQ(p.show.m_templateWidth - p.show.m_marginX, 30);
-  ASSERT_EQ(p.show.m_templateHeight - p.show.m_marginY, 15);
+  ASSERT_EQ(p.show.Composer().PictureWidth(), 30);
+  ASSERT_EQ(p.show.Composer().PictureHeight(), 60);
+  ASSERT_EQ(p.show.Composer().TemplateWidth() - p.show.Composer().MarginX(), 30);
+  ASSERT_EQ(p.show.Composer().TemplateHeight() - p.show.Composer().MarginY(), 15);
   for (int c = 0; c <= 6; ++c) {
     for (int r = 0; r <= 8; ++r) {
       bool covered = c <= 2 && r <= 5;
       if (c == 6 || r == 8) covered = true;  // beyond column X + 1 or row Y + 3: not touched
       if (c == 0 && r == 0) covered = false;
-      EXPECT_EQ(p.show.m_grid.Covered(c, r), covered) << "cell " << c << "," << r;
+      EXPECT_EQ(p.show.Grid().Covered(c, r), covered) << "cell " << c << "," << r;
     }
   }
 }
@@ -225,22 +227,22 @@ TEST(ShowPrepareFailure, PictureThatDoesNotLoadIsSkippedAtOnce) {
     EXPECT_EQ(p.host.boxes[0].text, "<" + bad + ">\nBild kann nicht geladen werden!\n" + c.why) << c.what;
     EXPECT_EQ(p.host.boxes[0].icon, MsgIcon::Error);
     EXPECT_EQ(p.host.boxes[0].buttons, MsgButtons::Ok);
-    EXPECT_EQ(p.show.m_index, 1) << c.what;
-    EXPECT_EQ(p.show.m_currentFile, good);
-    EXPECT_TRUE(p.show.m_prepared);
+    EXPECT_EQ(p.show.Sequence().Index(), 1) << c.what;
+    EXPECT_EQ(p.show.Sequence().CurrentFile(), good);
+    EXPECT_TRUE(p.show.Prepared());
     // Fully covered: the first tile of the new picture comes with the next
     // SPACE. Only tiles beyond the picture are uncovered.
     const auto covered = [&p] {
       int n = 0;
       for (int col = 0; col <= 8; ++col)
-        for (int row = 0; row <= 5; ++row) n += p.show.m_grid.Covered(col, row);
+        for (int row = 0; row <= 5; ++row) n += p.show.Grid().Covered(col, row);
       return n;
     };
     const int before = covered();
     EXPECT_GT(before, 0);
     PreparedShow fresh(64, 48, PatternPicture(8, 4));
     ASSERT_TRUE(fresh.show.PreparePicture());
-    EXPECT_TRUE(std::memcmp(p.show.m_grid.Bytes(), fresh.show.m_grid.Bytes(), kGridSide * kGridSide) == 0) << c.what;
+    EXPECT_TRUE(std::memcmp(p.show.Grid().Bytes(), fresh.show.Grid().Bytes(), kGridSide * kGridSide) == 0) << c.what;
     p.show.OnNextTile();
     EXPECT_EQ(covered(), before - 1) << c.what;
     EXPECT_EQ(p.host.boxes.size(), 1u);
@@ -251,17 +253,16 @@ TEST(ShowPrepareFailure, PictureThatDoesNotLoadIsSkippedAtOnce) {
     ASSERT_EQ(p.host.boxes.size(), 3u) << c.what;
     EXPECT_EQ(p.host.boxes[1].text, p.host.boxes[0].text);
     EXPECT_EQ(p.host.boxes[2].text, "Alle Bilder wurden angezeigt!");
-    EXPECT_FALSE(p.show.m_listLoaded);
+    EXPECT_FALSE(p.show.Sequence().ListLoaded());
     EXPECT_EQ(p.show.EndOfListReports(), 1);
   }
 }
 
 TEST(ShowPrepareFailure, TemplateThatDoesNotLoadIsReportedOncePerPicture) {
   PreparedShow p(64, 48, PatternPicture(8, 4));
-  p.show.m_picturePaths = {p.show.m_currentFile, p.show.m_currentFile};
-  p.show.m_infoLines = {kNoRegion, kNoRegion};
-  p.show.m_index = -1;
-  p.show.m_settings.m_templateFile = "vorlagen/fehlt.png";
+  const std::string picture = p.show.Sequence().CurrentFile();
+  p.show.SetEntries({{kNoRegion, picture}, {kNoRegion, picture}});
+  ChangeSettings(p.show, [](RunSettings& r) { r.m_templateFile = "vorlagen/fehlt.png"; });
   ASSERT_TRUE(p.show.NextPicture());
   const std::string text = std::string("<vorlagen/fehlt.png") + kTemplateFailure;
   p.show.OnDraw();
@@ -269,8 +270,8 @@ TEST(ShowPrepareFailure, TemplateThatDoesNotLoadIsReportedOncePerPicture) {
   ASSERT_EQ(p.host.boxes.size(), 1u);
   EXPECT_EQ(p.host.boxes[0].text, text);  // the name as set, not the resolved path
   EXPECT_EQ(p.host.boxes[0].icon, MsgIcon::Error);
-  EXPECT_FALSE(p.show.m_prepared);
-  EXPECT_FALSE(p.show.m_currentFile.empty());
+  EXPECT_FALSE(p.show.Prepared());
+  EXPECT_FALSE(p.show.Sequence().CurrentFile().empty());
 
   ASSERT_TRUE(p.show.NextPicture());
   p.show.OnDraw();
@@ -283,10 +284,10 @@ TEST(ShowPrepareFailure, TemplateThatDoesNotLoadIsReportedOncePerPicture) {
 
   // Once the template is there the picture is prepared and drawn.
   show_test::WritePng(p.dir.File("gut.png"), PatternPicture(20, 20));
-  p.show.m_settings.m_templateFile = "gut.png";
+  ChangeSettings(p.show, [](RunSettings& r) { r.m_templateFile = "gut.png"; });
   p.show.SettingsChanged();
   p.show.OnDraw();
-  EXPECT_TRUE(p.show.m_prepared);
+  EXPECT_TRUE(p.show.Prepared());
   EXPECT_EQ(p.host.boxes.size(), 3u);
 }
 

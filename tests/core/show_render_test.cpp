@@ -26,11 +26,11 @@ struct RenderShow : ShowHarness {
   RenderShow(int W, int H, int pw, int ph, uint32_t X, uint32_t Y, int tw, int th) : ShowHarness(W, H) {
     show_test::WritePng(dir.File("defmaske.png"), BandedTemplate(tw, th));
     show_test::WriteTga(dir.File("bild.tga"), PatternPicture(pw, ph));
-    show.m_currentFile = dir.File("bild.tga");
-    show.m_index = 0;
-    show.m_infoLines = {show_test::kNoRegion};
-    show.m_settings.m_tilesX = X;
-    show.m_settings.m_tilesY = Y;
+    ShowPicture(dir.File("bild.tga"), show_test::kNoRegion);
+    ChangeSettings(show, [&](RunSettings& r) {
+      r.m_tilesX = X;
+      r.m_tilesY = Y;
+    });
   }
 };
 
@@ -38,19 +38,20 @@ struct RenderShow : ShowHarness {
 // picture's offsets the prepared picture with every covered cell of columns
 // 0..X and rows 0..Y painted over, in drawing order, by the template's
 // non-white pixels. With `tiles` false the picture alone.
-Rgb24 ExpectedSurface(ShowCore& s, bool tiles) {
-  const int pw = s.m_pictureWidth, ph = s.m_pictureHeight;
+Rgb24 ExpectedSurface(const ShowCore& s, bool tiles) {
+  const CoverComposer& p = s.Composer();
+  const int pw = p.PictureWidth(), ph = p.PictureHeight();
   Rgb24 pic(pw, ph);
-  std::memcpy(pic.px.data(), s.m_pictureBits, pic.px.size());
-  const int tw = s.m_templateWidth, th = s.m_templateHeight;
-  for (int c = 0; tiles && c <= static_cast<int>(s.m_settings.m_tilesX); ++c) {
-    for (int r = 0; r <= static_cast<int>(s.m_settings.m_tilesY); ++r) {
-      if (!s.m_grid.Covered(c, r)) continue;
-      const int x0 = c * (tw - s.m_marginX) - s.m_marginX, y0 = r * (th - s.m_marginY) - s.m_marginY;
+  std::memcpy(pic.px.data(), p.PictureBits(), pic.px.size());
+  const int tw = p.TemplateWidth(), th = p.TemplateHeight();
+  for (int c = 0; tiles && c <= static_cast<int>(s.Settings().m_tilesX); ++c) {
+    for (int r = 0; r <= static_cast<int>(s.Settings().m_tilesY); ++r) {
+      if (!s.Grid().Covered(c, r)) continue;
+      const int x0 = c * (tw - p.MarginX()) - p.MarginX(), y0 = r * (th - p.MarginY()) - p.MarginY();
       for (int ty = 0; ty < th; ++ty)
         for (int tx = 0; tx < tw; ++tx) {
           const int x = x0 + tx, y = y0 + ty;
-          const uint8_t* t = s.m_templateBits + (ty * tw + tx) * 3;
+          const uint8_t* t = p.TemplateBits() + (ty * tw + tx) * 3;
           if (x < 0 || y < 0 || x >= pw || y >= ph || (t[0] == 255 && t[1] == 255 && t[2] == 255)) continue;
           std::memcpy(pic.At(x, y), t, 3);
         }
@@ -60,7 +61,7 @@ Rgb24 ExpectedSurface(ShowCore& s, bool tiles) {
   Rgb24 out(surface.Width(), surface.Height());
   for (int y = 0; y < out.h; ++y)
     for (int x = 0; x < out.w; ++x) {
-      const int px = x - s.m_offsetX, py = y - s.m_offsetY;
+      const int px = x - p.OffsetX(), py = y - p.OffsetY();
       const uint8_t bg[3] = {RedOf(kDesktopColour), GreenOf(kDesktopColour), BlueOf(kDesktopColour)};
       std::memcpy(out.At(x, y), px >= 0 && py >= 0 && px < pw && py < ph ? pic.At(px, py) : bg, 3);
     }
@@ -78,13 +79,13 @@ int Differences(const ShowCore& s, const Rgb24& expected) {
 // The shows below put a 64 x 48 picture 1:1 at (8, 0) of an 80 x 48 window.
 TEST(ShowRender, FullyUncoveredGridDrawsThePictureUnchanged) {
   RenderShow r(80, 48, 64, 48, 8, 5, 100, 100);
-  r.show.m_grid.UncoverAll();
+  r.show.SetGrid(UncoveredGrid());
   EXPECT_TRUE(r.show.DrawCovered());
-  EXPECT_TRUE(r.show.m_prepared);
-  ASSERT_EQ(r.show.m_offsetX, 8);
+  EXPECT_TRUE(r.show.Prepared());
+  ASSERT_EQ(r.show.Composer().OffsetX(), 8);
   EXPECT_EQ(Differences(r.show, ExpectedSurface(r.show, false)), 0);
   // Later paints reuse the preparation: a template gone missing is not noticed.
-  r.show.m_settings.m_templateFile = "weg.png";
+  ChangeSettings(r.show, [](RunSettings& s) { s.m_templateFile = "weg.png"; });
   EXPECT_TRUE(r.show.DrawCovered());
   EXPECT_TRUE(r.host.boxes.empty());
 }
@@ -98,8 +99,9 @@ TEST(ShowRender, FullyCoveredGridAtFullOpacityShowsTheTemplateExceptItsWhite) {
       if (x < 60 || x >= 140 || y < 60 || y >= 140) std::memset(framed.At(x, y), 255, 3);
   show_test::WritePng(r.dir.File("defmaske.png"), framed);
   ASSERT_TRUE(r.show.DrawCovered());
-  ASSERT_EQ(r.show.m_opacity, 1.0f);
-  const std::vector<uint8_t> prepared(r.show.m_pictureBits, r.show.m_pictureBits + 64 * 48 * 3);
+  ASSERT_EQ(r.show.Composer().Opacity(), 1.0f);
+  const uint8_t* bits = r.show.Composer().PictureBits();
+  const std::vector<uint8_t> prepared(bits, bits + 64 * 48 * 3);
   const Rgb24 expected = ExpectedSurface(r.show, true);
   EXPECT_EQ(Differences(r.show, expected), 0);
   // Both the template and the picture show somewhere.
@@ -108,14 +110,14 @@ TEST(ShowRender, FullyCoveredGridAtFullOpacityShowsTheTemplateExceptItsWhite) {
   EXPECT_GT(changed, 0);
   EXPECT_LT(changed, 64 * 48);
   // The prepared picture itself stays clean.
-  EXPECT_EQ(std::memcmp(prepared.data(), r.show.m_pictureBits, prepared.size()), 0);
+  EXPECT_EQ(std::memcmp(prepared.data(), r.show.Composer().PictureBits(), prepared.size()), 0);
 }
 
 TEST(ShowRender, FullTransparencyLeavesThePictureAlthoughTilesAreCovered) {
   RenderShow r(80, 48, 64, 48, 8, 5, 100, 100);
-  r.show.m_settings.m_transparency = 100;
+  ChangeSettings(r.show, [](RunSettings& s) { s.m_transparency = 100; });
   ASSERT_TRUE(r.show.DrawCovered());
-  EXPECT_EQ(r.show.m_opacity, 0.0f);
+  EXPECT_EQ(r.show.Composer().Opacity(), 0.0f);
   EXPECT_EQ(Differences(r.show, ExpectedSurface(r.show, false)), 0);
 }
 
@@ -124,10 +126,11 @@ TEST(ShowRender, FullTransparencyLeavesThePictureAlthoughTilesAreCovered) {
 TEST(ShowRender, TilesAtNegativePositionsAreClipped) {
   for (const GridCell cell : {GridCell{0, 0}, GridCell{0, 3}, GridCell{5, 0}, GridCell{7, 5}}) {
     RenderShow r(80, 48, 64, 48, 8, 5, 100, 100);
-    r.show.m_grid.UncoverAll();
-    r.show.m_grid.At(cell.c, cell.r) = 0;
+    TileGrid grid = UncoveredGrid();
+    grid.At(cell.c, cell.r) = 0;
+    r.show.SetGrid(grid);
     ASSERT_TRUE(r.show.DrawCovered());
-    ASSERT_GT(r.show.m_marginX, 0);
+    ASSERT_GT(r.show.Composer().MarginX(), 0);
     const Rgb24 expected = ExpectedSurface(r.show, true);
     EXPECT_EQ(Differences(r.show, expected), 0) << cell.c << "," << cell.r;
     EXPECT_GT(Differences(r.show, ExpectedSurface(r.show, false)), 0) << cell.c << "," << cell.r;
@@ -156,33 +159,35 @@ TEST(ShowRender, CellsOutsideTheDrawnAreaOrBeyondThePictureDrawNothing) {
   for (const SilentCase& c : cases) {
     RenderShow r(c.W, c.H, c.pw, c.ph, c.X, c.Y, c.tw, c.th);
     ASSERT_TRUE(r.show.DrawCovered()) << c.what;
-    r.show.m_grid.UncoverAll();
-    for (const GridCell cell : c.cells) r.show.m_grid.At(cell.c, cell.r) = 0;
+    TileGrid grid = UncoveredGrid();
+    for (const GridCell cell : c.cells) grid.At(cell.c, cell.r) = 0;
+    r.show.SetGrid(grid);
     r.show.OnDraw();
     EXPECT_EQ(Differences(r.show, ExpectedSurface(r.show, false)), 0) << c.what;
   }
   // The first case is no empty test: its extra cells lie on the picture.
   RenderShow r(80, 48, 64, 48, 8, 5, 60, 60);
   ASSERT_TRUE(r.show.DrawCovered());
-  const int stepX = r.show.m_templateWidth - r.show.m_marginX, stepY = r.show.m_templateHeight - r.show.m_marginY;
-  EXPECT_LT(9 * stepX - r.show.m_marginX, r.show.m_pictureWidth / 2);
-  EXPECT_LT(8 * stepY - r.show.m_marginY, r.show.m_pictureHeight / 2);
+  const CoverComposer& p = r.show.Composer();
+  const int stepX = p.TemplateWidth() - p.MarginX(), stepY = p.TemplateHeight() - p.MarginY();
+  EXPECT_LT(9 * stepX - p.MarginX(), p.PictureWidth() / 2);
+  EXPECT_LT(8 * stepY - p.MarginY(), p.PictureHeight() / 2);
 }
 
 TEST(ShowRender, FailedPreparationDrawsOnlyTheBackground) {
   RenderShow r(80, 48, 64, 48, 8, 5, 100, 100);
-  r.show.m_settings.m_templateFile = "weg.png";
+  ChangeSettings(r.show, [](RunSettings& s) { s.m_templateFile = "weg.png"; });
   EXPECT_FALSE(r.show.DrawCovered());
-  EXPECT_FALSE(r.show.m_prepared);
+  EXPECT_FALSE(r.show.Prepared());
   for (int y = 0; y < 48; ++y)
     for (int x = 0; x < 80; ++x) {
       const uint8_t* px = r.show.Surface().Pixel(x, y);
       ASSERT_EQ(MakeColorRef(px[0], px[1], px[2]), kDesktopColour);
     }
-  r.show.m_settings.m_templateFile = "defmaske.png";
+  ChangeSettings(r.show, [](RunSettings& s) { s.m_templateFile = "defmaske.png"; });
   r.show.SettingsChanged();
   EXPECT_TRUE(r.show.DrawCovered());
-  EXPECT_TRUE(r.show.m_prepared);
+  EXPECT_TRUE(r.show.Prepared());
 }
 
 }  // namespace

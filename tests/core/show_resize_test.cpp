@@ -18,11 +18,13 @@ struct ResizeShow : ShowHarness {
     show_test::WritePng(dir.File("defmaske.png"), PatternPicture(50, 50, 4));
     show_test::WriteTga(dir.File("bild.tga"), PatternPicture(pictureW, pictureH, 7));
     show_test::WriteList(dir.File("l.zvl"), {{show_test::kNoRegion, dir.File("bild.tga")}});
-    show.m_settings.m_tilesX = 5;
-    show.m_settings.m_tilesY = 4;
+    ChangeSettings(show, [](RunSettings& r) {
+      r.m_tilesX = 5;
+      r.m_tilesY = 4;
+    });
   }
-  int X() const { return static_cast<int>(show.m_settings.m_tilesX); }
-  int Y() const { return static_cast<int>(show.m_settings.m_tilesY); }
+  int X() const { return static_cast<int>(show.Settings().m_tilesX); }
+  int Y() const { return static_cast<int>(show.Settings().m_tilesY); }
   std::vector<uint8_t> SurfaceBytes() const {
     const DrawSurface& f = show.Surface();
     return std::vector<uint8_t>(f.Bits(), f.Bits() + static_cast<size_t>(f.Stride()) * f.Height());
@@ -33,9 +35,7 @@ struct ResizeShow : ShowHarness {
 // grid holds exactly the tiles beyond the picture.
 struct Fresh : ResizeShow {
   Fresh(int w, int h, int pictureW, int pictureH) : ResizeShow(w, h, pictureW, pictureH) {
-    show.m_picturePaths = {dir.File("bild.tga")};
-    show.m_infoLines = {std::string(show_test::kNoRegion) + "\n"};
-    show.NextPicture();
+    ShowPicture(dir.File("bild.tga"), std::string(show_test::kNoRegion) + "\n");
     show.OnDraw();
   }
 };
@@ -60,7 +60,7 @@ TEST(ShowResize, FitsAgainKeepsUncoveredTilesAndCoversWhatNowLiesOnThePicture) {
     ASSERT_TRUE(s.show.LoadPictureList(s.dir.File("l.zvl"))) << c.what;
     for (int press = 0; press < 4; ++press) s.show.OnNextTile();
     const Fresh before(c.fromW, c.fromH, c.pictureW, c.pictureH);
-    const TileGrid old = s.show.m_grid;
+    const TileGrid old = s.show.Grid();
 
     s.show.ResizeClient(c.toW, c.toH);
     s.show.OnDraw();
@@ -68,22 +68,22 @@ TEST(ShowResize, FitsAgainKeepsUncoveredTilesAndCoversWhatNowLiesOnThePicture) {
 
     // Laid out as a fresh preparation at the new size lays it out.
     const Fresh after(c.toW, c.toH, c.pictureW, c.pictureH);
-    EXPECT_EQ(s.show.m_pictureWidth, after.show.m_pictureWidth) << c.what;
-    EXPECT_EQ(s.show.m_pictureHeight, after.show.m_pictureHeight) << c.what;
-    EXPECT_EQ(s.show.m_offsetX, after.show.m_offsetX) << c.what;
-    EXPECT_EQ(s.show.m_offsetY, after.show.m_offsetY) << c.what;
+    EXPECT_EQ(s.show.Composer().PictureWidth(), after.show.Composer().PictureWidth()) << c.what;
+    EXPECT_EQ(s.show.Composer().PictureHeight(), after.show.Composer().PictureHeight()) << c.what;
+    EXPECT_EQ(s.show.Composer().OffsetX(), after.show.Composer().OffsetX()) << c.what;
+    EXPECT_EQ(s.show.Composer().OffsetY(), after.show.Composer().OffsetY()) << c.what;
 
     for (int col = 0; col < kGridSide; ++col) {
       for (int row = 0; row < kGridSide; ++row) {
-        const bool uncoveredByHand = !old.Covered(col, row) && before.show.m_grid.Covered(col, row);
-        const bool beyondNow = !after.show.m_grid.Covered(col, row);
-        EXPECT_EQ(s.show.m_grid.Covered(col, row), !(uncoveredByHand || beyondNow))
+        const bool uncoveredByHand = !old.Covered(col, row) && before.show.Grid().Covered(col, row);
+        const bool beyondNow = !after.show.Grid().Covered(col, row);
+        EXPECT_EQ(s.show.Grid().Covered(col, row), !(uncoveredByHand || beyondNow))
             << c.what << " cell " << col << "," << row;
       }
     }
     // And drawn as a whole composite of that grid at the new size.
     Fresh reference(c.toW, c.toH, c.pictureW, c.pictureH);
-    reference.show.m_grid = s.show.m_grid;
+    reference.show.SetGrid(s.show.Grid());
     reference.show.ComposeAll();
     EXPECT_TRUE(s.SurfaceBytes() == reference.SurfaceBytes()) << c.what;
   }
@@ -92,12 +92,12 @@ TEST(ShowResize, FitsAgainKeepsUncoveredTilesAndCoversWhatNowLiesOnThePicture) {
 TEST(ShowResize, PictureSeenWholeStaysWhole) {
   ResizeShow s(400, 100);
   ASSERT_TRUE(s.show.LoadPictureList(s.dir.File("l.zvl")));
-  while (s.show.m_index == 0 && s.show.UncoverRandomTile()) {
+  while (s.show.Sequence().Index() == 0 && s.show.UncoverRandomTile()) {
   }
   s.show.ResizeClient(200, 200);
   s.show.OnDraw();
   for (int col = 0; col <= s.X(); ++col)
-    for (int row = 0; row <= s.Y(); ++row) EXPECT_FALSE(s.show.m_grid.Covered(col, row)) << col << "," << row;
+    for (int row = 0; row <= s.Y(); ++row) EXPECT_FALSE(s.show.Grid().Covered(col, row)) << col << "," << row;
 }
 
 TEST(ShowResize, StepsOfADragDoNotReadTheFileAgain) {
@@ -112,9 +112,9 @@ TEST(ShowResize, StepsOfADragDoNotReadTheFileAgain) {
     s.show.OnDraw();
   }
   EXPECT_TRUE(s.host.boxes.empty());
-  EXPECT_EQ(s.show.m_pictureWidth, 410);
-  EXPECT_EQ(s.show.m_pictureHeight, 205);
-  EXPECT_EQ(s.show.m_index, 0);
+  EXPECT_EQ(s.show.Composer().PictureWidth(), 410);
+  EXPECT_EQ(s.show.Composer().PictureHeight(), 205);
+  EXPECT_EQ(s.show.Sequence().Index(), 0);
 }
 
 }  // namespace

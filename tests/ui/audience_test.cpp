@@ -43,7 +43,7 @@ class AudienceTest : public QObject {
     entry->trigger();
     // The first paint at the audience's size lays the picture out.
     const bool laidOut =
-        QTest::qWaitFor([&rig] { return !rig.Show().LayoutPending() || rig.Show().m_currentFile.empty(); });
+        QTest::qWaitFor([&rig] { return !rig.Show().LayoutPending() || rig.Show().Sequence().CurrentFile().empty(); });
     return laidOut ? rig.Presentation()->Audience() : nullptr;
   }
 
@@ -129,7 +129,7 @@ class AudienceTest : public QObject {
 
     // ESC in the audience window uncovers and moves on, as in the main one.
     QTest::keyClick(audience, Qt::Key_Escape);
-    QCOMPARE(rig.Show().m_index, 1);
+    QCOMPARE(rig.Show().Sequence().Index(), 1);
     // Accelerators work there too: F11 puts the presenter's window in fullscreen.
     QTest::keyClick(audience, Qt::Key_F11);
     QVERIFY(rig.Frame()->FullScreen());

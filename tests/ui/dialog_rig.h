@@ -98,6 +98,8 @@ class ViewRig {
         dialogs(&view, &platform, &store),
         import(&view, &platform) {
     view.SetFrame(&frame);
+    // No intro: a stray timer tick must not start it in the middle of a test.
+    view.Show().SkipIntro();
     view.resize(160, 120);
     view.show();
     if (!QTest::qWaitForWindowExposed(&view)) qWarning("view not exposed");
@@ -114,12 +116,9 @@ class ViewRig {
   QuickImport import;
 };
 
-// Puts the program directory and the show's process state back for each test.
+// Puts the program directory back for each test.
 inline void FreshProcess(const TempDir& dir, TestSeamsGuard* seams) {
   seams->SetProgramDir(dir.Path());
-  ShowCore::ResetProcessStateForTesting();
-  // No intro: a stray timer tick must not start it in the middle of a test.
-  ShowCore::s_introPending = false;
 }
 
 }  // namespace dialog_test

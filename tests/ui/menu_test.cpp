@@ -68,14 +68,14 @@ Snapshot Take(AppRig& rig) {
   const DrawSurface& s = rig.Show().Surface();
   return {rig.Title(),
           rig.Status(),
-          rig.Show().m_listPath,
-          std::vector<uint8_t>(rig.Show().m_grid.Bytes(), rig.Show().m_grid.Bytes() + kGridSide * kGridSide),
+          rig.Show().Sequence().ListPath(),
+          std::vector<uint8_t>(rig.Show().Grid().Bytes(), rig.Show().Grid().Bytes() + kGridSide * kGridSide),
           std::vector<uint8_t>(s.Bits(), s.Bits() + static_cast<size_t>(s.Stride()) * s.Height()),
           rig.platform.boxes.size(),
           rig.platform.dialogs.size(),
           rig.platform.viewerOpened.size(),
           rig.app->Recent().Entries(),
-          rig.Show().m_index};
+          rig.Show().Sequence().Index()};
 }
 
 }  // namespace
@@ -240,22 +240,22 @@ class MenuTest : public QObject {
     const std::string list = rig.MakeList("zwei.zvl", 2);
     rig.app->OpenDocumentFile(list);
     QTest::keyClick(rig.View(), Qt::Key_Space);
-    const std::vector<uint8_t> grid(rig.Show().m_grid.Bytes(), rig.Show().m_grid.Bytes() + kGridSide * kGridSide);
+    const std::vector<uint8_t> grid(rig.Show().Grid().Bytes(), rig.Show().Grid().Bytes() + kGridSide * kGridSide);
     QVERIFY(rig.Title() != "zorvik3 - Unbenannt");
 
     rig.WriteConfig(5, 4, 42);
     QTest::keyClick(rig.View(), Qt::Key_N, Qt::ControlModifier);
     QCOMPARE(rig.Title(), std::string("zorvik3 - Unbenannt"));
-    QCOMPARE(rig.Show().m_settings.m_tilesX, 5u);
-    QCOMPARE(rig.Show().m_settings.m_tilesY, 4u);
-    QCOMPARE(rig.Show().m_settings.m_delay, 42u);
+    QCOMPARE(rig.Show().Settings().m_tilesX, 5u);
+    QCOMPARE(rig.Show().Settings().m_tilesY, 4u);
+    QCOMPARE(rig.Show().Settings().m_delay, 42u);
     QCOMPARE(rig.Timers().size(), 1);
     QCOMPARE(rig.Timers().front().interval, 42000);
     // The list, the current picture and its grid stay.
-    QCOMPARE(rig.Show().m_listPath, list);
-    QCOMPARE(rig.Show().m_index, 0);
-    QVERIFY(rig.Show().m_listLoaded);
-    QVERIFY(std::equal(grid.begin(), grid.end(), rig.Show().m_grid.Bytes()));
+    QCOMPARE(rig.Show().Sequence().ListPath(), list);
+    QCOMPARE(rig.Show().Sequence().Index(), 0);
+    QVERIFY(rig.Show().Sequence().ListLoaded());
+    QVERIFY(std::equal(grid.begin(), grid.end(), rig.Show().Grid().Bytes()));
     QVERIFY(rig.platform.boxes.empty());
   }
 
@@ -270,7 +270,7 @@ class MenuTest : public QObject {
     QCOMPARE(rig.platform.dialogs[0].setup.title, std::string("\xC3\x96"
                                                               "ffnen"));
     QCOMPARE(rig.platform.dialogs[0].setup.filter, std::string("Alle Dateien (*.*)|*.*||"));
-    QVERIFY(rig.Show().m_listLoaded);
+    QVERIFY(rig.Show().Sequence().ListLoaded());
     QCOMPARE(rig.Title(), "zorvik3 - " + std::string(kTitleBanner) + list);
     QCOMPARE(rig.app->Recent().Entries(), std::vector<std::string>{list});
 
@@ -406,7 +406,7 @@ class MenuTest : public QObject {
     const std::string list = rig.MakeList("zwei.zvl", 2);
     rig.platform.files.push_back({list});
     MenuAction(rig.Frame(), ID_AUTO_START)->trigger();
-    QVERIFY(rig.Show().m_autoRun);
+    QVERIFY(rig.Show().AutoRunning());
     QTimer::singleShot(0, [&] { MenuAction(rig.Frame(), ID_APP_EXIT)->trigger(); });
     const int code = QApplication::exec();
     QCOMPARE(code, 0);

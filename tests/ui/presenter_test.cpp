@@ -98,7 +98,7 @@ class PresenterTest : public QObject {
       QCOMPARE(rig.CoveredCells(), before - 1);
     }
     QTest::keyClick(rig.View(), Qt::Key(key));
-    QCOMPARE(rig.Show().m_index, 1);
+    QCOMPARE(rig.Show().Sequence().Index(), 1);
     QVERIFY(rig.WidgetShowsSurface());
   }
 
@@ -112,7 +112,7 @@ class PresenterTest : public QObject {
       for (int i = 0; i < 20; ++i)
         for (Qt::Key key : {Qt::Key_PageUp, Qt::Key_Left}) QTest::keyClick(rig.View(), key);
       QCOMPARE(rig.CoveredCells(), covered);
-      QCOMPARE(rig.Show().m_index, 0);
+      QCOMPARE(rig.Show().Sequence().Index(), 0);
       rig.Show().UncoverAll();
     }
     QVERIFY(rig.platform.boxes.empty());
@@ -137,14 +137,15 @@ class PresenterTest : public QObject {
     QCOMPARE(SurfaceColour(rig, 0, 0), QColor(Qt::black));
     QCOMPARE(rig.CountPixels(kDesktop), 0);
     // Centred on the whole screen, not where the window had it.
-    QVERIFY(qAbs(2 * rig.Show().m_offsetY + rig.Show().m_pictureHeight - rig.View()->height()) <= 2);
+    QVERIFY(qAbs(2 * rig.Show().Composer().OffsetY() + rig.Show().Composer().PictureHeight() - rig.View()->height()) <=
+            2);
     QVERIFY(rig.WidgetShowsSurface());
 
     // ESC keeps its meaning: the whole picture shows (and the list moves
     // on); fullscreen stays.
     const int shown = rig.CountPixels(kPictureColours[0]);
     QTest::keyClick(rig.View(), Qt::Key_Escape);
-    QCOMPARE(rig.Show().m_index, 1);
+    QCOMPARE(rig.Show().Sequence().Index(), 1);
     QVERIFY(rig.CountPixels(kPictureColours[0]) > shown);
     QVERIFY(rig.Frame()->FullScreen());
 
@@ -197,7 +198,7 @@ class PresenterTest : public QObject {
     rig.Tick();
     rig.Tick();
     QCOMPARE(rig.CoveredCells(), covered);
-    QVERIFY(rig.Show().m_autoRun);
+    QVERIFY(rig.Show().AutoRunning());
 
     // The same key brings the picture back as it was.
     QTest::keyClick(rig.View(), Qt::Key(key));
@@ -218,13 +219,13 @@ class PresenterTest : public QObject {
       QVERIFY(!rig.Presentation()->Blanked());
       QCOMPARE(rig.CoveredCells(), before);
     }
-    QCOMPARE(rig.Show().m_index, 0);
+    QCOMPARE(rig.Show().Sequence().Index(), 0);
     // That ESC was no request to stop the automatic run: the next tick
     // uncovers without asking.
     const int before = rig.CoveredCells();
     rig.Tick();
     QCOMPARE(rig.CoveredCells(), before - 1);
-    QVERIFY(rig.Show().m_autoRun);
+    QVERIFY(rig.Show().AutoRunning());
     QVERIFY(rig.platform.boxes.empty());
   }
 
@@ -242,8 +243,8 @@ class PresenterTest : public QObject {
     QCOMPARE(rig.Presentation()->CaptionText(), QString::fromUtf8(kComment));
     // A dark band with white letters along the bottom of the picture.
     const QImage shown = rig.View()->grab().toImage();
-    const ShowCore& s = rig.Show();
-    const QRect picture(s.m_offsetX, s.m_offsetY, s.m_pictureWidth, s.m_pictureHeight);
+    const CoverComposer& s = rig.Show().Composer();
+    const QRect picture(s.OffsetX(), s.OffsetY(), s.PictureWidth(), s.PictureHeight());
     const QPoint low(picture.center().x(), picture.bottom() - 1);
     QVERIFY(QColor(shown.pixel(low)).value() < SurfaceColour(rig, low.x(), low.y()).value());
     const QPoint high(picture.center().x(), picture.top() + 1);
@@ -259,7 +260,7 @@ class PresenterTest : public QObject {
     QTest::keyClick(rig.View(), Qt::Key_K);
     QVERIFY(rig.Presentation()->CaptionShown());
     QTest::keyClick(rig.View(), Qt::Key_Space);
-    QCOMPARE(rig.Show().m_index, 1);
+    QCOMPARE(rig.Show().Sequence().Index(), 1);
     QVERIFY(!rig.Presentation()->CaptionShown());
     QVERIFY(rig.WidgetShowsSurface());
     // The second picture has no comment: K shows nothing.
@@ -332,7 +333,7 @@ class PresenterTest : public QObject {
     QTest::keyClick(rig.View(), Qt::Key_Escape);
     rig.platform.answers.push_back(MsgResult::Yes);
     rig.Tick();
-    QVERIFY(!rig.Show().m_autoRun);
+    QVERIFY(!rig.Show().AutoRunning());
     QCOMPARE(rig.Presentation()->ShownRunMark(), RunMark::None);
     QCOMPARE(markPixels(), 0);
   }
@@ -342,14 +343,14 @@ class PresenterTest : public QObject {
     rig.Start();
     const std::string list = rig.MakeList("zwei.zvl", 2);
     QVERIFY(Drop(rig, {rig.dir.File("notiz.txt"), list}));
-    QCOMPARE(rig.Show().m_listPath, list);
-    QCOMPARE(rig.Show().m_index, 0);
+    QCOMPARE(rig.Show().Sequence().ListPath(), list);
+    QCOMPARE(rig.Show().Sequence().Index(), 0);
     QCOMPARE(rig.CoveredCells(), kAllCells - 1);
     QCOMPARE(rig.app->Recent().Entries().front(), list);
     QVERIFY(rig.platform.dialogs.empty());
     // Something that is neither list nor picture is not taken at all.
     QVERIFY(!Drop(rig, {rig.dir.File("notiz.txt"), rig.dir.File("film.mp4")}));
-    QCOMPARE(rig.Show().m_listPath, list);
+    QCOMPARE(rig.Show().Sequence().ListPath(), list);
   }
 
   void droppedPicturesAreImportedWithTheQuestion() {
@@ -367,14 +368,14 @@ class PresenterTest : public QObject {
     QCOMPARE(entries.size(), size_t(2));
     QCOMPARE(entries[0].path, rig.Picture(2));
     QCOMPARE(entries[1].path, rig.Picture(3));
-    QCOMPARE(rig.Show().m_picturePaths, (std::vector<std::string>{rig.Picture(2), rig.Picture(3)}));
+    QCOMPARE(rig.Show().Sequence().Paths(), (std::vector<std::string>{rig.Picture(2), rig.Picture(3)}));
 
     // "Ja" saves under the chosen name, as "Bilder laden" does.
     const std::string chosen = rig.dir.File("gezogen.zvl");
     rig.platform.answers.push_back(MsgResult::Yes);
     rig.platform.files.push_back({chosen});
     QVERIFY(Drop(rig, {rig.Picture(1)}));
-    QCOMPARE(rig.Show().m_listPath, chosen);
+    QCOMPARE(rig.Show().Sequence().ListPath(), chosen);
     QCOMPARE(rig.app->Recent().Entries().front(), chosen);
     QVERIFY(chdir(cwd) == 0);
   }

@@ -39,7 +39,7 @@ struct ShowState {
 
 ShowState StateOf(ViewRig& rig) {
   const DrawSurface& s = rig.Show().Surface();
-  return {rig.Show().m_listPath, rig.Show().m_picturePaths, rig.Show().m_index,
+  return {rig.Show().Sequence().ListPath(), rig.Show().Sequence().Paths(), rig.Show().Sequence().Index(),
           std::vector<uint8_t>(s.Bits(), s.Bits() + static_cast<size_t>(s.Stride()) * s.Height()),
           rig.frame.recent.size()};
 }
@@ -121,9 +121,9 @@ class QuickImportTest : public QObject {
     QCOMPARE(ReadBytes(TempList()), expected);
     NothingLeftBehind();
     // Shown at once, and never entered into the recent-file list.
-    QCOMPARE(rig.Show().m_listPath, TempList());
-    QCOMPARE(rig.Show().m_picturePaths, chosen);
-    QCOMPARE(rig.Show().m_index, 0);
+    QCOMPARE(rig.Show().Sequence().ListPath(), TempList());
+    QCOMPARE(rig.Show().Sequence().Paths(), chosen);
+    QCOMPARE(rig.Show().Sequence().Index(), 0);
     QCOMPARE(At(rig.Show().Surface(), 80, 60), kFirstColour);
     QVERIFY(rig.frame.recent.empty());
 
@@ -147,7 +147,7 @@ class QuickImportTest : public QObject {
     rig.platform.files.push_back({Second()});
     rig.import.OnLoadPictures();
     QCOMPARE(ReadBytes(TempList()), std::string("#EXTZVL\r\n") + kNoRegionLine + Second() + "\r\n");
-    QCOMPARE(rig.Show().m_picturePaths, std::vector<std::string>({Second()}));
+    QCOMPARE(rig.Show().Sequence().Paths(), std::vector<std::string>({Second()}));
     QCOMPARE(At(rig.Show().Surface(), 80, 60), kSecondColour);
   }
 
@@ -169,7 +169,7 @@ class QuickImportTest : public QObject {
              std::string("#EXTZVL\r\n") + kNoRegionLine + First() + "\r\n" + kNoRegionLine + Second() + "\r\n");
     NothingLeftBehind();
     QVERIFY(!Exists(TempList()));
-    QCOMPARE(rig.Show().m_listPath, target);
+    QCOMPARE(rig.Show().Sequence().ListPath(), target);
     QCOMPARE(rig.frame.recent, std::vector<std::string>({target}));
     QCOMPARE(At(rig.Show().Surface(), 80, 60), kFirstColour);
   }
@@ -229,7 +229,7 @@ class QuickImportTest : public QObject {
     again.platform.files.push_back({broken});
     again.import.OnLoadPictures();
     QCOMPARE(again.platform.boxes.size(), size_t(1));
-    QVERIFY(again.Show().m_picturePaths.empty());
+    QVERIFY(again.Show().Sequence().Paths().empty());
   }
 
   void aPercentSignInAPathIsWrittenAsItIs() {

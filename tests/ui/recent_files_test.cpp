@@ -106,7 +106,7 @@ class RecentFilesTest : public QObject {
     rig.app->OpenDocumentFile(a);
     rig.app->OpenDocumentFile(b);
     RecentBlock(rig.Frame())[1]->trigger();
-    QCOMPARE(rig.Show().m_listPath, a);
+    QCOMPARE(rig.Show().Sequence().ListPath(), a);
     QCOMPARE(rig.Title(), "zorvik3 - " + std::string(kTitleBanner) + a);
     QCOMPARE(MenuPaths(rig.Frame()), (std::vector<std::string>{a, b}));
   }
@@ -119,14 +119,14 @@ class RecentFilesTest : public QObject {
     WriteBytes(rig.dir.File("~temp.zvl"), ListText({rig.Picture(0)}));
     rig.app->OpenDocumentFile("~temp.zvl");
     QDir::setCurrent(previous);
-    QVERIFY(rig.Show().m_listLoaded);
+    QVERIFY(rig.Show().Sequence().ListLoaded());
     QVERIFY(rig.app->Recent().Entries().empty());
     QCOMPARE(RecentBlock(rig.Frame()).front()->text(), QStringLiteral("Letzte Datei"));
     // The quick import's list in the cache is left out by its full path too.
     QVERIFY(std::filesystem::create_directories(rig.dir.File("cache/zorvik3")));
     WriteBytes(rig.dir.File("cache/zorvik3/~temp.zvl"), ListText({rig.Picture(0)}));
     rig.app->OpenDocumentFile(rig.dir.File("cache/zorvik3/../zorvik3/~temp.zvl"));
-    QVERIFY(rig.Show().m_listLoaded);
+    QVERIFY(rig.Show().Sequence().ListLoaded());
     QVERIFY(rig.app->Recent().Entries().empty());
     // Anywhere else the name is a list like any other.
     rig.app->OpenDocumentFile(rig.dir.File("~temp.zvl"));
@@ -186,7 +186,7 @@ class RecentFilesTest : public QObject {
     QCOMPARE(rig.app->Recent().Entries(), (std::vector<std::string>{plain, odd}));
     RecentBlock(rig.Frame())[1]->trigger();
     QVERIFY(rig.platform.boxes.empty());
-    QCOMPARE(rig.Show().m_listPath, odd);
+    QCOMPARE(rig.Show().Sequence().ListPath(), odd);
   }
 
   // Ctrl+S saves the running list under a chosen name; it never writes an

@@ -95,6 +95,14 @@ class SettingsDialogTest : public QObject {
     std::filesystem::create_directory(m_dir->File("folder.png"));
   }
 
+  // A list of one picture in the program directory.
+  std::string OnePictureList() {
+    WriteSolidTga(m_dir->File("bild.tga"), 16, 12, kBetaColour);
+    WriteBytes(m_dir->File("liste.zvl"),
+               "#EXTZVL\r\n#EXTINF: [-1,-1,-1,-1, -1,-1,-1,-1] \r\n" + m_dir->File("bild.tga") + "\r\n");
+    return m_dir->File("liste.zvl");
+  }
+
  private slots:
   void init() { MakeProgramDir(); }
   void cleanup() {
@@ -409,11 +417,8 @@ class SettingsDialogTest : public QObject {
   void okStoresAllSettingsAndPreparesAgain() {
     ViewRig view(*m_dir);
     ShowCore& show = view.Show();
-    WriteSolidTga(m_dir->File("bild.tga"), 16, 12, kBetaColour);
-    WriteBytes(m_dir->File("liste.zvl"),
-               "#EXTZVL\r\n#EXTINF: [-1,-1,-1,-1, -1,-1,-1,-1] \r\n" + m_dir->File("bild.tga") + "\r\n");
-    QVERIFY(show.LoadPictureList(m_dir->File("liste.zvl")));
-    QVERIFY(show.m_prepared);
+    QVERIFY(show.LoadPictureList(OnePictureList()));
+    QVERIFY(show.Prepared());
     QTimer::singleShot(0, [] {
       auto* dialog = dynamic_cast<CSequenceSettingsDlg*>(QApplication::activeModalWidget());
       QVERIFY(dialog);
@@ -422,9 +427,9 @@ class SettingsDialogTest : public QObject {
       dialog->findChild<QPushButton*>(QStringLiteral("IDOK"))->click();
     });
     view.dialogs.OnSequenceSettings();
-    QCOMPARE(show.m_settings.m_tilesX, 12u);
-    QVERIFY(!show.m_prepared);
-    QVERIFY(show.m_timerId != 0);
+    QCOMPARE(show.Settings().m_tilesX, 12u);
+    QVERIFY(!show.Prepared());
+    QVERIFY(show.TimerId() != 0);
     const auto timers = QAbstractEventDispatcher::instance()->registeredTimers(&view.view);
     QCOMPARE(timers.size(), 1);
     QCOMPARE(timers.front().interval, 4000);
@@ -434,7 +439,7 @@ class SettingsDialogTest : public QObject {
     QCOMPARE(text, std::string("[TEILE]\nx=12\ny=5\n[FENSTER]\nshowfile=0\n[PUZZLE]\nfile=defmaske.png\n"
                                "transparenz=0\nzufall=0\n[AUTO]\ndelay=4\n[BILD]\nkameraausrichtung=1\n"));
     // The view draws once the dialog is gone.
-    QTRY_VERIFY(show.m_prepared);
+    QTRY_VERIFY(show.Prepared());
   }
 
   void okRightAfterOpeningWritesAgainAndSetsTheTimer() {
@@ -444,7 +449,7 @@ class SettingsDialogTest : public QObject {
     QTimer::singleShot(0, [] { QTest::keyClick(QApplication::activeModalWidget(), Qt::Key_Return); });
     view.dialogs.OnSequenceSettings();
     QVERIFY(Exists(m_dir->File("Zorvik.cfg")));
-    QVERIFY(show.m_timerId != 0);
+    QVERIFY(show.TimerId() != 0);
     QCOMPARE(QAbstractEventDispatcher::instance()->registeredTimers(&view.view).size(), 1);
   }
 
@@ -464,14 +469,15 @@ class SettingsDialogTest : public QObject {
     QCOMPARE(view.platform.boxes[0].text,
              "<" + m_dir->File("Zorvik.cfg") + ">\nEinstellungen k\xC3\xB6nnen nicht gespeichert werden!");
     QCOMPARE(view.platform.boxes[0].icon, MsgIcon::Error);
-    QCOMPARE(view.Show().m_settings.m_tilesX, 12u);
+    QCOMPARE(view.Show().Settings().m_tilesX, 12u);
     QVERIFY(!Exists(m_dir->File("Zorvik.cfg")));
   }
 
   void cancelWritesNothing() {
     ViewRig view(*m_dir);
     ShowCore& show = view.Show();
-    show.m_prepared = true;
+    QVERIFY(show.LoadPictureList(OnePictureList()));
+    QVERIFY(show.Prepared());
     QTimer::singleShot(0, [] {
       QWidget* dialog = QApplication::activeModalWidget();
       dialog->findChild<QLineEdit*>(QStringLiteral("IDC_TILES_X"))->setText(QStringLiteral("500"));
@@ -480,9 +486,9 @@ class SettingsDialogTest : public QObject {
     });
     view.dialogs.OnSequenceSettings();
     QCOMPARE(view.platform.boxes.size(), size_t(1));
-    QCOMPARE(show.m_settings.m_tilesX, 8u);
-    QVERIFY(show.m_prepared);
-    QCOMPARE(show.m_timerId, 0u);
+    QCOMPARE(show.Settings().m_tilesX, 8u);
+    QVERIFY(show.Prepared());
+    QCOMPARE(show.TimerId(), 0u);
     QVERIFY(!Exists(m_dir->File("Zorvik.cfg")));
   }
 };

@@ -21,6 +21,8 @@ namespace {
 struct BareView {
   explicit BareView(const TestDir& dir)
       : store(nullptr, dir.File("Zorvik.cfg").c_str()), view(&platform, &keys, &store) {
+    // No intro: a stray timer tick must not start it in the middle of a test.
+    view.Show().SkipIntro();
     view.resize(160, 120);
     view.show();
     if (!QTest::qWaitForWindowExposed(&view)) qWarning("view not exposed");
@@ -58,8 +60,6 @@ class ViewTest : public QObject {
   void init() {
     m_dir = std::make_unique<TestDir>();
     m_seams.SetProgramDir(m_dir->Path());
-    ShowCore::ResetProcessStateForTesting();
-    ShowCore::s_introPending = false;
   }
   void cleanup() {
     m_seams.Restore();

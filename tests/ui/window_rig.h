@@ -90,7 +90,6 @@ class AppRig {
   static constexpr int kDelay = 1000;
 
   AppRig() {
-    ShowCore::ResetProcessStateForTesting();
     SeedShowRandom(1);
     seams.SetProgramDir(dir.Path());
     // The quick import's temporary list stays inside the test's folder.
@@ -165,9 +164,9 @@ class AppRig {
   int CoveredCells() {
     const ShowCore& s = Show();
     int n = 0;
-    for (uint32_t c = 0; c <= s.m_settings.m_tilesX; ++c)
-      for (uint32_t r = 0; r <= s.m_settings.m_tilesY; ++r)
-        n += s.m_grid.Covered(static_cast<int>(c), static_cast<int>(r));
+    for (uint32_t c = 0; c <= s.Settings().m_tilesX; ++c)
+      for (uint32_t r = 0; r <= s.Settings().m_tilesY; ++r)
+        n += s.Grid().Covered(static_cast<int>(c), static_cast<int>(r));
     return n;
   }
   // What the view paints is the surface, pixel for pixel.

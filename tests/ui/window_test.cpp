@@ -54,12 +54,12 @@ class WindowTest : public QObject {
     QVERIFY(rig.Frame()->windowState() & Qt::WindowMaximized);
     QCOMPARE(rig.Title(), std::string("zorvik3 - Unbenannt"));
     QCOMPARE(rig.Status(), std::string("Bereit"));
-    QCOMPARE(rig.Show().m_settings.m_tilesX, 3u);
-    QCOMPARE(rig.Show().m_settings.m_tilesY, 3u);
+    QCOMPARE(rig.Show().Settings().m_tilesX, 3u);
+    QCOMPARE(rig.Show().Settings().m_tilesY, 3u);
     // One timer of the configured period runs from the start on.
     QCOMPARE(rig.Timers().size(), 1);
     QCOMPARE(rig.Timers().front().interval, AppRig::kDelay * 1000);
-    QVERIFY(rig.Show().m_timerId != 0);
+    QVERIFY(rig.Show().TimerId() != 0);
     // The surface covers the client area and shows only the desktop colour.
     const DrawSurface& s = rig.Show().Surface();
     QCOMPARE(QSize(s.Width(), s.Height()), rig.View()->size());
@@ -95,7 +95,7 @@ class WindowTest : public QObject {
     QCOMPARE(rig.platform.dialogs[0].setup.filter, std::string(kListFilter));
     QCOMPARE(rig.platform.dialogs[0].setup.defaultExt, std::string("zvl"));
     QCOMPARE(rig.Title(), "zorvik3 - " + std::string(kTitleBanner) + list);
-    QCOMPARE(rig.Show().m_autoRun, advance == "tick");
+    QCOMPARE(rig.Show().AutoRunning(), advance == "tick");
     // Loading uncovers the first tile.
     QCOMPARE(rig.CoveredCells(), kAllCells - 1);
     QVERIFY(rig.CountPixels(kCoverColour) > 0);
@@ -116,12 +116,12 @@ class WindowTest : public QObject {
     }
     QCOMPARE(cover, 0);
     QVERIFY(shown > 0);
-    QCOMPARE(rig.Show().m_index, 0);
+    QCOMPARE(rig.Show().Sequence().Index(), 0);
     QVERIFY(rig.WidgetShowsSurface());
 
     // Nothing left: the next step shows the second picture fully covered.
     Advance(rig, advance);
-    QCOMPARE(rig.Show().m_index, 1);
+    QCOMPARE(rig.Show().Sequence().Index(), 1);
     QCOMPARE(rig.CoveredCells(), kAllCells);
     QCOMPARE(rig.CountPixels(kPictureColours[0]), 0);
     QCOMPARE(rig.CountPixels(kPictureColours[1]), 0);
@@ -137,8 +137,8 @@ class WindowTest : public QObject {
     QCOMPARE(rig.platform.BoxTexts(), std::vector<std::string>{kMsgEndOfList});
     QCOMPARE(rig.platform.boxes[0].icon, MsgIcon::None);
     QCOMPARE(rig.platform.boxes[0].buttons, MsgButtons::Ok);
-    QVERIFY(!rig.Show().m_listLoaded);
-    QVERIFY(!rig.Show().m_autoRun);
+    QVERIFY(!rig.Show().Sequence().ListLoaded());
+    QVERIFY(!rig.Show().AutoRunning());
 
     // ESC and the left button then only uncover; the menu command always
     // moves on, so it reports the end again.
@@ -180,7 +180,7 @@ class WindowTest : public QObject {
       QTest::keyClick(rig.View(), key);
     QTest::mouseClick(rig.View(), Qt::MiddleButton);
     QCOMPARE(rig.CoveredCells(), covered);
-    QCOMPARE(rig.Show().m_index, 0);
+    QCOMPARE(rig.Show().Sequence().Index(), 0);
     QVERIFY(rig.platform.boxes.empty());
   }
 
@@ -252,7 +252,7 @@ class WindowTest : public QObject {
     QTest::keyClick(rig.View(), Qt::Key_Escape);
     rig.platform.answers.push_back(MsgResult::Yes);
     rig.Tick();
-    QVERIFY(!rig.Show().m_autoRun);
+    QVERIFY(!rig.Show().AutoRunning());
     rig.Tick();
     QCOMPARE(rig.Status(), kManual);
   }
@@ -263,7 +263,7 @@ class WindowTest : public QObject {
     const std::string list = rig.MakeList("drei.zvl", 3);
     rig.platform.files.push_back({list});
     rig.Frame()->Action(ID_AUTO_START)->trigger();
-    QVERIFY(rig.Show().m_autoRun);
+    QVERIFY(rig.Show().AutoRunning());
     QCOMPARE(rig.Timers().size(), 1);
     QCOMPARE(rig.Timers().front().interval, AppRig::kDelay * 1000);
     QCOMPARE(rig.CoveredCells(), kAllCells - 1);
@@ -291,13 +291,13 @@ class WindowTest : public QObject {
     QTest::keyClick(rig.View(), Qt::Key_Escape);
     QCOMPARE(rig.CountPixels(kCoverColour), 0);
     QVERIFY(rig.CountPixels(kPictureColours[0]) > 0);
-    QCOMPARE(rig.Show().m_index, 1);
+    QCOMPARE(rig.Show().Sequence().Index(), 1);
     rig.platform.answers.push_back(MsgResult::No);
     rig.Tick();
     QCOMPARE(rig.platform.BoxTexts(), std::vector<std::string>{kMsgAskStopAutoRun});
     QCOMPARE(rig.platform.boxes[0].icon, MsgIcon::Question);
     QCOMPARE(rig.platform.boxes[0].buttons, MsgButtons::YesNo);
-    QVERIFY(rig.Show().m_autoRun);
+    QVERIFY(rig.Show().AutoRunning());
     QCOMPARE(rig.CoveredCells(), kAllCells - 1);
     QCOMPARE(rig.CountPixels(kPictureColours[0]), 0);
     rig.Tick();
@@ -306,11 +306,11 @@ class WindowTest : public QObject {
 
     // Yes ends the run and leaves the uncovered picture standing.
     QTest::keyClick(rig.View(), Qt::Key_Escape);
-    QCOMPARE(rig.Show().m_index, 2);
+    QCOMPARE(rig.Show().Sequence().Index(), 2);
     rig.platform.answers.push_back(MsgResult::Yes);
     rig.Tick();
     QCOMPARE(rig.platform.boxes.size(), size_t(2));
-    QVERIFY(!rig.Show().m_autoRun);
+    QVERIFY(!rig.Show().AutoRunning());
     QCOMPARE(rig.CountPixels(kCoverColour), 0);
     QVERIFY(rig.CountPixels(kPictureColours[1]) > 0);
     rig.Tick();
@@ -318,7 +318,7 @@ class WindowTest : public QObject {
     QCOMPARE(rig.CountPixels(kCoverColour), 0);
     QVERIFY(rig.CountPixels(kPictureColours[1]) > 0);
     QCOMPARE(rig.platform.boxes.size(), size_t(2));
-    QVERIFY(rig.Show().m_listLoaded);
+    QVERIFY(rig.Show().Sequence().ListLoaded());
     // The next SPACE brings the next picture.
     QTest::keyClick(rig.View(), Qt::Key_Space);
     QCOMPARE(rig.CoveredCells(), kAllCells - 1);
@@ -339,7 +339,7 @@ class WindowTest : public QObject {
     rig.platform.onBox = nullptr;
     for (int tick = 0; tick < 3; ++tick) rig.Tick();
     QCOMPARE(rig.platform.boxes.size(), size_t(1));
-    QVERIFY(rig.Show().m_autoRun);
+    QVERIFY(rig.Show().AutoRunning());
     QCOMPARE(rig.CoveredCells(), kAllCells - 4);
   }
 
@@ -351,10 +351,10 @@ class WindowTest : public QObject {
     rig.app->OpenDocumentFile(rig.MakeList("drei.zvl", 3));
     QTest::keyClick(rig.View(), Qt::Key_Escape);
     rig.Frame()->Action(ID_AUTO_START)->trigger();
-    QVERIFY(rig.Show().m_autoRun);
+    QVERIFY(rig.Show().AutoRunning());
     rig.Tick();
     QVERIFY(rig.platform.boxes.empty());
-    QVERIFY(rig.Show().m_autoRun);
+    QVERIFY(rig.Show().AutoRunning());
   }
 
   void automaticRunWithCancelledDialogStaysOff() {
@@ -362,8 +362,8 @@ class WindowTest : public QObject {
     rig.Start();
     rig.Frame()->Action(ID_AUTO_START)->trigger();
     QCOMPARE(rig.platform.dialogs.size(), size_t(1));
-    QVERIFY(!rig.Show().m_autoRun);
-    QVERIFY(!rig.Show().m_listLoaded);
+    QVERIFY(!rig.Show().AutoRunning());
+    QVERIFY(!rig.Show().Sequence().ListLoaded());
     rig.Tick();
     QCOMPARE(rig.Status(), kManual);
   }
@@ -375,7 +375,9 @@ class WindowTest : public QObject {
     QCOMPARE(rig.Timers().front().interval, 7000);
     // The delay in memory (as the settings dialog leaves it) takes effect
     // with the command; the one timer is replaced, not joined by another.
-    rig.Show().m_settings.m_delay = 9;
+    RunSettings settings = rig.Show().Settings();
+    settings.m_delay = 9;
+    rig.Show().SetSettings(settings);
     rig.platform.files.push_back({rig.MakeList("zwei.zvl", 2)});
     rig.Frame()->Action(ID_AUTO_START)->trigger();
     QCOMPARE(rig.Timers().size(), 1);
@@ -397,8 +399,8 @@ class WindowTest : public QObject {
     const bool held = rig.CoveredCells() > 0;
     QCoreApplication::processEvents();
     QCOMPARE(rig.Title(), "zorvik3 - " + std::string(kTitleBanner) + rig.dir.File("intro.jpg"));
-    QVERIFY(!rig.Show().m_listLoaded);
-    QCOMPARE(rig.Show().m_picturePaths, std::vector<std::string>{rig.dir.File("intro.jpg")});
+    QVERIFY(!rig.Show().Sequence().ListLoaded());
+    QCOMPARE(rig.Show().Sequence().Paths(), std::vector<std::string>{rig.dir.File("intro.jpg")});
     // The held ESC reaches the view after the tick and shows the rest.
     QCOMPARE(rig.CoveredCells(), 0);
     QCOMPARE(rig.CountPixels(kCoverColour), 0);
@@ -406,7 +408,7 @@ class WindowTest : public QObject {
     QVERIFY(rig.platform.boxes.empty());
     // The intro runs once only; its entry is the only one, so SPACE ends it.
     rig.Tick();
-    QCOMPARE(rig.Show().m_picturePaths.size(), size_t(1));
+    QCOMPARE(rig.Show().Sequence().Paths().size(), size_t(1));
     QTest::keyClick(rig.View(), Qt::Key_Space);
     QCOMPARE(rig.platform.BoxTexts(), std::vector<std::string>{kMsgEndOfList});
 
@@ -417,7 +419,7 @@ class WindowTest : public QObject {
     rig.Frame()->Action(ID_AUTO_START)->trigger();
     rig.Tick();
     QCOMPARE(rig.platform.boxes.size(), size_t(1));
-    QVERIFY(rig.Show().m_autoRun);
+    QVERIFY(rig.Show().AutoRunning());
   }
 
   void listLoadedBeforeFirstTickDropsIntro() {
@@ -429,7 +431,7 @@ class WindowTest : public QObject {
     const int covered = rig.CoveredCells();
     rig.Tick();
     rig.Tick();
-    QCOMPARE(rig.Show().m_picturePaths.size(), size_t(2));
+    QCOMPARE(rig.Show().Sequence().Paths().size(), size_t(2));
     QCOMPARE(rig.Title(), "zorvik3 - " + std::string(kTitleBanner) + list);
     QCOMPARE(rig.CoveredCells(), covered);
     QCOMPARE(CountNear(rig, kIntroColour), 0);

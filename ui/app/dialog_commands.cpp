@@ -3,6 +3,7 @@
 #include "dialogs/picture_list_dlg.h"
 #include "dialogs/sequence_settings_dlg.h"
 #include "settings/process_support.h"
+#include "settings/settings_not_saved.h"
 #include "show/run_settings.h"
 #include "view/zorvik3_view.h"
 
@@ -10,13 +11,14 @@ DialogCommands::DialogCommands(CZorvik3View* view, IPlatform* platform, CProcess
     : m_view(*view), m_show(view->Show()), m_platform(platform), m_store(store) {}
 
 void DialogCommands::OnSequenceSettings() {
-  CSequenceSettingsDlg dialog(&m_show.m_settings, m_platform, m_view.window());
+  RunSettings settings = m_show.Settings();
+  CSequenceSettingsDlg dialog(&settings, m_platform, m_view.window());
   if (dialog.exec() != QDialog::Accepted) return;
+  m_show.SetSettings(settings);
   // The new values hold for this run either way; the user learns that they
   // will be gone at the next start.
-  if (m_store && !WriteRunSettings(*m_store, m_show.m_settings))
-    m_view.MessageBox("<" + m_store->m_szIniFile + ">\nEinstellungen k\xC3\xB6nnen nicht gespeichert werden!",
-                      MsgIcon::Error, MsgButtons::Ok);
+  if (m_store && !WriteRunSettings(*m_store, settings))
+    m_view.MessageBox(SettingsNotSavedMessage(m_store->m_szIniFile), MsgIcon::Error, MsgButtons::Ok);
   m_show.SettingsChanged();
   // No paint comes from the area the closed dialog uncovers here: draw
   // once the dialog is gone.
@@ -25,6 +27,6 @@ void DialogCommands::OnSequenceSettings() {
 
 void DialogCommands::OnManageLists() {
   // The manager works on files only; the running show stays as it is.
-  CPictureListDlg dialog(m_platform, m_view.window(), PictureOptions(m_show.m_settings));
+  CPictureListDlg dialog(m_platform, m_view.window(), PictureOptions(m_show.Settings()));
   dialog.exec();
 }

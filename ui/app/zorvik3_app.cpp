@@ -168,7 +168,7 @@ void CZorvik3App::OnFileSave() {
   setup.title = kSaveDialogTitle;
   setup.filter = kListFilter;
   setup.defaultExt = "zvl";
-  const std::string& running = m_view->Show().m_listPath;
+  const std::string& running = m_view->Show().Sequence().ListPath();
   setup.proposedName = running == TempListPath() ? std::string("Bilder.zvl") : running;
   std::string path;
   if (!m_platform->SaveFileName(m_frame.get(), setup, &path)) return;

@@ -87,7 +87,7 @@ void ShowPresentation::SetBlank(bool blank) {
 }
 
 RunMark ShowPresentation::CurrentRunMark() const {
-  if (!m_show.m_autoRun || m_blank) return RunMark::None;
+  if (!m_show.AutoRunning() || m_blank) return RunMark::None;
   return m_keys->PauseActive() ? RunMark::Held : RunMark::Running;
 }
 
@@ -136,8 +136,10 @@ void ShowPresentation::UpdateShowWindows() {
 QRect ShowPresentation::PictureRect() const {
   const DrawSurface& s = m_show.Surface();
   const QRect whole(0, 0, s.Width(), s.Height());
-  if (!m_show.m_prepared || !m_show.m_pictureBits) return whole;
-  return QRect(m_show.m_offsetX, m_show.m_offsetY, m_show.m_pictureWidth, m_show.m_pictureHeight).intersected(whole);
+  if (!m_show.Prepared() || !m_show.Composer().PictureBits()) return whole;
+  return QRect(m_show.Composer().OffsetX(), m_show.Composer().OffsetY(), m_show.Composer().PictureWidth(),
+               m_show.Composer().PictureHeight())
+      .intersected(whole);
 }
 
 CAudienceWindow* ShowPresentation::Audience() const {
@@ -232,15 +234,13 @@ void ShowPresentation::PaintAudience(QPainter& painter, const QRect& clip) {
 
 QStringList ShowPresentation::PresenterNotes() const {
   QStringList lines;
-  const ShowCore& s = m_show;
-  if (s.m_index < 0 || s.m_index >= static_cast<int>(s.m_picturePaths.size())) {
+  const PictureSequence& s = m_show.Sequence();
+  if (s.Index() < 0 || s.Index() >= static_cast<int>(s.Paths().size())) {
     lines << QStringLiteral("Keine Bilderliste gestartet");
   } else {
-    const QString path = QString::fromLocal8Bit(s.m_picturePaths[s.m_index].c_str());
-    QString first = QStringLiteral("Bild %1 von %2: %3")
-                        .arg(s.m_index + 1)
-                        .arg(s.m_picturePaths.size())
-                        .arg(QFileInfo(path).fileName());
+    const QString path = QString::fromLocal8Bit(s.Paths()[s.Index()].c_str());
+    QString first =
+        QStringLiteral("Bild %1 von %2: %3").arg(s.Index() + 1).arg(s.Paths().size()).arg(QFileInfo(path).fileName());
     if (m_blank) first += QStringLiteral("   \u00b7   Publikum sieht Schwarz (B)");
     if (CaptionShown()) first += QStringLiteral("   \u00b7   Kommentar eingeblendet (K)");
     lines << first;
