@@ -11,6 +11,9 @@
 
 namespace {
 
+// Why a picture or template that exists did not load.
+constexpr char kWhyWrongFormat[] = "Vielleicht falsches Format?!";
+
 bool FileIsMissing(const std::string& path) {
   struct stat st;
   return stat(path.c_str(), &st) != 0 && (errno == ENOENT || errno == ENOTDIR);
@@ -33,7 +36,7 @@ bool ShowCore::PreparePicture() {
     loaded = LoadAndLayOutPicture(file, key.hasInfo ? &key.infoLine : nullptr, W, H, m_composer.PictureToLoad(),
                                   &layout, PictureOptions(m_settings));
   if (!loaded) {
-    const char* why = FileIsMissing(file) ? "Datei nicht gefunden!" : "Vielleicht falsches Format?!";
+    const char* why = FileIsMissing(file) ? "Datei nicht gefunden!" : kWhyWrongFormat;
     m_host->MessageBox("<" + file + ">\nBild kann nicht geladen werden!\n" + why, MsgIcon::Error, MsgButtons::Ok);
     m_pictures.ForgetCurrentFile();
     m_pictureFailed = true;
@@ -42,7 +45,7 @@ bool ShowCore::PreparePicture() {
   m_composer.PlacePicture(layout);
 
   if (!m_sources.LoadTemplate(TemplatePath(m_settings.m_templateFile))) {
-    ReportTemplate("Vielleicht falsches Format?!");
+    ReportTemplate(kWhyWrongFormat);
     return false;
   }
   if (!ScaleTemplate()) {

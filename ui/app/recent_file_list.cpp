@@ -6,9 +6,14 @@
 
 #include "lists/list_paths.h"
 
+namespace {
+// Where the entries live in the program's own configuration.
+const QString kRecentGroup = QStringLiteral("Recent File List");
+}  // namespace
+
 void RecentFileList::Load(QSettings& settings) {
   m_entries.clear();
-  settings.beginGroup(QStringLiteral("Recent File List"));
+  settings.beginGroup(kRecentGroup);
   for (int i = 1; i <= kSize; ++i) {
     const QVariant value = settings.value(QStringLiteral("File%1").arg(i));
     const QByteArray path =
@@ -22,7 +27,7 @@ void RecentFileList::Load(QSettings& settings) {
 }
 
 void RecentFileList::Save(QSettings& settings) const {
-  settings.beginGroup(QStringLiteral("Recent File List"));
+  settings.beginGroup(kRecentGroup);
   settings.remove(QString());
   for (size_t i = 0; i < m_entries.size(); ++i) {
     // A name that is no text in the locale's encoding is kept as its bytes,

@@ -1,5 +1,7 @@
 #include "view/game_overlay.h"
 
+#include "view/show_font.h"
+
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPointF>
@@ -155,10 +157,7 @@ void PaintRow(QPainter& painter, const ScoreRowGeometry& g, const ScoreRow& team
 }  // namespace
 
 QFont GameFont(int pixels) {
-  QFont font(QStringLiteral("Liberation Sans"));
-  font.setBold(true);
-  font.setPixelSize(std::max(1, pixels));
-  return font;
+  return ShowFont(pixels, true);
 }
 
 QString FittedText(const QFont& font, const QString& text, int width) {

@@ -1,5 +1,7 @@
 #include "view/host_console.h"
 
+#include "view/show_font.h"
+
 #include <QFontMetrics>
 #include <QPainter>
 #include <algorithm>
@@ -17,9 +19,7 @@ const QColor kQuiet(170, 170, 170);
 const QColor kPointsInk(255, 210, 80);
 
 QFont PlainFont(int pixels) {
-  QFont font(QStringLiteral("Liberation Sans"));
-  font.setPixelSize(pixels);
-  return font;
+  return ShowFont(pixels, false);
 }
 
 // What the host reads out to the room stands out.

@@ -1,5 +1,7 @@
 #include "view/show_overlay.h"
 
+#include "view/show_font.h"
+
 #include <QFont>
 #include <QFontMetrics>
 #include <QPainter>
@@ -12,10 +14,7 @@ constexpr int kNotesPixels = 18;
 constexpr int kMinCaptionPixels = 10;
 
 QFont BoldFont(int pixels) {
-  QFont font(QStringLiteral("Liberation Sans"));
-  font.setBold(true);
-  font.setPixelSize(pixels);
-  return font;
+  return ShowFont(pixels, true);
 }
 
 int Padding(const QFont& font) {
@@ -97,8 +96,7 @@ int NotesHeight(int lines) {
 void PaintNotes(QPainter& painter, const QRect& band, const QStringList& lines) {
   painter.save();
   painter.fillRect(band, QColor(32, 32, 32));
-  QFont font(QStringLiteral("Liberation Sans"));
-  font.setPixelSize(kNotesPixels);
+  const QFont font = ShowFont(kNotesPixels, false);
   painter.setFont(font);
   painter.setPen(QColor(235, 235, 235));
   const int lineHeight = kNotesPixels + 6;
