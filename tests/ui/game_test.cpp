@@ -4,6 +4,8 @@
 // standings; the saved game offered again when its list starts once more;
 // and without teams none of these keys does anything.
 #include <stdlib.h>
+#include <QDialog>
+#include <QLineEdit>
 #include <QtTest>
 
 #include "app/game_commands.h"
@@ -88,6 +90,26 @@ class GameTest : public QObject {
     QCOMPARE(rig.Results(list), std::string(kBom) + kHeader);
     rig.Game()->ExpireBanner();
     QVERIFY(rig.Game()->Signs().banner.isEmpty());
+  }
+
+  void viewPaintsTheBannerInTheTeamColour() {
+    GameRig rig(kTwoTeams);
+    rig.StartGame();
+    rig.app->OpenDocumentFile(rig.MakeList("quiz.zvl", 2));
+    const QColor blue(0x19, 0x76, 0xD2);
+    auto bluePixels = [&] {
+      const QImage shown = rig.View()->grab().toImage().convertToFormat(QImage::Format_RGB888);
+      int n = 0;
+      for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x) n += shown.pixelColor(x, y) == blue;
+      return n;
+    };
+    QCOMPARE(bluePixels(), 0);
+    rig.Key(Qt::Key_2);
+    QVERIFY(bluePixels() > 0);
+    rig.Game()->ExpireBanner();
+    QCOMPARE(bluePixels(), 0);
+    QVERIFY(rig.WidgetShowsSurface());
   }
 
   void bannerGoesWithTheNextPicture() {
@@ -196,6 +218,24 @@ class GameTest : public QObject {
     QCOMPARE(rig.platform.boxes.back().buttons, MsgButtons::YesNo);
     QCOMPARE(rig.Game()->Game().Score().Total(1), yes ? covered : 0);
     QCOMPARE(rig.Show().Sequence().Index(), yes ? 1 : 0);
+  }
+
+  void settingsCommandStartsAGame() {
+    GameRig rig("");
+    rig.StartGame();
+    QVERIFY(!rig.app->Router().IsEnabled(ID_GAME_TEAM1));
+    QTimer::singleShot(0, [] {
+      auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+      QVERIFY(dialog);
+      QCOMPARE(dialog->windowTitle(), QStringLiteral("Spiel"));
+      dialog->findChild<QLineEdit*>("IDC_TEAMS")->setText("3");
+      dialog->accept();
+    });
+    QVERIFY(rig.app->Router().Run(ID_GAME_SETTINGS));
+    QCOMPARE(rig.Game()->Teams(), 3);
+    QVERIFY(rig.app->Router().IsEnabled(ID_GAME_TEAM1 + 2));
+    QVERIFY(!rig.app->Router().IsEnabled(ID_GAME_TEAM1 + 3));
+    QVERIFY(ReadBytes(rig.dir.File("Zorvik.cfg")).find("teams=3") != std::string::npos);
   }
 
   void menuFollowsTheTeamCount() {
