@@ -88,7 +88,7 @@ void ShowCore::OnTimer(uint32_t) {
     }
     if (m_host->PauseActive())
       SetStatusText(kStatusPaused);
-    else
+    else if (!m_runHeld)
       OnNextTile();
   } else {
     SetStatusText(kStatusManual);

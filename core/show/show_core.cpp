@@ -56,6 +56,7 @@ bool ShowCore::LoadPictureList(const std::string& path) {
   m_introPending = false;
   NextPicture();
   OnNextTile();
+  if (onListStarted) onListStarted();
   return true;
 }
 
@@ -68,6 +69,7 @@ bool ShowCore::NextPicture() {
     m_pictures.Ended();
     m_autoRun = false;
     ++m_endReports;
+    if (onListEnding) onListEnding();
     m_host->MessageBox(kMsgEndOfList, MsgIcon::None, MsgButtons::Ok);
     DrawAndPresent();
     return false;
@@ -81,6 +83,7 @@ bool ShowCore::NextPicture() {
   m_prepared = false;
   m_refit = false;
   m_templateFailReported = false;
+  if (onNewPicture) onNewPicture();
   return true;
 }
 
@@ -132,4 +135,23 @@ void ShowCore::Refit() {
   m_reveal.SurfaceLost();
   if (m_pictures.CurrentFile().empty())
     m_surface.FillSolidRect(0, 0, m_surface.Width(), m_surface.Height(), m_background);
+}
+
+int ShowCore::CoveredTiles() const {
+  if (!m_prepared) return 0;
+  int covered = 0;
+  for (uint32_t c = 0; c <= m_settings.m_tilesX; ++c)
+    for (uint32_t r = 0; r <= m_settings.m_tilesY; ++r)
+      covered += m_reveal.Grid().Covered(static_cast<int>(c), static_cast<int>(r));
+  return covered;
+}
+
+bool ShowCore::ContinueAt(int index, const TileGrid& grid) {
+  if (index < 0 || index >= m_pictures.Count()) return false;
+  m_pictures.Rewind();
+  for (int i = 0; i < index; ++i) m_pictures.Advance();
+  if (!NextPicture()) return false;
+  m_reveal.SetGrid(grid);
+  DrawAndPresent();
+  return true;
 }

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -63,6 +64,10 @@ class ShowCore {
   bool IntroPending() const { return m_introPending; }
   void SetStatusText(const std::string& text);
   bool AutoRunning() const { return m_autoRun; }
+  // A held run keeps ticking and keeps its status text, but uncovers
+  // nothing, as PAUSE does (a team buzzed and answers).
+  void HoldRun(bool hold) { m_runHeld = hold; }
+  bool RunHeld() const { return m_runHeld; }
   // The id the host gave the show's timer, 0 while none is set.
   uint32_t TimerId() const { return m_timerId; }
 
@@ -73,6 +78,22 @@ class ShowCore {
   // Puts a whole grid in place (tests and benchmarks); the next draw
   // composes the tiles that differ from what the surface shows.
   void SetGrid(const TileGrid& grid) { m_reveal.SetGrid(grid); }
+  // The drawn tiles over the prepared picture that are still covered (the
+  // cells beyond the picture are uncovered by preparation); 0 while no
+  // picture is prepared.
+  int CoveredTiles() const;
+  // The prepared picture on show has no covered tile left.
+  bool ShownWhole() const { return m_prepared && CoveredTiles() == 0; }
+  // Goes on at entry `index` of the running list with `grid` uncovered (a
+  // resumed game); false for an index outside the list.
+  bool ContinueAt(int index, const TileGrid& grid);
+
+  // Told to whoever set them (the application's game): a list was started,
+  // another picture became current, the end of the list is about to be
+  // reported.
+  std::function<void()> onListStarted;
+  std::function<void()> onNewPicture;
+  std::function<void()> onListEnding;
 
   // Drawing into the surface and what it runs.
   void OnDraw() { DrawCovered(); }
@@ -161,6 +182,7 @@ class ShowCore {
   // The run: the automatic steps, the timer and the status bar. A timer tick
   // that comes while one is handled (a message box is open) returns at once.
   bool m_autoRun = false;
+  bool m_runHeld = false;
   uint32_t m_timerId = 0;
   bool m_introPending = true;
   bool m_inTimer = false;

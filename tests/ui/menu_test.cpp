@@ -104,6 +104,18 @@ class MenuTest : public QObject {
         // One monitor here: no second screen for the audience.
         {U("&Ablauf"), U("&Publikumsbildschirm"), false},
         {U("&Einstellungen"), U("&Ablauf ..."), true},
+        {U("&Einstellungen"), U("&Spiel ..."), true},
+        // No teams set: the game's commands wait for a game.
+        {U("&Spiel"), U("Team &1 bekommt das Bild\t1"), false},
+        {U("&Spiel"), U("Team &2 bekommt das Bild\t2"), false},
+        {U("&Spiel"), U("Team &3 bekommt das Bild\t3"), false},
+        {U("&Spiel"), U("Team &4 bekommt das Bild\t4"), false},
+        {U("&Spiel"), U("Team &5 bekommt das Bild\t5"), false},
+        {U("&Spiel"), U("Team &6 bekommt das Bild\t6"), false},
+        {U("&Spiel"), U("&Niemand hat es erraten\t0"), false},
+        {U("&Spiel"), U("Letzte Vergabe &zurücknehmen\tRücktaste"), false},
+        {U("&Spiel"), U("&Falsche Antwort\tF"), false},
+        {U("&Spiel"), U("&Punktestand\tT"), false},
         {U("&?"), U("&Hilfe"), true},
         {U("&?"), U("Inf&o über zorvik3..."), true},
     };
@@ -131,6 +143,15 @@ class MenuTest : public QObject {
     QTest::newRow("fullscreen")
         << int(ID_VIEW_FULLSCREEN)
         << U("Zeigt die Vorführung ohne Rahmen, Menü und Statusleiste auf dem ganzen Bildschirm");
+    QTest::newRow("game settings") << int(ID_GAME_SETTINGS) << U("Einstellungen für das Spiel mit Teams");
+    QTest::newRow("team 1") << int(ID_GAME_TEAM1) << U("Team 1 hat das Bild erraten und bekommt die Punkte");
+    QTest::newRow("team 6") << int(ID_GAME_TEAM1 + 5) << U("Team 6 hat das Bild erraten und bekommt die Punkte");
+    QTest::newRow("nobody") << int(ID_GAME_NOBODY) << U("Zeigt das ganze Bild, niemand bekommt Punkte");
+    QTest::newRow("undo") << int(ID_GAME_UNDO) << U("Nimmt die letzte Vergabe von Punkten zurück");
+    QTest::newRow("wrong")
+        << int(ID_GAME_WRONG)
+        << U("Das Team, das gedrückt hat, lag falsch und ist bei diesem Bild raus; der Ablauf geht weiter");
+    QTest::newRow("scores") << int(ID_GAME_SCORES) << U("Blendet den Punktestand ein oder aus");
     QTest::newRow("help") << int(ID_HELP_TEXT) << U("Hilfestellungen zum Programm");
     QTest::newRow("manage lists") << int(ID_LIST_MANAGE) << QString();
     QTest::newRow("load pictures") << int(ID_PICTURES_LOAD) << QString();

@@ -8,6 +8,7 @@ constexpr char kFile[] = "&Datei";
 constexpr char kLists[] = "&Bilderlisten";
 constexpr char kRun[] = "&Ablauf";
 constexpr char kSettings[] = "&Einstellungen";
+constexpr char kGame[] = "&Spiel";
 constexpr char kHelp[] = "&?";
 
 std::vector<std::string> Split(const char* text) {
@@ -44,6 +45,26 @@ const std::vector<CommandRow> kCommandRows = {
     {ID_AUDIENCE_SCREEN, kRun, "&Publikumsbildschirm",
      "Zeigt die Vorführung auf dem zweiten Bildschirm; dieses Fenster bleibt beim Vortragenden", nullptr},
     {ID_SEQUENCE_SETTINGS, kSettings, "&Ablauf ...", "Einstellungen für den Ablauf", nullptr},
+    {ID_GAME_SETTINGS, kSettings, "&Spiel ...", "Einstellungen für das Spiel mit Teams", nullptr},
+    // The game's keys work in the show's windows; the texts name them.
+    {ID_GAME_TEAM1, kGame, "Team &1 bekommt das Bild\t1", "Team 1 hat das Bild erraten und bekommt die Punkte",
+     nullptr},
+    {ID_GAME_TEAM1 + 1, kGame, "Team &2 bekommt das Bild\t2", "Team 2 hat das Bild erraten und bekommt die Punkte",
+     nullptr},
+    {ID_GAME_TEAM1 + 2, kGame, "Team &3 bekommt das Bild\t3", "Team 3 hat das Bild erraten und bekommt die Punkte",
+     nullptr},
+    {ID_GAME_TEAM1 + 3, kGame, "Team &4 bekommt das Bild\t4", "Team 4 hat das Bild erraten und bekommt die Punkte",
+     nullptr},
+    {ID_GAME_TEAM1 + 4, kGame, "Team &5 bekommt das Bild\t5", "Team 5 hat das Bild erraten und bekommt die Punkte",
+     nullptr},
+    {ID_GAME_TEAM1 + 5, kGame, "Team &6 bekommt das Bild\t6", "Team 6 hat das Bild erraten und bekommt die Punkte",
+     nullptr},
+    {ID_GAME_NOBODY, kGame, "&Niemand hat es erraten\t0", "Zeigt das ganze Bild, niemand bekommt Punkte", nullptr},
+    {ID_GAME_UNDO, kGame, "Letzte Vergabe &zurücknehmen\tRücktaste", "Nimmt die letzte Vergabe von Punkten zurück",
+     nullptr},
+    {ID_GAME_WRONG, kGame, "&Falsche Antwort\tF",
+     "Das Team, das gedrückt hat, lag falsch und ist bei diesem Bild raus; der Ablauf geht weiter", nullptr},
+    {ID_GAME_SCORES, kGame, "&Punktestand\tT", "Blendet den Punktestand ein oder aus", nullptr},
     {ID_HELP_TEXT, kHelp, "&Hilfe", "Hilfestellungen zum Programm", nullptr},
     {ID_APP_ABOUT, kHelp, "Inf&o über zorvik3...", "Zeigt Programm-Informationen, Versionsnummer und Copyright an.",
      nullptr},

@@ -8,11 +8,13 @@
 
 #include "app/dialog_commands.h"
 #include "app/file_drop.h"
+#include "app/game_commands.h"
 #include "app/quick_import.h"
 #include "app/show_commands.h"
 #include "app/window_placement_qt.h"
 #include "dialogs/about_dialog.h"
 #include "dialogs/help_window.h"
+#include "game/data_folder.h"
 #include "lists/list_file.h"
 #include "lists/list_messages.h"
 #include "lists/list_paths.h"
@@ -64,6 +66,8 @@ void CZorvik3App::BuildView() {
   m_frame->SetPresentation(m_presentation.get());
   m_showCommands = std::make_unique<ShowCommands>(&m_view->Show(), m_presentation.get());
   m_dialogs = std::make_unique<DialogCommands>(m_view, m_platform, m_store);
+  m_game = std::make_unique<GameCommands>(m_view, m_presentation.get(), m_platform, m_store, GameDataFolder());
+  m_game->onSettingsChanged = [this] { m_frame->UpdateCommandStates(); };
   m_import = std::make_unique<QuickImport>(m_view, m_platform);
   m_drop = std::make_unique<FileDrop>(&m_view->Show(), m_presentation.get(), m_import.get());
   m_view->onFilesDropped = [this](const std::vector<std::string>& paths) { m_drop->Open(paths); };
@@ -121,6 +125,7 @@ void CZorvik3App::RegisterCommands() {
   DialogCommands* dialogs = m_dialogs.get();
   m_router.SetViewHandler(ID_SEQUENCE_SETTINGS, [dialogs] { dialogs->OnSequenceSettings(); });
   m_router.SetViewHandler(ID_LIST_MANAGE, [dialogs] { dialogs->OnManageLists(); });
+  RegisterGameCommands();
   QuickImport* import = m_import.get();
   m_router.SetViewHandler(ID_PICTURES_LOAD, [import] { import->OnLoadPictures(); });
   m_router.SetViewHandler(ID_VIEW_FULLSCREEN, [this] { m_frame->SetFullScreen(!m_frame->FullScreen()); });
@@ -136,6 +141,22 @@ void CZorvik3App::RegisterCommands() {
   m_router.SetAppHandler(ID_FILE_NEW, [this] { OnFileNew(); });
   m_router.SetAppHandler(ID_FILE_OPEN, [this] { OnFileOpen(); });
   m_router.SetAppHandler(ID_FILE_SAVE, [this] { OnFileSave(); });
+}
+
+void CZorvik3App::RegisterGameCommands() {
+  GameCommands* game = m_game.get();
+  m_router.SetViewHandler(ID_GAME_SETTINGS, [game] { game->OnGameSettings(); });
+  for (int team = 1; team <= kMaxTeams; ++team) {
+    const int id = ID_GAME_TEAM1 + team - 1;
+    m_router.SetViewHandler(id, [game, team] { game->OnAward(team); });
+    m_router.SetEnabledWhen(id, [game, team] { return team <= game->Teams(); });
+  }
+  m_router.SetViewHandler(ID_GAME_NOBODY, [game] { game->OnNobody(); });
+  m_router.SetViewHandler(ID_GAME_UNDO, [game] { game->OnUndo(); });
+  m_router.SetViewHandler(ID_GAME_WRONG, [game] { game->OnWrong(); });
+  m_router.SetViewHandler(ID_GAME_SCORES, [game] { game->OnScoreboard(); });
+  for (int id : {ID_GAME_NOBODY, ID_GAME_UNDO, ID_GAME_WRONG, ID_GAME_SCORES})
+    m_router.SetEnabledWhen(id, [game] { return game->Playing(); });
 }
 
 void CZorvik3App::OpenDocumentFile(const std::string& path) {

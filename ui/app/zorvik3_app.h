@@ -19,6 +19,7 @@
 class CProcessSupport;
 class DialogCommands;
 class FileDrop;
+class GameCommands;
 class IPlatform;
 class QuickImport;
 class ShowCommands;
@@ -46,11 +47,13 @@ class CZorvik3App {
   CommandRouter& Router() { return m_router; }
   RecentFileList& Recent() { return m_recent; }
   KeyStateTracker& Keys() { return m_keys; }
+  GameCommands* Game() { return m_game.get(); }
 
  private:
   // The view, the presentation around it and the commands that work on them.
   void BuildView();
   void RegisterCommands();
+  void RegisterGameCommands();
   void OnFileNew();
   void OnFileOpen();
   void OnFileSave();
@@ -72,6 +75,7 @@ class CZorvik3App {
   std::unique_ptr<ShowPresentation> m_presentation;
   std::unique_ptr<ShowCommands> m_showCommands;
   std::unique_ptr<DialogCommands> m_dialogs;
+  std::unique_ptr<GameCommands> m_game;
   std::unique_ptr<QuickImport> m_import;
   std::unique_ptr<FileDrop> m_drop;
 };

@@ -35,6 +35,7 @@ ShowPresentation::~ShowPresentation() {
 }
 
 bool ShowPresentation::HandleShowKey(const QKeyEvent& event) {
+  if (gameKeys && gameKeys(event)) return true;
   const ShowKey key = ClassifyShowKey(event);
   // On a black screen a forward key only brings the picture back.
   if (m_blank && (key == ShowKey::NextTile || key == ShowKey::RevealAll)) {
@@ -216,6 +217,7 @@ void ShowPresentation::PaintView(QPainter& painter, const QRect& clip) {
   }
   if (!m_view.PaintSurface(painter, clip)) return;
   if (CaptionShown()) PaintCaption(painter, PictureRect(), CaptionText());
+  PaintGameSigns(painter);
   if (m_fullScreenLook) PaintRunMark(painter, m_view.rect(), m_runMark);
 }
 
@@ -229,7 +231,16 @@ void ShowPresentation::PaintAudience(QPainter& painter, const QRect& clip) {
   painter.fillRect(clip, Qt::black);
   painter.drawImage(clip, SurfaceImage(s), clip);
   if (CaptionShown()) PaintCaption(painter, PictureRect(), CaptionText());
+  PaintGameSigns(painter);
   if (m_audience) PaintRunMark(painter, m_audience->rect(), m_runMark);
+}
+
+void ShowPresentation::PaintGameSigns(QPainter& painter) const {
+  if (!gameSigns) return;
+  const GameSigns signs = gameSigns();
+  const QRect area = PictureRect();
+  if (signs.scoreboard) PaintScoreboard(painter, area, signs.rows, signs.final);
+  if (!signs.banner.isEmpty()) PaintGameBanner(painter, area, signs.banner, signs.bannerColour);
 }
 
 QStringList ShowPresentation::PresenterNotes() const {

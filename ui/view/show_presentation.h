@@ -5,12 +5,16 @@
 // hand it their keys, buttons and paints.
 #pragma once
 
+#include <QColor>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "view/audience_owner.h"
+#include "view/game_overlay.h"
 #include "view/show_overlay.h"
 #include "view/view_presentation.h"
 
@@ -22,6 +26,15 @@ class KeyStateTracker;
 class QScreen;
 class QSize;
 class ShowCore;
+
+// What a game shows over the picture, as the application hands it in.
+struct GameSigns {
+  QString banner;  // empty: none
+  QColor bannerColour;
+  bool scoreboard = false;
+  bool final = false;
+  std::vector<ScoreRow> rows;
+};
 
 class ShowPresentation : public IViewPresentation, public IAudienceOwner {
  public:
@@ -59,6 +72,14 @@ class ShowPresentation : public IViewPresentation, public IAudienceOwner {
   // The lines of the presenter's notes under the picture.
   QStringList PresenterNotes() const;
 
+  // A game's keys, asked before the presenter's keys: true when it took
+  // the key. Unset, or false, and the key means what it always meant.
+  std::function<bool(const QKeyEvent&)> gameKeys;
+  // What a game shows over the picture, asked at each paint.
+  std::function<GameSigns()> gameSigns;
+  // Both show windows paint again (a game's signs changed).
+  void RepaintShow() { UpdateShowWindows(); }
+
   // Keys and mouse buttons of either show window land here; false for a key
   // that is not the show's.
   bool HandleShowKey(const QKeyEvent& event) override;
@@ -75,6 +96,7 @@ class ShowPresentation : public IViewPresentation, public IAudienceOwner {
   // Where the picture lies on the surface (the whole surface without one).
   QRect PictureRect() const;
   void PaintPresenter(QPainter& painter);
+  void PaintGameSigns(QPainter& painter) const;
   void UpdateShowWindows();
   RunMark CurrentRunMark() const;
   void ApplyLook();

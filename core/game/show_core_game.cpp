@@ -1,0 +1,58 @@
+#include "game/show_core_game.h"
+
+#include <algorithm>
+
+#include "show/show_core.h"
+
+bool ShowCoreGame::PictureOnShow(int* index, std::string* file) const {
+  // After ESC the show is at the next entry, not yet prepared: nothing to guess.
+  const PictureSequence& s = m_show.Sequence();
+  if (!m_show.Prepared() || s.Index() < 0 || s.CurrentFile().empty() || m_show.ShownWhole()) return false;
+  *index = s.Index();
+  *file = s.CurrentFile();
+  return true;
+}
+
+int ShowCoreGame::CoveredTiles() const {
+  return m_show.CoveredTiles();
+}
+
+void ShowCoreGame::ShowWhole() {
+  m_show.OnChar(27);
+}
+
+void ShowCoreGame::HoldRun(bool hold) {
+  m_show.HoldRun(hold);
+}
+
+int ShowCoreGame::Position() const {
+  const int index = std::max(0, m_show.Sequence().Index());
+  return m_show.ShownWhole() ? index + 1 : index;
+}
+
+GameGrid ShowCoreGame::Grid() const {
+  GameGrid grid;
+  grid.tilesX = static_cast<int>(m_show.Settings().m_tilesX);
+  grid.tilesY = static_cast<int>(m_show.Settings().m_tilesY);
+  grid.uncovered.assign(static_cast<size_t>(grid.tilesX + 1) * (grid.tilesY + 1), 0);
+  // A picture shown whole, or one not prepared yet, goes on covered.
+  if (!m_show.Prepared() || m_show.ShownWhole()) return grid;
+  for (int r = 0; r <= grid.tilesY; ++r)
+    for (int c = 0; c <= grid.tilesX; ++c)
+      grid.uncovered[static_cast<size_t>(r) * (grid.tilesX + 1) + c] = m_show.Grid().Covered(c, r) ? 0 : 1;
+  return grid;
+}
+
+bool ShowCoreGame::ContinueAt(int index, const GameGrid& grid) {
+  TileGrid tiles;
+  // Tiles saved under other counts than the running ones would land
+  // elsewhere: the picture then starts covered.
+  const bool sameCounts = grid.tilesX == static_cast<int>(m_show.Settings().m_tilesX) &&
+                          grid.tilesY == static_cast<int>(m_show.Settings().m_tilesY) &&
+                          grid.uncovered.size() == static_cast<size_t>(grid.tilesX + 1) * (grid.tilesY + 1);
+  if (sameCounts)
+    for (int r = 0; r <= grid.tilesY; ++r)
+      for (int c = 0; c <= grid.tilesX; ++c)
+        tiles.At(c, r) = grid.uncovered[static_cast<size_t>(r) * (grid.tilesX + 1) + c];
+  return m_show.ContinueAt(index, tiles);
+}

@@ -1,0 +1,143 @@
+// The quiz game on the real show: the points of an award count the covered
+// tiles over the picture only, a buzz holds the automatic run and a wrong
+// answer lets it go on, and a resumed game goes on at its picture and tiles.
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "game/quiz_game.h"
+#include "game/show_core_game.h"
+#include "tests/core/fake_show_host.h"
+
+namespace {
+
+using show_test::kNoRegion;
+using show_test::ListLine;
+using show_test::PatternPicture;
+
+const char kStatusAuto[] = "Automatischen Ablauf abbrechen mit 'ESC'-Taste!";
+
+// A 64 x 48 show running a list of pictures of one size, with a game of two
+// teams on it (covered-tiles rule).
+struct GameShow : ShowHarness {
+  GameShow() {
+    show_test::WritePng(dir.File("defmaske.png"), PatternPicture(100, 100, 5));
+    GameSettings settings;
+    settings.teams = 2;
+    game.SetSettings(settings);
+  }
+  void StartList(int pictures, int w, int h) {
+    std::vector<ListLine> lines;
+    for (int i = 0; i < pictures; ++i) {
+      const std::string pic = dir.File("p" + std::to_string(i) + ".tga");
+      show_test::WriteTga(pic, PatternPicture(w, h, i));
+      lines.push_back({kNoRegion, pic});
+    }
+    show_test::WriteList(dir.File("quiz.zvl"), lines);
+    show.LoadPictureList(dir.File("quiz.zvl"));
+    game.StartList(dir.File("quiz.zvl"));
+  }
+  int CoveredDrawnCells() const {
+    int n = 0;
+    for (int c = 0; c <= static_cast<int>(show.Settings().m_tilesX); ++c)
+      for (int r = 0; r <= static_cast<int>(show.Settings().m_tilesY); ++r) n += show.Grid().Covered(c, r);
+    return n;
+  }
+  int AllDrawnCells() const {
+    return static_cast<int>((show.Settings().m_tilesX + 1) * (show.Settings().m_tilesY + 1));
+  }
+
+  ShowCoreGame adapter{&show};
+  QuizGame game{&adapter, dir.File("data")};
+};
+
+TEST(GameShowCore, AwardCountsTheCoveredTilesOverThePicture) {
+  const struct {
+    const char* what;
+    int w, h;
+    bool cellsBeyond;  // a picture of another shape than the window leaves cells beyond it
+  } cases[] = {
+      {"fills the window", 16, 12, false},
+      {"wide", 32, 8, true},
+      {"tall", 8, 24, true},
+  };
+  for (const auto& c : cases) {
+    GameShow s;
+    s.StartList(2, c.w, c.h);
+    // The list's start uncovered one tile; the beyond cells are uncovered too.
+    const int atStart = s.show.CoveredTiles();
+    EXPECT_EQ(atStart, s.CoveredDrawnCells()) << c.what;
+    EXPECT_EQ(atStart < s.AllDrawnCells() - 1, c.cellsBeyond) << c.what;
+    s.show.OnChar(32);
+    s.show.OnChar(32);
+    GameBanner banner;
+    ASSERT_EQ(s.game.AwardTo(2, {}, &banner), GameAnswer::Done) << c.what;
+    EXPECT_EQ(s.game.Score().History().back().points, atStart - 2) << c.what;
+    EXPECT_EQ(s.game.Score().History().back().picture, 0) << c.what;
+    // Shown whole: the same picture cannot be awarded again, and the show
+    // goes on at the next one.
+    EXPECT_EQ(s.game.AwardTo(1, {}, &banner), GameAnswer::Ignored) << c.what;
+    EXPECT_EQ(s.adapter.Position(), 1) << c.what;
+  }
+}
+
+TEST(GameShowCore, BuzzHoldsTheAutomaticRunAndWrongLetsItGoOn) {
+  GameShow s;
+  s.StartList(1, 16, 12);
+  s.show.OnAutoRun();
+  const int covered = s.show.CoveredTiles();
+  GameBanner banner;
+  ASSERT_EQ(s.game.Buzz(1, &banner), GameAnswer::Done);
+  EXPECT_TRUE(s.show.RunHeld());
+  s.show.OnTimer(1);
+  s.show.OnTimer(1);
+  // Held ticks uncover nothing and keep the run's text, as PAUSE does.
+  EXPECT_EQ(s.show.CoveredTiles(), covered);
+  EXPECT_TRUE(s.show.AutoRunning());
+  EXPECT_EQ(s.host.statusTexts.back(), kStatusAuto);
+  ASSERT_EQ(s.game.Wrong(), GameAnswer::Done);
+  EXPECT_FALSE(s.show.RunHeld());
+  s.show.OnTimer(1);
+  EXPECT_EQ(s.show.CoveredTiles(), covered - 1);
+  // Team 1 is locked out of this picture, team 2 may still buzz.
+  EXPECT_EQ(s.game.Buzz(1, &banner), GameAnswer::Refused);
+  EXPECT_EQ(s.game.Buzz(2, &banner), GameAnswer::Done);
+  EXPECT_TRUE(s.show.RunHeld());
+}
+
+TEST(GameShowCore, ContinueAtGoesOnAtThePictureWithItsTiles) {
+  const struct {
+    const char* what;
+    int index;
+    std::vector<GridCell> uncovered;
+    bool ok;
+  } cases[] = {
+      {"first picture covered", 0, {}, true},
+      {"third picture with tiles", 2, {{0, 0}, {3, 2}, {8, 5}}, true},
+      {"past the list", 3, {}, false},
+      {"before it", -1, {}, false},
+  };
+  for (const auto& c : cases) {
+    GameShow s;
+    s.StartList(3, 16, 12);
+    const uint64_t serial = s.show.PictureSerial();
+    GameGrid grid = s.adapter.Grid();
+    std::fill(grid.uncovered.begin(), grid.uncovered.end(), 0);
+    for (const GridCell& cell : c.uncovered) grid.uncovered[cell.r * (grid.tilesX + 1) + cell.c] = 1;
+    EXPECT_EQ(s.adapter.ContinueAt(c.index, grid), c.ok) << c.what;
+    if (!c.ok) {
+      EXPECT_EQ(s.show.Sequence().Index(), 0) << c.what;
+      EXPECT_EQ(s.show.PictureSerial(), serial) << c.what;
+      continue;
+    }
+    EXPECT_EQ(s.show.Sequence().Index(), c.index) << c.what;
+    EXPECT_TRUE(s.show.Prepared()) << c.what;
+    EXPECT_EQ(s.show.CoveredTiles(), s.AllDrawnCells() - static_cast<int>(c.uncovered.size())) << c.what;
+    // What the game saves now is what it was handed.
+    EXPECT_EQ(s.adapter.Position(), c.index) << c.what;
+    EXPECT_EQ(s.adapter.Grid().uncovered, grid.uncovered) << c.what;
+  }
+}
+
+}  // namespace

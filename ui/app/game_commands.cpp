@@ -1,0 +1,206 @@
+#include "app/game_commands.h"
+
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <ctime>
+
+#include "dialogs/game_settings_dlg.h"
+#include "platform/platform.h"
+#include "view/zorvik3_view.h"
+
+namespace {
+
+constexpr int kBannerMilliseconds = 2500;
+
+QColor ColourOf(ColorRef c) {
+  return QColor(RedOf(c), GreenOf(c), BlueOf(c));
+}
+
+}  // namespace
+
+GameClock LocalGameClock() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  return {static_cast<int64_t>(now), local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec};
+}
+
+GameCommands::GameCommands(CZorvik3View* view, ShowPresentation* presentation, IPlatform* platform,
+                           CProcessSupport* store, const std::string& dataFolder)
+    : clock(LocalGameClock),
+      m_view(*view),
+      m_show(view->Show()),
+      m_presentation(*presentation),
+      m_platform(platform),
+      m_store(store),
+      m_adapter(&view->Show()),
+      m_game(&m_adapter, dataFolder) {
+  GameSettings settings;
+  if (m_store) ReadGameSettings(*m_store, &settings);
+  m_game.SetSettings(settings);
+  m_bannerTimer.setSingleShot(true);
+  m_bannerTimer.setInterval(kBannerMilliseconds);
+  QObject::connect(&m_bannerTimer, &QTimer::timeout, [this] { ExpireBanner(); });
+  m_show.onListStarted = [this] { ListStarted(); };
+  m_show.onNewPicture = [this] { NewPicture(); };
+  m_show.onListEnding = [this] { ListEnding(); };
+  m_presentation.gameKeys = [this](const QKeyEvent& event) { return HandleKey(event); };
+  m_presentation.gameSigns = [this] { return Signs(); };
+}
+
+GameCommands::~GameCommands() {
+  m_show.onListStarted = nullptr;
+  m_show.onNewPicture = nullptr;
+  m_show.onListEnding = nullptr;
+  m_presentation.gameKeys = nullptr;
+  m_presentation.gameSigns = nullptr;
+}
+
+void GameCommands::OnGameSettings() {
+  GameSettings settings = m_game.Settings();
+  CGameSettingsDlg dialog(m_view.window(), &settings, m_platform, m_store);
+  if (dialog.exec() != QDialog::Accepted) return;
+  m_game.SetSettings(settings);
+  if (!Playing()) {
+    m_scoreboard = m_final = false;
+    ExpireBanner();
+  }
+  if (onSettingsChanged) onSettingsChanged();
+  m_presentation.RepaintShow();
+}
+
+bool GameCommands::HandleKey(const QKeyEvent& event) {
+  if (!Playing()) return false;
+  // Keys with Ctrl, Alt or Meta belong to the menus and accelerators.
+  if (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
+  const QString key = QKeySequence(event.key()).toString(QKeySequence::PortableText);
+  if (const int team = TeamOfBuzzer(m_game.Settings(), key.toStdString())) {
+    OnBuzz(team);
+    return true;
+  }
+  if (event.key() >= Qt::Key_1 && event.key() <= Qt::Key_6) {
+    OnAward(event.key() - Qt::Key_0);
+    return true;
+  }
+  switch (event.key()) {
+    case Qt::Key_0:
+      OnNobody();
+      return true;
+    case Qt::Key_Backspace:
+      OnUndo();
+      return true;
+    case Qt::Key_F:
+      OnWrong();
+      return true;
+    case Qt::Key_T:
+      OnScoreboard();
+      return true;
+    default:
+      return false;
+  }
+}
+
+void GameCommands::OnAward(int team) {
+  GameBanner banner;
+  m_inAward = true;
+  const GameAnswer answer = m_game.AwardTo(team, clock(), &banner);
+  m_inAward = false;
+  if (answer == GameAnswer::Done) ShowBanner(banner);
+  // The award writes the game as unfinished: the end comes after it.
+  if (m_endPending) {
+    m_endPending = false;
+    m_game.ListEnded(clock());
+  }
+  m_presentation.RepaintShow();
+}
+
+void GameCommands::OnNobody() {
+  m_game.Nobody();
+  m_presentation.RepaintShow();
+}
+
+void GameCommands::OnUndo() {
+  GameBanner banner;
+  if (m_game.UndoLast(clock(), &banner) == GameAnswer::Done) ShowBanner(banner);
+  m_presentation.RepaintShow();
+}
+
+void GameCommands::OnWrong() {
+  m_game.Wrong();
+  m_presentation.RepaintShow();
+}
+
+void GameCommands::OnBuzz(int team) {
+  GameBanner banner;
+  m_game.Buzz(team, &banner);
+  m_presentation.RepaintShow();
+}
+
+void GameCommands::OnScoreboard() {
+  if (!Playing()) return;
+  m_scoreboard = !m_scoreboard;
+  m_final = false;
+  m_presentation.RepaintShow();
+}
+
+void GameCommands::ShowBanner(const GameBanner& banner) {
+  m_banner = banner;
+  m_bannerSerial = m_show.PictureSerial();
+  m_bannerPrepared = m_show.Prepared();
+  m_bannerTimer.start();
+}
+
+void GameCommands::ExpireBanner() {
+  m_bannerTimer.stop();
+  m_banner = GameBanner();
+  m_presentation.RepaintShow();
+}
+
+GameSigns GameCommands::Signs() const {
+  GameSigns signs;
+  if (!Playing()) return signs;
+  // An award's banner goes when the next picture is drawn; a buzz's stays
+  // until the host judges.
+  if (!m_banner.text.empty() && m_bannerSerial == m_show.PictureSerial() && m_bannerPrepared == m_show.Prepared()) {
+    signs.banner = QString::fromStdString(m_banner.text);
+    signs.bannerColour = ColourOf(m_banner.colour);
+  } else if (const int holder = m_game.BuzzHolder()) {
+    const TeamSetup& team = m_game.Settings().team[holder - 1];
+    signs.banner = QString::fromStdString(team.name);
+    signs.bannerColour = ColourOf(team.colour);
+  }
+  signs.scoreboard = m_scoreboard;
+  signs.final = m_final;
+  if (m_scoreboard)
+    for (const Standing& s : m_game.Standings()) {
+      const TeamSetup& team = m_game.Settings().team[s.team - 1];
+      signs.rows.push_back({QString::fromStdString(team.name), ColourOf(team.colour), s.points, s.rank});
+    }
+  return signs;
+}
+
+void GameCommands::ListStarted() {
+  m_game.StartList(m_show.Sequence().ListPath());
+  m_scoreboard = m_final = false;
+  ExpireBanner();
+  GameState saved;
+  if (!m_game.FindSavedGame(&saved)) return;
+  if (m_platform->MessageBox(m_view.window(), ResumeQuestion(saved.savedAt), MsgIcon::Question, MsgButtons::YesNo) ==
+      MsgResult::Yes)
+    m_game.Resume(saved);
+}
+
+void GameCommands::NewPicture() {
+  m_game.PictureEnded();
+}
+
+void GameCommands::ListEnding() {
+  if (!Playing()) return;
+  if (m_inAward)
+    m_endPending = true;
+  else
+    m_game.ListEnded(clock());
+  // The final standings stand behind the end message.
+  m_scoreboard = m_final = true;
+  m_presentation.RepaintShow();
+}

@@ -1,0 +1,78 @@
+// The quiz game in the program: its menu commands and keys, the banner
+// after an award or a buzz, the scoreboard, the final standings at the end
+// of the list, and the question whether to take up a saved game when its
+// list starts again. With no teams set nothing here does anything.
+#pragma once
+
+#include <QTimer>
+#include <functional>
+#include <string>
+
+#include "game/quiz_game.h"
+#include "game/show_core_game.h"
+#include "view/show_presentation.h"
+
+class CProcessSupport;
+class CZorvik3View;
+class IPlatform;
+class QKeyEvent;
+
+class GameCommands {
+ public:
+  // Reads the game's settings from `store` (may be null); the saved games go
+  // to `dataFolder`.
+  GameCommands(CZorvik3View* view, ShowPresentation* presentation, IPlatform* platform, CProcessSupport* store,
+               const std::string& dataFolder);
+  ~GameCommands();
+
+  void OnGameSettings();
+  void OnAward(int team);
+  void OnNobody();
+  void OnUndo();
+  void OnWrong();
+  void OnScoreboard();
+  // A key of either show window; false when no game runs or the key is none
+  // of the game's.
+  bool HandleKey(const QKeyEvent& event);
+
+  bool Playing() const { return m_game.Playing(); }
+  int Teams() const { return m_game.Settings().teams; }
+  GameSigns Signs() const;
+  const QuizGame& Game() const { return m_game; }
+  // The banner goes after this timer's interval.
+  QTimer& BannerTimer() { return m_bannerTimer; }
+  void ExpireBanner();
+
+  // The clock of awards (tests set a fixed one).
+  std::function<GameClock()> clock;
+  // The settings changed: the menus follow.
+  std::function<void()> onSettingsChanged;
+
+ private:
+  void ListStarted();
+  void NewPicture();
+  void ListEnding();
+  void OnBuzz(int team);
+  void ShowBanner(const GameBanner& banner);
+
+  CZorvik3View& m_view;
+  ShowCore& m_show;
+  ShowPresentation& m_presentation;
+  IPlatform* m_platform;
+  CProcessSupport* m_store;
+  ShowCoreGame m_adapter;
+  QuizGame m_game;
+  GameBanner m_banner;
+  // The banner stays with the picture it came with.
+  uint64_t m_bannerSerial = 0;
+  bool m_bannerPrepared = false;
+  bool m_scoreboard = false;
+  bool m_final = false;
+  // The end of the list reached inside an award is recorded after it.
+  bool m_inAward = false;
+  bool m_endPending = false;
+  QTimer m_bannerTimer;
+};
+
+// The local time now.
+GameClock LocalGameClock();
