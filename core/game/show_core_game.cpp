@@ -9,7 +9,8 @@ bool ShowCoreGame::PictureOnShow(int* index, std::string* file) const {
   const PictureSequence& s = m_show.Sequence();
   if (!m_show.Prepared() || s.Index() < 0 || s.CurrentFile().empty() || m_show.ShownWhole()) return false;
   *index = s.Index();
-  *file = s.CurrentFile();
+  // The results name the picture as the list does.
+  *file = s.CurrentListedPath();
   return true;
 }
 

@@ -13,9 +13,11 @@ void DropLineEnds(std::string* text) {
 void PictureSequence::StartList(const std::string& listFile, std::vector<ListEntry> entries) {
   m_infoLines.clear();
   m_paths.clear();
+  m_listedPaths.clear();
   for (ListEntry& e : entries) {
     m_infoLines.push_back(std::move(e.infoLine) + "\n");
     m_paths.push_back(ResolveListEntry(listFile, e.path));
+    m_listedPaths.push_back(std::move(e.path));
   }
   m_listPath = listFile;
   m_listLoaded = true;
@@ -25,9 +27,11 @@ void PictureSequence::StartList(const std::string& listFile, std::vector<ListEnt
 void PictureSequence::SetEntries(const std::vector<ListEntry>& entries) {
   m_infoLines.clear();
   m_paths.clear();
+  m_listedPaths.clear();
   for (const ListEntry& e : entries) {
     m_infoLines.push_back(e.infoLine);
     m_paths.push_back(e.path);
+    m_listedPaths.push_back(e.path);
   }
   m_index = -1;
 }
@@ -36,7 +40,13 @@ void PictureSequence::StartIntro(const std::string& path, const std::string& inf
   m_currentFile = path;
   m_index = 0;
   m_paths.push_back(path);
+  m_listedPaths.push_back(path);
   m_infoLines.push_back(infoLine);
+}
+
+std::string PictureSequence::CurrentListedPath() const {
+  if (m_index < 0 || m_index >= static_cast<int>(m_listedPaths.size())) return std::string();
+  return m_listedPaths[m_index];
 }
 
 void PictureSequence::Advance() {

@@ -36,6 +36,9 @@ class PictureSequence {
   // Info lines as read, each with its line end.
   const std::vector<std::string>& InfoLines() const { return m_infoLines; }
   const std::string& CurrentFile() const { return m_currentFile; }
+  // The current entry's path as the list writes it (before it was looked
+  // for beside the list); empty when none is current.
+  std::string CurrentListedPath() const;
 
   // The entries as shown: info lines without line ends and the paths found
   // for them. Empty when no list was started.
@@ -49,6 +52,7 @@ class PictureSequence {
   bool m_listLoaded = false;
   int m_index = -1;
   std::vector<std::string> m_paths;
+  std::vector<std::string> m_listedPaths;  // as written; parallel to m_paths
   std::vector<std::string> m_infoLines;
   std::string m_currentFile;
 };

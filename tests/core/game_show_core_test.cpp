@@ -141,3 +141,19 @@ TEST(GameShowCore, ContinueAtGoesOnAtThePictureWithItsTiles) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(GameShowCore, AwardNamesThePictureAsTheListWritesIt) {
+  GameShow s;
+  show_test::WriteTga(s.dir.File("eins.tga"), PatternPicture(16, 12, 1));
+  show_test::WriteList(s.dir.File("quiz.zvl"), {{kNoRegion, "eins.tga"}});
+  s.show.LoadPictureList(s.dir.File("quiz.zvl"));
+  s.game.StartList(s.dir.File("quiz.zvl"));
+  GameBanner banner;
+  ASSERT_EQ(s.game.AwardTo(1, {}, &banner), GameAnswer::Done);
+  // Found beside the list, named as written.
+  EXPECT_EQ(s.game.Score().History().back().file, "eins.tga");
+}
+
+}  // namespace
