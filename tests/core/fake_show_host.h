@@ -132,6 +132,18 @@ struct ShowHarness {
     show.NextPicture();
   }
 
+  // The cells the show draws (columns 0..X, rows 0..Y), and how many of
+  // them are covered.
+  int AllDrawnCells() const {
+    return static_cast<int>((show.Settings().m_tilesX + 1) * (show.Settings().m_tilesY + 1));
+  }
+  int CoveredDrawnCells() const {
+    int n = 0;
+    for (int c = 0; c <= static_cast<int>(show.Settings().m_tilesX); ++c)
+      for (int r = 0; r <= static_cast<int>(show.Settings().m_tilesY); ++r) n += show.Grid().Covered(c, r);
+    return n;
+  }
+
   show_test::TempDir dir;
   FakeShowHost host;
   ShowCore show{&host, nullptr};

@@ -38,15 +38,6 @@ struct GameShow : ShowHarness {
     show.LoadPictureList(dir.File("quiz.zvl"));
     game.StartList(dir.File("quiz.zvl"));
   }
-  int CoveredDrawnCells() const {
-    int n = 0;
-    for (int c = 0; c <= static_cast<int>(show.Settings().m_tilesX); ++c)
-      for (int r = 0; r <= static_cast<int>(show.Settings().m_tilesY); ++r) n += show.Grid().Covered(c, r);
-    return n;
-  }
-  int AllDrawnCells() const {
-    return static_cast<int>((show.Settings().m_tilesX + 1) * (show.Settings().m_tilesY + 1));
-  }
 
   ShowCoreGame adapter{&show};
   QuizGame game{&adapter, dir.File("data")};

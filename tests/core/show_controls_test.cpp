@@ -48,15 +48,6 @@ struct ListShow : ShowHarness {
     return dir.File(name);
   }
 
-  int CoveredDrawnCells() const {
-    int n = 0;
-    for (int c = 0; c <= static_cast<int>(show.Settings().m_tilesX); ++c)
-      for (int r = 0; r <= static_cast<int>(show.Settings().m_tilesY); ++r) n += show.Grid().Covered(c, r);
-    return n;
-  }
-  int AllDrawnCells() const {
-    return static_cast<int>((show.Settings().m_tilesX + 1) * (show.Settings().m_tilesY + 1));
-  }
   size_t BoxesSaying(const std::string& text) const {
     return static_cast<size_t>(std::count_if(host.boxes.begin(), host.boxes.end(),
                                              [&](const FakeShowHost::Box& b) { return b.text == text; }));
