@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The real program in a real X server: start it with a picture list, wait for
 # its window, press SPACE a few times and check on screenshots that tiles were
-# uncovered. Usage: tests/window_smoke.sh BUILD_DIR
+# uncovered, F11 for fullscreen, and key 2 awarding the picture in a quiz of
+# two teams. Usage: tests/window_smoke.sh BUILD_DIR
 # Runs under its own Xvfb, a temporary HOME and a copy of the program's
 # directory, so no desktop and no user settings are touched. Exit 0 on success.
 set -euo pipefail
@@ -60,10 +61,17 @@ for item in "$build"/bin/*; do
   case $(basename "$item") in Zorvik.cfg | zorvik3-cli | zorvik3-bench | demo) ;; *) cp -r "$item" "$work/prog/" ;; esac
 done
 program="$work/prog/zorvik3"
+# A quiz of two teams: an award writes its results beside the list, so the
+# demo list plays from a copy.
+printf '[SPIEL]\nteams=2\n' >"$work/prog/Zorvik.cfg"
 list="$build/bin/demo/demo.zvl"
+if [ -f "$list" ]; then
+  cp -r "$build/bin/demo" "$work/demo"
+  list="$work/demo/demo.zvl"
+fi
 if [ ! -f "$list" ] || [ ! -f "$build/bin/defmaske.png" ]; then
   convert -size 200x200 xc:'rgb(200,40,40)' "png24:$work/prog/defmaske.png"
-  printf '[AUTO]\ndelay=600\n' >"$work/prog/Zorvik.cfg"
+  printf '[AUTO]\ndelay=600\n' >>"$work/prog/Zorvik.cfg"
   write_tga "$work/prog/bild1.tga" 28 b4 28
   write_tga "$work/prog/bild2.tga" c8 28 28
   list="$work/prog/smoke.zvl"
@@ -157,5 +165,17 @@ done
 [ -n "$corner_black" ] || fail "F11 did not bring the fullscreen view (top-left pixel: ${pixel:-none})"
 xdotool key --clearmodifiers F11 2>/dev/null || xdotool key --window "$window" F11
 
+# Key 2 gives the picture on show to the second team: the results file
+# appears beside the list with its line.
+results="${list%.zvl}-Ergebnisse.csv"
+xdotool key --clearmodifiers 2 2>/dev/null || xdotool key --window "$window" 2
+for _ in $(seq 30); do
+  [ -f "$results" ] && break
+  sleep 0.1
+done
+[ -f "$results" ] || fail "key 2 wrote no results file $results"
+grep -q $'^1;[^;]*;Team Blau;[0-9]*;[0-9][0-9]:[0-9][0-9]:[0-9][0-9]\r$' "$results" ||
+  fail "the results file has no award of picture 1 to Team Blau: $(cat -A "$results")"
+
 kill -0 "$app_pid" 2>/dev/null || fail "zorvik3 ended while keys were sent"
-echo "window smoke test passed: $changed pixels uncovered, fullscreen on F11"
+echo "window smoke test passed: $changed pixels uncovered, fullscreen on F11, picture 1 awarded by key"
