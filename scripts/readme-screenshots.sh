@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Makes the README's pictures from the real program under Xvfb:
-# docs/show.png, docs/presenter.png, docs/settings.png, docs/manager.png.
+# docs/show.png, docs/presenter.png, docs/settings.png, docs/manager.png,
+# docs/scoreboard.png.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
@@ -17,3 +18,7 @@ ZORVIK_ARGS="" scripts/screenshot.sh "$build" docs/settings.png wait:4 alt+e a
 # The list manager with the demo list loaded and its first picture previewed.
 ZORVIK_ARGS="" scripts/screenshot.sh "$build" docs/manager.png wait:4 alt+b v wait:1 alt+l wait:1 \
   ctrl+a "type:$demo" Return
+# Quiz night: three teams, pictures awarded by key (2, 1, 2), then the
+# scoreboard (T) over the third picture.
+ZORVIK_CFG='[SPIEL]\nteams=3\n' scripts/screenshot.sh "$build" docs/scoreboard.png wait:1 space space space space \
+  space space 2 space space space space space 1 space space space space 2 space space space wait:1 t

@@ -16,6 +16,10 @@
 #   ZORVIK_SCREEN     Xvfb screen (default 1280x800x24)
 #   ZORVIK_FILL       1: move the window to 0,0 and size it to the screen
 #                     (there is no window manager to maximise it); default 0
+#   ZORVIK_CFG        text of a Zorvik.cfg: the program then runs from a
+#                     temporary copy of BUILD_DIR/bin holding it, and the
+#                     default list is that copy's demo list (files the
+#                     program writes beside it stay out of the build)
 set -euo pipefail
 
 if [ "${1:-}" = "--inside-xvfb" ]; then
@@ -70,10 +74,20 @@ fi
 for tool in Xvfb xdotool import; do
   command -v "$tool" >/dev/null || { echo "screenshot.sh: $tool is missing" >&2; exit 1; }
 done
-export ZORVIK_ARGS_RESOLVED=${ZORVIK_ARGS-"$build/bin/demo/demo.zvl"}
 case $out in /*) ;; *) out="$PWD/$out" ;; esac
 # A fresh config directory keeps the recent-file list of the real user untouched.
 config=$(mktemp -d /tmp/zorvik3-shot.XXXXXX)
 trap 'rm -rf "$config"' EXIT
-XDG_CONFIG_HOME="$config" "$(dirname "$0")/in-xvfb.sh" "${ZORVIK_SCREEN:-1280x800x24}" \
+programs="$build/bin"
+if [ -n "${ZORVIK_CFG:-}" ]; then
+  programs="$config/bin"
+  mkdir -p "$programs"
+  for item in "$build"/bin/*; do
+    case $(basename "$item") in Zorvik.cfg | zorvik3-cli | zorvik3-bench) ;; *) cp -r "$item" "$programs/" ;; esac
+  done
+  printf '%b' "$ZORVIK_CFG" >"$programs/Zorvik.cfg"
+  bin="$programs/zorvik3"
+fi
+export ZORVIK_ARGS_RESOLVED=${ZORVIK_ARGS-"$programs/demo/demo.zvl"}
+XDG_CONFIG_HOME="$config" XDG_DATA_HOME="$config/data" "$(dirname "$0")/in-xvfb.sh" "${ZORVIK_SCREEN:-1280x800x24}" \
   "$0" --inside-xvfb "$bin" "$out" "$@"
