@@ -1,6 +1,7 @@
 // The audience screen on a simulated desk with two monitors: the show goes
 // fullscreen to the second one, the presenter keeps the main window with
-// the same picture, the comment and the file name, and keys work in both.
+// the same picture, the comment and the file name, and keys work in both;
+// with a game set the main window shows the host's console instead.
 #include <stdlib.h>
 #include <unistd.h>
 
@@ -8,6 +9,7 @@
 #include <QScreen>
 #include <QtTest>
 
+#include "app/game_commands.h"
 #include "settings/window_placement.h"
 #include "view/audience_window.h"
 #include "window_rig.h"
@@ -31,6 +33,24 @@ std::string CommentList(AppRig& rig) {
 bool AudienceShowsSurface(AppRig& rig) {
   return rig.ShowsSurface(rig.Presentation()->Audience());
 }
+
+// The console's background: the main window paints the host's console.
+const QColor kConsoleBackground(24, 24, 24);
+
+QColor PresenterRightEdge(AppRig& rig) {
+  const QImage shown = rig.View()->grab().toImage();
+  return shown.pixelColor(shown.width() - 2, shown.height() / 2);
+}
+
+// A rig whose settings set a game of two teams, its saved games in the
+// test's folder.
+struct TwoTeamRig : AppRig {
+  TwoTeamRig() {
+    setenv("XDG_DATA_HOME", dir.File("data").c_str(), 1);
+    WriteBytes(dir.File("Zorvik.cfg"), ConfigText(3, 3, kDelay) + "[SPIEL]\nteams=2\n");
+  }
+  ~TwoTeamRig() { unsetenv("XDG_DATA_HOME"); }
+};
 
 }  // namespace
 
@@ -149,6 +169,82 @@ class AudienceTest : public QObject {
     QTRY_VERIFY(!rig.Show().LayoutPending());
     QCOMPARE(QSize(rig.Show().Surface().Width(), rig.Show().Surface().Height()), rig.View()->size());
     QVERIFY(!rig.Frame()->Action(ID_AUDIENCE_SCREEN)->isChecked());
+  }
+
+  void hostConsoleShowsWhileTheAudienceWatches() {
+    TwoTeamRig rig;
+    rig.Start();
+    int64_t now = 1700000000;
+    rig.app->Game()->clock = [&now] { return GameClock{now, static_cast<int>(now % 86400)}; };
+    rig.app->OpenDocumentFile(CommentList(rig));
+    HostConsoleData data;
+    // Without the audience screen the main window shows the show as ever.
+    QVERIFY(!rig.Presentation()->hostConsole(&data));
+    QVERIFY(Open(rig));
+    QVERIFY(rig.Presentation()->hostConsole(&data));
+    const CoverComposer& composer = rig.Show().Composer();
+    QCOMPARE(data.answer.size(), QSize(composer.PictureWidth(), composer.PictureHeight()));
+    QVERIFY(!data.answer.isNull());
+    QCOMPARE(data.answer.pixelColor(data.answer.width() / 2, data.answer.height() / 2),
+             QColor(kPictureColours[0].r, kPictureColours[0].g, kPictureColours[0].b));
+    QCOMPARE(data.comment, QStringLiteral("Die Antwort"));
+    QVERIFY(data.playing);
+    QCOMPARE(data.pointsNow, rig.Show().CoveredTiles());
+    QCOMPARE(data.standings.size(), size_t{2});
+    QVERIFY(data.hasNext);
+    // The next picture as it is: it is smaller than the thumbnail.
+    QCOMPARE(data.next.size(), QSize(16, 12));
+    QCOMPARE(data.clock, QTime(0, 0).addSecs(static_cast<int>(now % 86400)));
+    QCOMPARE(PresenterRightEdge(rig), kConsoleBackground);
+    QVERIFY(rig.app->Game()->ConsoleTimer().isActive());
+
+    // The time counts from the picture's arrival; fewer covered cells,
+    // fewer points.
+    now += 100;
+    QTest::keyClick(rig.View(), Qt::Key_Space);
+    QVERIFY(rig.Presentation()->hostConsole(&data));
+    QCOMPARE(data.secondsOnPicture, 100);
+    QCOMPARE(data.pointsNow, rig.Show().CoveredTiles());
+
+    // The award leads the standings; the show moves on to the last picture
+    // (the room still sees this one whole), and so does the console.
+    QTest::keyClick(rig.View(), Qt::Key_2);
+    QCOMPARE(rig.Show().Sequence().Index(), 1);
+    now += 7;
+    QVERIFY(rig.Presentation()->hostConsole(&data));
+    QCOMPARE(data.standings.size(), size_t{2});
+    QCOMPARE(data.standings[0].points, rig.app->Game()->Game().Score().Total(2));
+    QVERIFY(data.standings[0].points > 0);
+    QCOMPARE(data.standings[1].points, 0);
+    QCOMPARE(data.secondsOnPicture, 7);
+    QCOMPARE(data.answer.size(), QSize(16, 12));
+    QVERIFY(data.comment.isEmpty());
+    QVERIFY(!data.hasNext);
+    QVERIFY(data.next.isNull());
+    QTest::keyClick(rig.View(), Qt::Key_Space);
+    QVERIFY(rig.Presentation()->hostConsole(&data));
+    QCOMPARE(data.answer.size(), QSize(composer.PictureWidth(), composer.PictureHeight()));
+    QCOMPARE(data.answer.pixelColor(data.answer.width() / 2, data.answer.height() / 2),
+             QColor(kPictureColours[1].r, kPictureColours[1].g, kPictureColours[1].b));
+    QCOMPARE(PresenterRightEdge(rig), kConsoleBackground);
+
+    // Closed, the main window shows the show again.
+    rig.Frame()->Action(ID_AUDIENCE_SCREEN)->trigger();
+    QVERIFY(!rig.Presentation()->hostConsole(&data));
+    QTRY_VERIFY(!rig.Show().LayoutPending());
+    QVERIFY(rig.WidgetShowsSurface());
+  }
+
+  void withoutTeamsThePresenterSeesThePicture() {
+    AppRig rig;
+    rig.Start();
+    rig.app->OpenDocumentFile(CommentList(rig));
+    QVERIFY(Open(rig));
+    HostConsoleData data;
+    QVERIFY(!rig.Presentation()->hostConsole(&data));
+    QVERIFY(PresenterRightEdge(rig) != kConsoleBackground);
+    QVERIFY(!rig.app->Game()->ConsoleTimer().isActive());
+    QCOMPARE(rig.Presentation()->PresenterNotes().size(), 2);
   }
 
   void comesBackOnItsMonitorAfterARestart() {

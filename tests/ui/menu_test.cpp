@@ -101,8 +101,8 @@ class MenuTest : public QObject {
         {U("&Ablauf"), U("&Nächstes Teilbild aufdecken\tSPACE"), true},
         {U("&Ablauf"), U("-"), true},
         {U("&Ablauf"), U("&Vollbild\tF11"), true},
-        // One monitor here: no second screen for the audience.
-        {U("&Ablauf"), U("&Publikumsbildschirm"), false},
+        // One monitor here: the audience screen opens as a window.
+        {U("&Ablauf"), U("&Publikumsbildschirm"), true},
         {U("&Einstellungen"), U("&Ablauf ..."), true},
         {U("&Einstellungen"), U("&Spiel ..."), true},
         // No teams set: the game's commands wait for a game.

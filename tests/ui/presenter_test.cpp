@@ -14,6 +14,7 @@
 #include "lists/list_paths.h"
 #include "platform/idle_cursor.h"
 #include "settings/window_placement.h"
+#include "view/audience_window.h"
 #include "view/show_overlay.h"
 #include "window_rig.h"
 
@@ -462,14 +463,35 @@ class PresenterTest : public QObject {
     QCOMPARE(rig.Frame()->size(), QSize(400, 300));
   }
 
-  void audienceScreenNeedsASecondMonitor() {
+  void audienceScreenOpensAsAWindowOnOneMonitor() {
     AppRig rig;
     rig.Start();
+    rig.app->OpenDocumentFile(rig.MakeList("zwei.zvl", 2));
     QAction* entry = rig.Frame()->Action(ID_AUDIENCE_SCREEN);
-    QVERIFY(!entry->isEnabled());
-    QVERIFY(!rig.app->Router().Run(ID_AUDIENCE_SCREEN));
-    rig.Presentation()->OnAudienceScreen();
+    rig.Frame()->UpdateCommandStates();
+    QVERIFY(entry->isEnabled());
+    entry->trigger();
+    CAudienceWindow* audience = rig.Presentation()->Audience();
+    QVERIFY(audience);
+    QVERIFY(entry->isChecked());
+    QVERIFY(!audience->isFullScreen());
+    QCOMPARE(audience->screen(), rig.Frame()->screen());
+    QVERIFY(audience->size().width() < audience->screen()->geometry().width());
+    // The show is laid out for that window and shows there 1:1.
+    QTRY_VERIFY(!rig.Show().LayoutPending());
+    QCOMPARE(QSize(rig.Show().Surface().Width(), rig.Show().Surface().Height()), audience->size());
+    // Its keys work as the main window's.
+    const int covered = rig.CoveredCells();
+    QTest::keyClick(audience, Qt::Key_Space);
+    QCOMPARE(rig.CoveredCells(), covered - 1);
+    QVERIFY(rig.ShowsSurface(audience));
+    // It can be resized like any window; the show follows.
+    audience->resize(audience->size() - QSize(40, 30));
+    QTRY_COMPARE(QSize(rig.Show().Surface().Width(), rig.Show().Surface().Height()), audience->size());
+
+    entry->trigger();
     QVERIFY(!rig.Presentation()->Audience());
+    QVERIFY(!entry->isChecked());
   }
 };
 

@@ -5,12 +5,16 @@
 #include <ctime>
 
 #include "dialogs/game_settings_dlg.h"
+#include "imaging/rgb_image.h"
 #include "platform/platform.h"
 #include "view/zorvik3_view.h"
 
 namespace {
 
 constexpr int kBannerMilliseconds = 2500;
+constexpr int kConsoleMilliseconds = 1000;
+// A picture the console shows from its file is small: no need for more pixels.
+constexpr int kSmallSide = 480;
 
 QColor ColourOf(ColorRef c) {
   return QColor(RedOf(c), GreenOf(c), BlueOf(c));
@@ -41,11 +45,14 @@ GameCommands::GameCommands(CZorvik3View* view, ShowPresentation* presentation, I
   m_bannerTimer.setSingleShot(true);
   m_bannerTimer.setInterval(kBannerMilliseconds);
   QObject::connect(&m_bannerTimer, &QTimer::timeout, [this] { ExpireBanner(); });
+  m_consoleTimer.setInterval(kConsoleMilliseconds);
+  QObject::connect(&m_consoleTimer, &QTimer::timeout, [this] { ConsoleTick(); });
   m_show.onListStarted = [this] { ListStarted(); };
   m_show.onNewPicture = [this] { NewPicture(); };
   m_show.onListEnding = [this] { ListEnding(); };
   m_presentation.gameKeys = [this](const QKeyEvent& event) { return HandleKey(event); };
   m_presentation.gameSigns = [this] { return Signs(); };
+  m_presentation.hostConsole = [this](HostConsoleData* data) { return HostConsole(data); };
 }
 
 GameCommands::~GameCommands() {
@@ -54,6 +61,7 @@ GameCommands::~GameCommands() {
   m_show.onListEnding = nullptr;
   m_presentation.gameKeys = nullptr;
   m_presentation.gameSigns = nullptr;
+  m_presentation.hostConsole = nullptr;
 }
 
 void GameCommands::OnGameSettings() {
@@ -171,12 +179,71 @@ GameSigns GameCommands::Signs() const {
   }
   signs.scoreboard = m_scoreboard;
   signs.final = m_final;
-  if (m_scoreboard)
-    for (const Standing& s : m_game.Standings()) {
-      const TeamSetup& team = m_game.Settings().team[s.team - 1];
-      signs.rows.push_back({QString::fromStdString(team.name), ColourOf(team.colour), s.points, s.rank});
-    }
+  if (m_scoreboard) signs.rows = StandingRows();
   return signs;
+}
+
+std::vector<ScoreRow> GameCommands::StandingRows() const {
+  std::vector<ScoreRow> rows;
+  for (const Standing& s : m_game.Standings()) {
+    const TeamSetup& team = m_game.Settings().team[s.team - 1];
+    rows.push_back({QString::fromStdString(team.name), ColourOf(team.colour), s.points, s.rank});
+  }
+  return rows;
+}
+
+bool GameCommands::HostConsole(HostConsoleData* data) {
+  if (!Playing() || !m_presentation.Audience()) return false;
+  *data = HostConsoleData();
+  const PictureSequence& s = m_show.Sequence();
+  const bool entry = s.Index() >= 0 && s.Index() < s.Count();
+  const CoverComposer& c = m_show.Composer();
+  if (m_show.Prepared() && c.PictureBits())
+    data->answer =
+        QImage(c.PictureBits(), c.PictureWidth(), c.PictureHeight(), c.PictureWidth() * 3, QImage::Format_RGB888)
+            .copy();
+  else if (entry)
+    // After an award the show has moved on while the room still sees the
+    // last picture whole: the host already sees the coming one.
+    data->answer = SmallPicture(s.Paths()[s.Index()]);
+  data->comment = QString::fromLocal8Bit(m_show.CurrentComment().c_str()).trimmed();
+  data->playing = true;
+  data->pointsNow = m_game.PointsNow();
+  data->hasNext = entry && s.HasNext();
+  if (data->hasNext) data->next = SmallPicture(s.Paths()[s.Index() + 1]);
+  data->standings = StandingRows();
+  const GameClock now = clock();
+  data->secondsOnPicture = static_cast<int>(now.epochSeconds - m_pictureSince);
+  data->clock = QTime(0, 0).addSecs(now.secondsOfDay);
+  if (!m_consoleTimer.isActive()) m_consoleTimer.start();
+  return true;
+}
+
+QImage GameCommands::SmallPicture(const std::string& path) {
+  for (const SmallCopy& copy : m_small)
+    if (copy.path == path) return copy.image;
+  QImage image;
+  CRgbImage picture;
+  int width = kSmallSide, height = kSmallSide, x = 0, y = 0;
+  if (picture.Load(path) == kImageOk && ((picture.Width() <= width && picture.Height() <= height) ||
+                                         picture.FitInto(&width, &height, &x, &y) == kImageOk)) {
+    int w = 0, h = 0;
+    if (const uint8_t* bits = picture.GetPixels(&w, &h))
+      image = QImage(bits, w, h, w * 3, QImage::Format_RGB888).copy();
+  }
+  // The current and the next entry are all the console asks for.
+  m_small[m_smallOldest] = {path, image};
+  m_smallOldest = 1 - m_smallOldest;
+  return image;
+}
+
+void GameCommands::ConsoleTick() {
+  // The console went (audience screen closed, game ended): the timer too.
+  if (!Playing() || !m_presentation.Audience()) {
+    m_consoleTimer.stop();
+    return;
+  }
+  m_view.update();
 }
 
 void GameCommands::ListStarted() {
@@ -191,6 +258,7 @@ void GameCommands::ListStarted() {
 }
 
 void GameCommands::NewPicture() {
+  m_pictureSince = clock().epochSeconds;
   m_game.PictureEnded();
 }
 

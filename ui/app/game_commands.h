@@ -1,9 +1,11 @@
 // The quiz game in the program: its menu commands and keys, the banner
 // after an award or a buzz, the scoreboard, the final standings at the end
 // of the list, and the question whether to take up a saved game when its
-// list starts again. With no teams set nothing here does anything.
+// list starts again; the host's console in the main window while the
+// audience screen runs. With no teams set nothing here does anything.
 #pragma once
 
+#include <QImage>
 #include <QTimer>
 #include <functional>
 #include <string>
@@ -38,6 +40,11 @@ class GameCommands {
   bool Playing() const { return m_game.Playing(); }
   int Teams() const { return m_game.Settings().teams; }
   GameSigns Signs() const;
+  // What the host's console shows; false while no game runs or no audience
+  // screen is open.
+  bool HostConsole(HostConsoleData* data);
+  // Repaints the console each second while it shows, so its time runs.
+  QTimer& ConsoleTimer() { return m_consoleTimer; }
   const QuizGame& Game() const { return m_game; }
   // The banner goes after this timer's interval.
   QTimer& BannerTimer() { return m_bannerTimer; }
@@ -54,6 +61,11 @@ class GameCommands {
   void ListEnding();
   void OnBuzz(int team);
   void ShowBanner(const GameBanner& banner);
+  std::vector<ScoreRow> StandingRows() const;
+  // The picture of `path`, small; decoded once while it is the current or
+  // the next entry. Null when it does not load.
+  QImage SmallPicture(const std::string& path);
+  void ConsoleTick();
 
   CZorvik3View& m_view;
   ShowCore& m_show;
@@ -72,6 +84,15 @@ class GameCommands {
   bool m_inAward = false;
   bool m_endPending = false;
   QTimer m_bannerTimer;
+  QTimer m_consoleTimer;
+  // When the picture on show came, by `clock`.
+  int64_t m_pictureSince = 0;
+  struct SmallCopy {
+    std::string path;
+    QImage image;
+  };
+  SmallCopy m_small[2];
+  int m_smallOldest = 0;
 };
 
 // The local time now.

@@ -43,15 +43,17 @@ void CZorvik3App::InitInstance() {
   m_frame->onRecentChanged = [this] { m_recent.Save(*m_settings); };
   RegisterCommands();
   m_frame->RefreshMenus();
-  // Monitors come and go (a projector is plugged in): the audience entry
-  // follows, and an audience screen without its monitor closes.
+  // Monitors come and go (a projector is plugged in): an audience screen
+  // without its monitor closes.
   QObject::connect(qApp, &QGuiApplication::screenAdded, m_frame.get(), [this] { m_frame->UpdateCommandStates(); });
   QObject::connect(qApp, &QGuiApplication::screenRemoved, m_frame.get(), [this](QScreen* gone) {
     // Qt moves a window off a monitor that goes, perhaps onto the
     // presenter's: the audience screen closes instead.
+    // A window to rehearse in stays where it is.
     const CAudienceWindow* audience = m_presentation->Audience();
-    if (audience && (audience->screen() == gone || audience->screen() == m_frame->screen() ||
-                     QGuiApplication::screens().size() < 2))
+    if (audience && audience->isFullScreen() &&
+        (audience->screen() == gone || audience->screen() == m_frame->screen() ||
+         QGuiApplication::screens().size() < 2))
       m_presentation->CloseAudience();
     m_frame->UpdateCommandStates();
   });
@@ -132,8 +134,6 @@ void CZorvik3App::RegisterCommands() {
   m_router.SetCheckedWhen(ID_VIEW_FULLSCREEN, [this] { return m_frame->FullScreen(); });
   ShowPresentation* p = m_presentation.get();
   m_router.SetViewHandler(ID_AUDIENCE_SCREEN, [p] { p->OnAudienceScreen(); });
-  // A second monitor is needed to open it; closing it always works.
-  m_router.SetEnabledWhen(ID_AUDIENCE_SCREEN, [p] { return p->Audience() || QGuiApplication::screens().size() >= 2; });
   m_router.SetCheckedWhen(ID_AUDIENCE_SCREEN, [p] { return p->Audience() != nullptr; });
   m_router.SetViewHandler(ID_HELP_TEXT, [this] { OnHelpText(); });
   m_router.SetViewHandler(ID_APP_EXIT, [this] { OnExit(); });

@@ -24,6 +24,15 @@ void CAudienceWindow::ShowOn(QScreen* screen) {
   m_pointer->SetActive(true);
 }
 
+void CAudienceWindow::ShowWindowedOn(QScreen* screen) {
+  setScreen(screen);
+  const QRect free = screen->availableGeometry();
+  QRect r(QPoint(0, 0), free.size() / 2);
+  r.moveCenter(free.center());
+  setGeometry(r);
+  showNormal();
+}
+
 void CAudienceWindow::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   m_owner->PaintAudience(painter, event->rect());

@@ -1,7 +1,7 @@
-// The audience screen: the show fullscreen on a second monitor. It shows the
-// show's surface as it is (the show is laid out for this window's size) and
-// hands every key and mouse button to its owner, so the presenter may work
-// in either window.
+// The audience screen: the show fullscreen on a second monitor (or in a
+// window on the only one, to rehearse). It shows the show's surface as it is
+// (the show is laid out for this window's size) and hands every key and mouse
+// button to its owner, so the presenter may work in either window.
 #pragma once
 
 #include <QWidget>
@@ -15,6 +15,9 @@ class CAudienceWindow : public QWidget {
   explicit CAudienceWindow(IAudienceOwner* owner);
   // Fullscreen over the whole of `screen`.
   void ShowOn(QScreen* screen);
+  // An ordinary window of half the size of `screen`, to rehearse on one
+  // monitor.
+  void ShowWindowedOn(QScreen* screen);
   IdleCursor* Pointer() { return m_pointer; }
 
  protected:

@@ -168,17 +168,30 @@ QScreen* ShowPresentation::AudienceScreen(const std::string& preferred) const {
 void ShowPresentation::OnAudienceScreen() {
   if (m_audience)
     CloseAudience();
+  else if (QScreen* screen = AudienceScreen(m_preferredAudience))
+    OpenAudience(screen);
   else
-    OpenAudience(AudienceScreen(m_preferredAudience));
+    OpenRehearsal();
 }
 
 void ShowPresentation::OpenAudience(QScreen* screen) {
+  ShowAudience(screen, true);
+}
+
+void ShowPresentation::OpenRehearsal() {
+  ShowAudience(m_view.window()->screen(), false);
+}
+
+void ShowPresentation::ShowAudience(QScreen* screen, bool fullScreen) {
   if (m_audience || !screen) return;
   m_audience = new CAudienceWindow(this);
   // The accelerators (F11, Ctrl+O, ...) work there as well.
   m_audience->addActions(m_view.window()->actions());
   ApplyLook();
-  m_audience->ShowOn(screen);
+  if (fullScreen)
+    m_audience->ShowOn(screen);
+  else
+    m_audience->ShowWindowedOn(screen);
   AudienceResized(m_audience->size());
   if (m_frame) m_frame->PresentationChanged();
 }
@@ -262,6 +275,11 @@ QStringList ShowPresentation::PresenterNotes() const {
 }
 
 void ShowPresentation::PaintPresenter(QPainter& painter) {
+  HostConsoleData console;
+  if (hostConsole && hostConsole(&console)) {
+    PaintHostConsole(painter, m_view.rect(), console);
+    return;
+  }
   const QStringList notes = PresenterNotes();
   const int notesHeight = NotesHeight(2);
   const QRect area(0, 0, m_view.width(), std::max(0, m_view.height() - notesHeight));

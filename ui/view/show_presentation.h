@@ -1,8 +1,8 @@
 // The show presented: what clicker keys and mouse buttons mean, the black
 // screen, the comment as a caption, the fullscreen look with its run sign
 // and idle pointer, and the audience screen on a second monitor with the
-// presenter's notes in the main window. The view and the audience window
-// hand it their keys, buttons and paints.
+// presenter's notes (or a game's host console) in the main window. The view
+// and the audience window hand it their keys, buttons and paints.
 #pragma once
 
 #include <QColor>
@@ -15,6 +15,7 @@
 
 #include "view/audience_owner.h"
 #include "view/game_overlay.h"
+#include "view/host_console.h"
 #include "view/show_overlay.h"
 #include "view/view_presentation.h"
 
@@ -62,10 +63,14 @@ class ShowPresentation : public IViewPresentation, public IAudienceOwner {
 
   // The audience screen on `screen` (the presenter keeps the main window).
   void OpenAudience(QScreen* screen);
+  // The audience view as an ordinary window on the main window's monitor,
+  // to rehearse without a projector.
+  void OpenRehearsal();
   void CloseAudience();
   CAudienceWindow* Audience() const;
   // The monitor the audience screen goes to: another than the main window's.
   QScreen* AudienceScreen(const std::string& preferred) const;
+  // Opens it on another monitor, or as a window when there is none; closes it.
   void OnAudienceScreen();
   // The monitor the audience screen went to last time.
   void SetPreferredAudienceScreen(const std::string& name) { m_preferredAudience = name; }
@@ -77,6 +82,9 @@ class ShowPresentation : public IViewPresentation, public IAudienceOwner {
   std::function<bool(const QKeyEvent&)> gameKeys;
   // What a game shows over the picture, asked at each paint.
   std::function<GameSigns()> gameSigns;
+  // What the host sees in the main window while the audience screen runs,
+  // asked at each paint; false (or unset) keeps the scaled picture and notes.
+  std::function<bool(HostConsoleData*)> hostConsole;
   // Both show windows paint again (a game's signs changed).
   void RepaintShow() { UpdateShowWindows(); }
 
@@ -96,6 +104,7 @@ class ShowPresentation : public IViewPresentation, public IAudienceOwner {
   // Where the picture lies on the surface (the whole surface without one).
   QRect PictureRect() const;
   void PaintPresenter(QPainter& painter);
+  void ShowAudience(QScreen* screen, bool fullScreen);
   void PaintGameSigns(QPainter& painter) const;
   void UpdateShowWindows();
   RunMark CurrentRunMark() const;
