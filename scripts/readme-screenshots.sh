@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Makes the README's pictures from the real program under Xvfb:
 # docs/show.png, docs/presenter.png, docs/settings.png, docs/manager.png,
-# docs/scoreboard.png.
+# docs/scoreboard.png, docs/host-console.png.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
@@ -22,3 +22,9 @@ ZORVIK_ARGS="" scripts/screenshot.sh "$build" docs/manager.png wait:4 alt+b v wa
 # scoreboard (T) over the third picture.
 ZORVIK_CFG='[SPIEL]\nteams=3\n' scripts/screenshot.sh "$build" docs/scoreboard.png wait:1 space space space space \
   space space 2 space space space space space 1 space space space space 2 space space space wait:1 t
+# The host console: the audience screen opened on one monitor as a window
+# (Ablauf -> Publikumsbildschirm), moved aside; the main window shows the
+# host what the room does not see.
+ZORVIK_SCREEN=1920x1080x24 ZORVIK_CFG='[SPIEL]\nteams=3\n' scripts/screenshot.sh "$build" docs/host-console.png wait:1 \
+  space space space space space space 2 space space space space space 1 space space space space alt+a p wait:1 \
+  "place:zorvik3 - Publikum:1380:700:520:360" "place:zorvik3 - .*demo.zvl:0:0:1360:1080" wait:2

@@ -5,7 +5,8 @@
 #   Starts BUILD_DIR/bin/zorvik3 under Xvfb, waits for its window, sends the
 #   KEYs (xdotool key names such as space, Escape, Pause, ctrl+o) one after
 #   another, waits a moment and saves the whole screen as OUT.png. A KEY
-#   "type:TEXT" types TEXT, "wait:N" waits N seconds.
+#   "type:TEXT" types TEXT, "wait:N" waits N seconds, "place:TITLE:X:Y:W:H"
+#   moves the window whose title is TITLE to X,Y and sizes it W x H.
 #
 # environment:
 #   ZORVIK_ARGS       the program's arguments, split at blanks; default: the
@@ -46,6 +47,13 @@ if [ "${1:-}" = "--inside-xvfb" ]; then
     case $key in
       type:*) xdotool type --delay 20 "${key#type:}"; continue ;;
       wait:*) sleep "${key#wait:}"; continue ;;
+      place:*)
+        IFS=: read -r _ title x y w h <<<"$key"
+        for other in $(xdotool search --onlyvisible --name "^$title\$" 2>/dev/null); do
+          xdotool windowmove --sync "$other" "$x" "$y" windowsize --sync "$other" "$w" "$h" || true
+        done
+        continue
+        ;;
     esac
     if ! xdotool key --clearmodifiers "$key"; then
       xdotool key --window "$wid" "$key"
