@@ -198,10 +198,10 @@ bool GameCommands::HostConsole(HostConsoleData* data) {
   const PictureSequence& s = m_show.Sequence();
   const bool entry = s.Index() >= 0 && s.Index() < s.Count();
   const CoverComposer& c = m_show.Composer();
+  // Borrowed, not copied: the data lives for one paint, the picture longer.
   if (m_show.Prepared() && c.PictureBits())
     data->answer =
-        QImage(c.PictureBits(), c.PictureWidth(), c.PictureHeight(), c.PictureWidth() * 3, QImage::Format_RGB888)
-            .copy();
+        QImage(c.PictureBits(), c.PictureWidth(), c.PictureHeight(), c.PictureWidth() * 3, QImage::Format_RGB888);
   else if (entry)
     // After an award the show has moved on while the room still sees the
     // last picture whole: the host already sees the coming one.

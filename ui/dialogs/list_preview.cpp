@@ -13,10 +13,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "imaging/rgb_image.h"
-#include "lists/list_paths.h"
 #include "dialogs/picture_list_dlg.h"
 #include "dialogs/preview_box.h"
+#include "imaging/rgb_image.h"
+#include "lists/list_paths.h"
 
 namespace {
 
@@ -99,11 +99,10 @@ void CPictureListDlg::DrawSelectionFrame(DrawSurface* surface, const RegionRecor
 
 void CPictureListDlg::UpdateSelection(const QPoint& position) {
   QPoint p;
-  if (!OverPreview(position, &p)) return;
-  const int s = SelectedIndex();
-  if (s < 0) return;
-  const std::string path = EntryPath(s);
-  RegionRecord& record = m_records[path];
+  std::string path;
+  RegionRecord* found = RecordUnderPointer(position, &p, &path);
+  if (!found) return;
+  RegionRecord& record = *found;
   record.selLeft = std::min(p.x(), m_ptAnchor.x());
   record.selTop = std::min(p.y(), m_ptAnchor.y());
   record.selRight = std::max(p.x(), m_ptAnchor.x());
@@ -126,13 +125,20 @@ bool CPictureListDlg::ReceivedByDialog(const QPoint& position) const {
   return !child || child->testAttribute(Qt::WA_TransparentForMouseEvents) || !child->isEnabled();
 }
 
+RegionRecord* CPictureListDlg::RecordUnderPointer(const QPoint& position, QPoint* inPreview, std::string* path) {
+  if (!OverPreview(position, inPreview)) return nullptr;
+  const int s = SelectedIndex();
+  if (s < 0) return nullptr;
+  *path = EntryPath(s);
+  return &m_records[*path];
+}
+
 void CPictureListDlg::OnLButtonDown(const QPoint& position) {
   QPoint p;
-  if (!OverPreview(position, &p)) return;
-  const int s = SelectedIndex();
-  if (s < 0) return;
-  const std::string path = EntryPath(s);
-  RegionRecord& record = m_records[path];
+  std::string path;
+  RegionRecord* found = RecordUnderPointer(position, &p, &path);
+  if (!found) return;
+  RegionRecord& record = *found;
   record.selLeft = record.selRight = p.x();
   record.selTop = record.selBottom = p.y();
   // The new rectangle lies in the current placement. With no picture shown

@@ -116,6 +116,9 @@ class CPictureListDlg : public QDialog {
   // Whether the dialog itself would receive a mouse event at this point, as
   // opposed to a list box, edit or button there (or nothing, outside).
   bool ReceivedByDialog(const QPoint& position) const;
+  // The selected entry's region record when `position` lies over the
+  // preview (its point there in *inPreview); nullptr otherwise.
+  RegionRecord* RecordUnderPointer(const QPoint& position, QPoint* inPreview, std::string* path);
   bool OverPreview(const QPoint& position, QPoint* inPreview) const;
   void OnLButtonDown(const QPoint& position);
   void FlattenCommentEdit();
