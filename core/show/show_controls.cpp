@@ -47,19 +47,15 @@ void ShowCore::OnNextTile() {
   DrawAndPresent();
 }
 
-void ShowCore::OnChar(int character) {
-  if (character == 27) {
-    if (m_pictures.ListLoaded())
-      OnRevealAll();
-    else
-      UncoverAll();
-  } else if (character == 32) {
-    OnNextTile();
-  }
+void ShowCore::RevealWhole() {
+  if (m_pictures.ListLoaded())
+    OnRevealAll();
+  else
+    UncoverAll();
 }
 
 void ShowCore::OnLButtonDown() {
-  OnChar(27);
+  RevealWhole();
 }
 
 void ShowCore::OnRButtonDown() {

@@ -53,9 +53,14 @@ class ShowCore {
   // Commands, keys, mouse and timer.
   void OnStartList();
   void OnAutoRun();
+  // The menu's "whole picture": shown whole, the next one current (at the
+  // end of the list it says so again).
   void OnRevealAll();
+  // SPACE: one tile, or the next picture when none is left.
   void OnNextTile();
-  void OnChar(int character);
+  // ESC: the picture whole and the next one current while a list is
+  // loaded, otherwise only every tile uncovered.
+  void RevealWhole();
   void OnLButtonDown();
   void OnRButtonDown();
   void OnTimer(uint32_t timer);

@@ -60,8 +60,8 @@ TEST(GameShowCore, AwardCountsTheCoveredTilesOverThePicture) {
     const int atStart = s.show.CoveredTiles();
     EXPECT_EQ(atStart, s.CoveredDrawnCells()) << c.what;
     EXPECT_EQ(atStart < s.AllDrawnCells() - 1, c.cellsBeyond) << c.what;
-    s.show.OnChar(32);
-    s.show.OnChar(32);
+    s.show.OnNextTile();
+    s.show.OnNextTile();
     GameBanner banner;
     ASSERT_EQ(s.game.AwardTo(2, {}, &banner), GameAnswer::Done) << c.what;
     EXPECT_EQ(s.game.Score().History().back().points, atStart - 2) << c.what;

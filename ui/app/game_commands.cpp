@@ -1,7 +1,5 @@
 #include "app/game_commands.h"
 
-#include <QKeyEvent>
-#include <QKeySequence>
 #include <ctime>
 
 #include "dialogs/game_settings_dlg.h"
@@ -50,7 +48,6 @@ GameCommands::GameCommands(CZorvik3View* view, ShowPresentation* presentation, I
   m_show.onListStarted = [this] { ListStarted(); };
   m_show.onNewPicture = [this] { NewPicture(); };
   m_show.onListEnding = [this] { ListEnding(); };
-  m_presentation.gameKeys = [this](const QKeyEvent& event) { return HandleKey(event); };
   m_presentation.gameSigns = [this] { return Signs(); };
   m_presentation.hostConsole = [this](HostConsoleData* data) { return HostConsole(data); };
 }
@@ -59,7 +56,6 @@ GameCommands::~GameCommands() {
   m_show.onListStarted = nullptr;
   m_show.onNewPicture = nullptr;
   m_show.onListEnding = nullptr;
-  m_presentation.gameKeys = nullptr;
   m_presentation.gameSigns = nullptr;
   m_presentation.hostConsole = nullptr;
 }
@@ -75,37 +71,6 @@ void GameCommands::OnGameSettings() {
   }
   if (onSettingsChanged) onSettingsChanged();
   m_presentation.RepaintShow();
-}
-
-bool GameCommands::HandleKey(const QKeyEvent& event) {
-  if (!Playing()) return false;
-  // Keys with Ctrl, Alt or Meta belong to the menus and accelerators.
-  if (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
-  const QString key = QKeySequence(event.key()).toString(QKeySequence::PortableText);
-  if (const int team = TeamOfBuzzer(m_game.Settings(), key.toStdString())) {
-    OnBuzz(team);
-    return true;
-  }
-  if (event.key() >= Qt::Key_1 && event.key() <= Qt::Key_6) {
-    OnAward(event.key() - Qt::Key_0);
-    return true;
-  }
-  switch (event.key()) {
-    case Qt::Key_0:
-      OnNobody();
-      return true;
-    case Qt::Key_Backspace:
-      OnUndo();
-      return true;
-    case Qt::Key_F:
-      OnWrong();
-      return true;
-    case Qt::Key_T:
-      OnScoreboard();
-      return true;
-    default:
-      return false;
-  }
 }
 
 void GameCommands::OnAward(int team) {

@@ -17,7 +17,6 @@
 class CProcessSupport;
 class CZorvik3View;
 class IPlatform;
-class QKeyEvent;
 
 class GameCommands {
  public:
@@ -33,9 +32,8 @@ class GameCommands {
   void OnUndo();
   void OnWrong();
   void OnScoreboard();
-  // A key of either show window; false when no game runs or the key is none
-  // of the game's.
-  bool HandleKey(const QKeyEvent& event);
+  // A team's buzzer.
+  void OnBuzz(int team);
 
   bool Playing() const { return m_game.Playing(); }
   int Teams() const { return m_game.Settings().teams; }
@@ -59,7 +57,6 @@ class GameCommands {
   void ListStarted();
   void NewPicture();
   void ListEnding();
-  void OnBuzz(int team);
   void ShowBanner(const GameBanner& banner);
   std::vector<ScoreRow> StandingRows() const;
   // The picture of `path`, small; decoded once while it is the current or
