@@ -39,6 +39,12 @@ bool QuizGame::Resume(const GameState& state) {
   return true;
 }
 
+bool QuizGame::OfferResume(IAsk& ask) {
+  GameState saved;
+  if (!FindSavedGame(&saved) || !ask.AskYesNo(ResumeQuestion(saved.savedAt))) return false;
+  return Resume(saved);
+}
+
 int QuizGame::PointsNow() const {
   int index = 0;
   std::string file;

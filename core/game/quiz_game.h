@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "base/ask.h"
 #include "game/buzzer_round.h"
 #include "game/game_save.h"
 #include "game/game_score.h"
@@ -48,6 +49,9 @@ class QuizGame {
   bool FindSavedGame(GameState* state) const;
   // Takes the saved game up again: its awards, and the show at its picture.
   bool Resume(const GameState& state);
+  // Asks whether to take up the unfinished game saved for the started list
+  // (ResumeQuestion), and does on yes; true when it did.
+  bool OfferResume(IAsk& ask);
 
   // Keys 1..6: the picture on show goes to `team` with the points the rule
   // gives now, and is shown whole.

@@ -45,17 +45,13 @@ GameCommands::GameCommands(CZorvik3View* view, ShowPresentation* presentation, I
   QObject::connect(&m_bannerTimer, &QTimer::timeout, [this] { ExpireBanner(); });
   m_consoleTimer.setInterval(kConsoleMilliseconds);
   QObject::connect(&m_consoleTimer, &QTimer::timeout, [this] { ConsoleTick(); });
-  m_show.onListStarted = [this] { ListStarted(); };
-  m_show.onNewPicture = [this] { NewPicture(); };
-  m_show.onListEnding = [this] { ListEnding(); };
+  m_show.onReport = [this](const ShowReport& report) { ShowReported(report); };
   m_presentation.gameSigns = [this] { return Signs(); };
   m_presentation.hostConsole = [this](HostConsoleData* data) { return HostConsole(data); };
 }
 
 GameCommands::~GameCommands() {
-  m_show.onListStarted = nullptr;
-  m_show.onNewPicture = nullptr;
-  m_show.onListEnding = nullptr;
+  m_show.onReport = nullptr;
   m_presentation.gameSigns = nullptr;
   m_presentation.hostConsole = nullptr;
 }
@@ -75,20 +71,22 @@ void GameCommands::OnGameSettings() {
 
 void GameCommands::OnAward(int team) {
   GameBanner banner;
-  m_inAward = true;
-  const GameAnswer answer = m_game.AwardTo(team, clock(), &banner);
-  m_inAward = false;
-  if (answer == GameAnswer::Done) ShowBanner(banner);
-  // The award writes the game as unfinished: the end comes after it.
-  if (m_endPending) {
-    m_endPending = false;
-    m_game.ListEnded(clock());
+  GameAnswer answer;
+  {
+    // The award is written first; what the show did meanwhile (the next
+    // picture, the end of the list and its message) is reported after.
+    ShowCore::Operation award(&m_show);
+    answer = m_game.AwardTo(team, clock(), &banner);
   }
+  if (answer == GameAnswer::Done) ShowBanner(banner);
   m_presentation.RepaintShow();
 }
 
 void GameCommands::OnNobody() {
-  m_game.Nobody();
+  {
+    ShowCore::Operation nobody(&m_show);
+    m_game.Nobody();
+  }
   m_presentation.RepaintShow();
 }
 
@@ -118,8 +116,6 @@ void GameCommands::OnScoreboard() {
 
 void GameCommands::ShowBanner(const GameBanner& banner) {
   m_banner = banner;
-  m_bannerSerial = m_show.PictureSerial();
-  m_bannerPrepared = m_show.Prepared();
   m_bannerTimer.start();
 }
 
@@ -134,7 +130,7 @@ GameSigns GameCommands::Signs() const {
   if (!Playing()) return signs;
   // An award's banner goes when the next picture is drawn; a buzz's stays
   // until the host judges.
-  if (!m_banner.text.empty() && m_bannerSerial == m_show.PictureSerial() && m_bannerPrepared == m_show.Prepared()) {
+  if (!m_banner.text.empty()) {
     signs.banner = QString::fromStdString(m_banner.text);
     signs.bannerColour = ColourOf(m_banner.colour);
   } else if (const int holder = m_game.BuzzHolder()) {
@@ -211,29 +207,43 @@ void GameCommands::ConsoleTick() {
   m_view.update();
 }
 
+void GameCommands::ShowReported(const ShowReport& report) {
+  switch (report.kind) {
+    case ShowReportKind::ListStarted:
+      ListStarted();
+      break;
+    case ShowReportKind::NewPicture:
+      NewPicture();
+      break;
+    case ShowReportKind::PictureShown:
+      if (!m_banner.text.empty()) ExpireBanner();
+      break;
+    case ShowReportKind::ListEnded:
+      ListEnding();
+      break;
+    default:
+      break;
+  }
+}
+
 void GameCommands::ListStarted() {
   m_game.StartList(m_show.Sequence().ListPath());
   m_scoreboard = m_final = false;
   ExpireBanner();
-  GameState saved;
-  if (!m_game.FindSavedGame(&saved)) return;
-  if (m_platform->MessageBox(m_view.window(), ResumeQuestion(saved.savedAt), MsgIcon::Question, MsgButtons::YesNo) ==
-      MsgResult::Yes)
-    m_game.Resume(saved);
+  m_game.OfferResume(m_view);
 }
 
 void GameCommands::NewPicture() {
   m_pictureSince = clock().epochSeconds;
   m_game.PictureEnded();
+  if (!m_banner.text.empty()) ExpireBanner();
 }
 
 void GameCommands::ListEnding() {
   if (!Playing()) return;
-  if (m_inAward)
-    m_endPending = true;
-  else
-    m_game.ListEnded(clock());
-  // The final standings stand behind the end message.
+  // The last award is on disk already: the game is recorded as finished
+  // before the end message shows, the final standings behind it.
+  m_game.ListEnded(clock());
   m_scoreboard = m_final = true;
   m_presentation.RepaintShow();
 }

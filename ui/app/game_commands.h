@@ -12,6 +12,7 @@
 
 #include "game/quiz_game.h"
 #include "game/show_core_game.h"
+#include "show/show_core.h"
 #include "view/show_presentation.h"
 
 class CProcessSupport;
@@ -54,6 +55,8 @@ class GameCommands {
   std::function<void()> onSettingsChanged;
 
  private:
+  // What the show reports after its operations.
+  void ShowReported(const ShowReport& report);
   void ListStarted();
   void NewPicture();
   void ListEnding();
@@ -71,15 +74,10 @@ class GameCommands {
   CProcessSupport* m_store;
   ShowCoreGame m_adapter;
   QuizGame m_game;
+  // An award's banner goes when the next picture shows.
   GameBanner m_banner;
-  // The banner stays with the picture it came with.
-  uint64_t m_bannerSerial = 0;
-  bool m_bannerPrepared = false;
   bool m_scoreboard = false;
   bool m_final = false;
-  // The end of the list reached inside an award is recorded after it.
-  bool m_inAward = false;
-  bool m_endPending = false;
   QTimer m_bannerTimer;
   QTimer m_consoleTimer;
   // When the picture on show came, by `clock`.
