@@ -119,13 +119,38 @@ std::string KeyProblemsMessage(const KeyBindings& bindings) {
   return text + "\nF\xC3\xBCr diese Befehle gelten die voreingestellten Tasten.";
 }
 
+namespace {
+
+// A command's three columns: name, keys, menu text ("-" for none).
+std::vector<std::string> Columns(const Command& c, const KeyBindings& bindings) {
+  std::string keys;
+  for (const std::string& key : bindings.KeysOf(c.name)) keys += (keys.empty() ? "" : ",") + key;
+  const std::string text = PlainMenuText(c.text);
+  return {c.name, keys.empty() ? "-" : keys, text.empty() ? "-" : text};
+}
+
+std::string Padded(const std::string& s, size_t width) {
+  return s.size() >= width ? s + " " : s + std::string(width - s.size(), ' ');
+}
+
+}  // namespace
+
 std::string CommandListing(const KeyBindings& bindings) {
   std::string out;
   for (const Command& c : AllCommands()) {
-    std::string keys;
-    for (const std::string& key : bindings.KeysOf(c.name)) keys += (keys.empty() ? "" : ",") + key;
-    const std::string text = PlainMenuText(c.text);
-    out += c.name + "\t" + (keys.empty() ? "-" : keys) + "\t" + (text.empty() ? "-" : text) + "\n";
+    const std::vector<std::string> col = Columns(c, bindings);
+    out += col[0] + "\t" + col[1] + "\t" + col[2] + "\n";
+  }
+  return out;
+}
+
+std::string HelpCommandList(const KeyBindings& bindings) {
+  std::string out;
+  for (const Command& c : AllCommands()) {
+    const std::vector<std::string> col = Columns(c, bindings);
+    out += "    " + Padded(col[0], 15) + Padded(col[1], 33) + (col[2] == "-" ? "" : col[2]);
+    while (!out.empty() && out.back() == ' ') out.pop_back();
+    out += "\n";
   }
   return out;
 }

@@ -46,6 +46,9 @@ std::string KeyProblemsMessage(const KeyBindings& bindings);
 // One line per command: name, tab, its keys ("," between two, "-" for none),
 // tab, its menu text without "&" ("-" for none).
 std::string CommandListing(const KeyBindings& bindings);
+// The help text's list: one indented line per command, its name, its keys
+// ("," between two, "-" for none) and its menu text without "&".
+std::string HelpCommandList(const KeyBindings& bindings);
 // The menu text of `command` with the label of its first key in force
 // after a tab, as the menus show it.
 std::string MenuTextWithKey(const Command& command, const KeyBindings& bindings);
