@@ -75,6 +75,8 @@ const std::vector<CommandRow> kCommandTable = {
      CommandEnabled::Always},
     // The show's keys without a menu item. A clicker's back buttons are
     // taken and do nothing: a "back" press must never skip a picture.
+    // Holds the automatic run, and lets it go on.
+    {RowKind::Command, "pause", 0, nullptr, nullptr, nullptr, "Pause", KeyScope::Show, CommandEnabled::Always},
     {RowKind::Command, "zurueck", 0, nullptr, nullptr, nullptr, "PgUp,Left", KeyScope::Show, CommandEnabled::Always},
     {RowKind::Command, "vorfuehrung", 0, nullptr, nullptr, nullptr, "F5", KeyScope::Show, CommandEnabled::Always},
     {RowKind::Command, "schwarz", 0, nullptr, nullptr, nullptr, "B,.", KeyScope::Show, CommandEnabled::Always},

@@ -123,6 +123,7 @@ class CommandsTest : public QObject {
     rig.Key(Qt::Key_K);
     QVERIFY(!rig.Presentation()->CaptionShown());
     // The menu shows the key in force.
+    QCOMPARE(rig.app->KeyInput().CommandOf("Space"), 0);
     QCOMPARE(MenuAction(rig.Frame(), ID_REVEAL_NEXT)->text(),
              QString::fromUtf8("&Nächstes Teilbild aufdecken\tX"));
   }
@@ -133,6 +134,28 @@ class CommandsTest : public QObject {
     QCOMPARE(AcceleratorOf(rig.Frame(), "F12"), int(ID_VIEW_FULLSCREEN));
     QCOMPARE(AcceleratorOf(rig.Frame(), "F11"), 0);
     QCOMPARE(MenuAction(rig.Frame(), ID_VIEW_FULLSCREEN)->text(), QStringLiteral("&Vollbild\tF12"));
+  }
+
+  // The automatic run's stop question and PAUSE follow their commands' keys.
+  void reboundRevealAndPauseKeysStopAndHoldTheRun() {
+    KeysRig rig("[TASTEN]\nganz=X\npause=P\n");
+    rig.Start();
+    rig.platform.files.push_back({rig.MakeList("zwei.zvl", 2)});
+    MenuAction(rig.Frame(), ID_AUTO_START)->trigger();
+    QVERIFY(rig.Show().AutoRunning());
+    rig.Key(Qt::Key_Pause);
+    QVERIFY(!rig.app->Keys().PauseActive());
+    rig.Key(Qt::Key_P);
+    QVERIFY(rig.app->Keys().PauseActive());
+    rig.Key(Qt::Key_P);
+    QVERIFY(!rig.app->Keys().PauseActive());
+    rig.Key(Qt::Key_Escape);
+    QVERIFY(!rig.app->Keys().EscapePressed());
+    rig.Key(Qt::Key_X);
+    rig.platform.answers.push_back(MsgResult::Yes);
+    rig.Tick();
+    QCOMPARE(rig.platform.BoxTexts(), std::vector<std::string>{kMsgAskStopAutoRun});
+    QVERIFY(!rig.Show().AutoRunning());
   }
 
   void misunderstoodKeysAreReportedOnceAndIgnored_data() {

@@ -35,6 +35,7 @@ const NamedId kIds[] = {
     {"punkte", ID_GAME_SCORES},
     {"hilfe", ID_HELP_TEXT},
     {"info", ID_APP_ABOUT},
+    {"pause", ID_PAUSE},
     {"zurueck", ID_SHOW_BACK},
     {"vorfuehrung", ID_SLIDE_SHOW},
     {"schwarz", ID_BLANK},

@@ -1,6 +1,8 @@
 #include "app/key_commands.h"
 
 #include <QKeyEvent>
+#include <algorithm>
+#include <vector>
 #include <QKeySequence>
 
 #include "app/command_table.h"
@@ -40,5 +42,15 @@ int KeyCommands::CommandOf(const std::string& key) const {
 
 bool KeyCommands::Run(const QKeyEvent& event) {
   const int id = CommandOf(KeyText(event));
+  // A held PAUSE flips its toggle once.
+  if (id == ID_PAUSE && event.isAutoRepeat()) return true;
   return id != 0 && m_router.Run(id, true);
+}
+
+bool KeyCommands::Means(const QKeyEvent& event, const std::string& name) const {
+  const std::vector<std::string>& keys = m_keys.KeysOf(name);
+  const std::string key = KeyText(event);
+  for (const std::string& k : {key, WithoutShift(key)})
+    if (!k.empty() && std::find(keys.begin(), keys.end(), k) != keys.end()) return true;
+  return false;
 }

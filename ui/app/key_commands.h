@@ -24,6 +24,8 @@ class KeyCommands {
   // Runs the key's command; false when it has none or it is disabled, so
   // that the key goes on as if unknown.
   bool Run(const QKeyEvent& event);
+  // Whether `event` is one of the keys in force of the command `name`.
+  bool Means(const QKeyEvent& event, const std::string& name) const;
 
  private:
   const KeyBindings& m_keys;

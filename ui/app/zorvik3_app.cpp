@@ -30,6 +30,7 @@ CZorvik3App::CZorvik3App(IPlatform* platform, CProcessSupport* store, std::uniqu
 }
 
 CZorvik3App::~CZorvik3App() {
+  m_keys.isEscape = nullptr;
   if (qApp) qApp->removeEventFilter(&m_keys);
 }
 
@@ -78,6 +79,8 @@ void CZorvik3App::BuildView() {
   m_view->onFilesDropped = [this](const std::vector<std::string>& paths) { m_drop->Open(paths); };
   m_keyCommands = std::make_unique<KeyCommands>(&m_bindings, &m_router, m_game.get());
   m_presentation->commandKeys = [this](const QKeyEvent& event) { return m_keyCommands->Run(event); };
+  // The automatic run polls for the keys that show the whole picture.
+  m_keys.isEscape = [this](const QKeyEvent& event) { return m_keyCommands->Means(event, "ganz"); };
 }
 
 void CZorvik3App::ShowMainWindow() {
@@ -134,6 +137,7 @@ void CZorvik3App::RegisterCommands() {
   m_router.SetViewHandler(ID_REVEAL_NEXT, [this, show] { show->OnNextTile(m_router.Typed()); });
   // A clicker's back button is taken and does nothing.
   m_router.SetViewHandler(ID_SHOW_BACK, [] {});
+  m_router.SetViewHandler(ID_PAUSE, [this] { m_keys.TogglePause(); });
   DialogCommands* dialogs = m_dialogs.get();
   m_router.SetViewHandler(ID_SEQUENCE_SETTINGS, [dialogs] { dialogs->OnSequenceSettings(); });
   m_router.SetViewHandler(ID_LIST_MANAGE, [dialogs] { dialogs->OnManageLists(); });
