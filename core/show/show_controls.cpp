@@ -1,4 +1,4 @@
-// The keys, mouse buttons, menu commands and timer ticks that drive the show.
+// The commands, mouse buttons and timer ticks that drive the show.
 #include "settings/process_support.h"
 #include "show/show_core.h"
 

@@ -1,5 +1,5 @@
-// The show presented: what clicker keys and mouse buttons mean, the black
-// screen, the comment as a caption, the fullscreen look with its run sign
+// The show presented: what mouse buttons mean (keys are commands, see
+// commandKeys), the black screen, the comment as a caption, the fullscreen look with its run sign
 // and idle pointer, and the audience screen on a second monitor with the
 // presenter's notes (or a game's host console) in the main window. The view
 // and the audience window hand it their keys, buttons and paints.
