@@ -1,22 +1,15 @@
 #include "game/results_file.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 
 #include "base/atomic_file.h"
+#include "base/csv_field.h"
 #include "base/make_folder.h"
+#include "game/game_save.h"
 
 namespace {
-
-std::string Field(const std::string& text) {
-  if (text.find_first_of(";\"\r\n") == std::string::npos) return text;
-  std::string quoted = "\"";
-  for (char c : text) {
-    if (c == '"') quoted += '"';
-    quoted += c;
-  }
-  return quoted + "\"";
-}
 
 std::string ClockTime(int secondsOfDay) {
   const int s = std::clamp(secondsOfDay, 0, kSecondsPerDay - 1);
@@ -49,22 +42,28 @@ std::string ResultsBytes(const std::vector<Award>& history, const GameSettings& 
   for (const Award& a : history) {
     const std::string team =
         a.team >= 1 && a.team <= kMaxTeams ? settings.team[a.team - 1].name : std::to_string(a.team);
-    bytes += std::to_string(a.picture + 1) + ";" + Field(a.file) + ";" + Field(team) + ";" + std::to_string(a.points) +
-             ";" + ClockTime(a.secondsOfDay) + "\r\n";
+    // Counted in 64 bits: no picture index turns negative here.
+    bytes += std::to_string(static_cast<int64_t>(a.picture) + 1) + ";" + CsvTextField(a.file) + ";" +
+             CsvTextField(team) + ";" + std::to_string(a.points) + ";" + ClockTime(a.secondsOfDay) + "\r\n";
   }
   return bytes;
+}
+
+std::string FallbackResultsPath(const std::string& fallbackFolder, const std::string& listPath) {
+  if (fallbackFolder.empty() || listPath.empty()) return std::string();
+  return fallbackFolder + "/" + ListKey(listPath) + "-" + NameOf(ResultsPathFor(listPath));
 }
 
 bool WriteResults(const std::string& listPath, const std::string& bytes, const std::string& fallbackFolder,
                   std::string* writtenPath) {
   const std::string beside = ResultsPathFor(listPath);
   std::string written;
-  if (ReplaceFileAtomically(beside, bytes)) {
+  if (ReplaceOwnFile(beside, bytes)) {
     written = beside;
   } else {
     if (beside.empty() || fallbackFolder.empty() || !MakeFolderTree(fallbackFolder, 0700)) return false;
-    const std::string fallback = fallbackFolder + "/" + NameOf(beside);
-    if (!ReplaceFileAtomically(fallback, bytes)) return false;
+    const std::string fallback = FallbackResultsPath(fallbackFolder, listPath);
+    if (!ReplaceOwnFile(fallback, bytes)) return false;
     written = fallback;
   }
   if (writtenPath != nullptr) *writtenPath = written;
