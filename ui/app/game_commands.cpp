@@ -4,6 +4,7 @@
 #include <QKeySequence>
 #include <ctime>
 
+#include "app/bound_keys.h"
 #include "dialogs/game_settings_dlg.h"
 #include "imaging/rgb_image.h"
 #include "platform/platform.h"
@@ -41,6 +42,8 @@ GameCommands::GameCommands(CZorvik3View* view, ShowPresentation* presentation, I
       m_game(&m_adapter, dataFolder) {
   GameSettings settings;
   if (m_store) ReadGameSettings(*m_store, &settings);
+  // Told when the first list starts, when the buzzers come into play.
+  m_startupNotices = DropBoundBuzzers(&settings);
   m_game.SetSettings(settings);
   m_bannerTimer.setSingleShot(true);
   m_bannerTimer.setInterval(kBannerMilliseconds);
@@ -75,6 +78,7 @@ void GameCommands::OnGameSettings() {
   }
   if (onSettingsChanged) onSettingsChanged();
   m_presentation.RepaintShow();
+  ShowNotices();
 }
 
 bool GameCommands::HandleKey(const QKeyEvent& event) {
@@ -120,6 +124,7 @@ void GameCommands::OnAward(int team) {
     m_game.ListEnded(clock());
   }
   m_presentation.RepaintShow();
+  ShowNotices();
 }
 
 void GameCommands::OnNobody() {
@@ -131,6 +136,7 @@ void GameCommands::OnUndo() {
   GameBanner banner;
   if (m_game.UndoLast(clock(), &banner) == GameAnswer::Done) ShowBanner(banner);
   m_presentation.RepaintShow();
+  ShowNotices();
 }
 
 void GameCommands::OnWrong() {
@@ -251,10 +257,21 @@ void GameCommands::ListStarted() {
   m_scoreboard = m_final = false;
   ExpireBanner();
   GameState saved;
-  if (!m_game.FindSavedGame(&saved)) return;
+  const bool found = m_game.FindSavedGame(&saved, m_show.Sequence().Count());
+  ShowNotices();
+  if (!found) return;
   if (m_platform->MessageBox(m_view.window(), ResumeQuestion(saved.savedAt), MsgIcon::Question, MsgButtons::YesNo) ==
       MsgResult::Yes)
     m_game.Resume(saved);
+  ShowNotices();
+}
+
+void GameCommands::ShowNotices() {
+  std::vector<std::string> notices;
+  notices.swap(m_startupNotices);
+  for (std::string& notice : m_game.TakeNotices()) notices.push_back(std::move(notice));
+  for (const std::string& notice : notices)
+    m_platform->MessageBox(m_view.window(), notice, MsgIcon::Warning, MsgButtons::Ok);
 }
 
 void GameCommands::NewPicture() {
@@ -271,4 +288,5 @@ void GameCommands::ListEnding() {
   // The final standings stand behind the end message.
   m_scoreboard = m_final = true;
   m_presentation.RepaintShow();
+  if (!m_inAward) ShowNotices();
 }

@@ -60,6 +60,8 @@ class GameCommands {
   void NewPicture();
   void ListEnding();
   void OnBuzz(int team);
+  // What the host must hear about the game's files and settings.
+  void ShowNotices();
   void ShowBanner(const GameBanner& banner);
   std::vector<ScoreRow> StandingRows() const;
   // The picture of `path`, small; decoded once while it is the current or
@@ -83,6 +85,8 @@ class GameCommands {
   // The end of the list reached inside an award is recorded after it.
   bool m_inAward = false;
   bool m_endPending = false;
+  // Buzzers of Zorvik.cfg taken away, told when the first list starts.
+  std::vector<std::string> m_startupNotices;
   QTimer m_bannerTimer;
   QTimer m_consoleTimer;
   // When the picture on show came, by `clock`.
