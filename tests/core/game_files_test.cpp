@@ -19,6 +19,7 @@
 #include "game/results_archive.h"
 #include "game/results_file.h"
 #include "tests/support/files.h"
+#include "tests/support/save_bytes.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/test_seams_guard.h"
 
@@ -270,9 +271,11 @@ TEST(GameFiles, AResumedGameKeepsItsOwnResults) {
 }
 
 std::string SaveText(const std::string& list, const std::string& picture, const std::string& award) {
-  return "zorvik3-spielstand 1\nliste=" + list + "\nbild=" + picture +
-         "\nraster=2x2\naufgedeckt=000000000\ngespeichert=1797432000\nbeendet=0\nvergaben=1\nvergabe=" + award +
-         " 1 10 72000 p0.jpg\nende\n";
+  SaveSeed seed;
+  seed.list = list;
+  seed.picture = picture;
+  seed.awards = {award + " 1 10 72000 p0.jpg"};
+  return SaveText(seed);
 }
 
 TEST(GameFiles, ASaveThatCannotBeResumedIsKeptAndTheReasonTold) {
