@@ -7,9 +7,14 @@
 #include "base/atomic_file.h"
 #include "base/csv_field.h"
 #include "base/make_folder.h"
+#include "base/utf8_cut.h"
 #include "game/game_save.h"
 
 namespace {
+
+constexpr char kResultsSuffix[] = "-Ergebnisse.csv";
+// 255 bytes a name: the key, "-", the suffix and an archive's date stay within.
+constexpr size_t kMostFallbackStemBytes = 200;
 
 std::string ClockTime(int secondsOfDay) {
   const int s = std::clamp(secondsOfDay, 0, kSecondsPerDay - 1);
@@ -32,7 +37,7 @@ std::string ResultsPathFor(const std::string& listPath) {
   const size_t dot = listPath.rfind('.');
   // A dot that starts the name makes a hidden name, not an extension.
   const size_t stemEnd = (dot != std::string::npos && dot > nameStart) ? dot : listPath.size();
-  return listPath.substr(0, stemEnd) + "-Ergebnisse.csv";
+  return listPath.substr(0, stemEnd) + kResultsSuffix;
 }
 
 std::string ResultsBytes(const std::vector<Award>& history, const GameSettings& settings) {
@@ -51,7 +56,12 @@ std::string ResultsBytes(const std::vector<Award>& history, const GameSettings& 
 
 std::string FallbackResultsPath(const std::string& fallbackFolder, const std::string& listPath) {
   if (fallbackFolder.empty() || listPath.empty()) return std::string();
-  return fallbackFolder + "/" + ListKey(listPath) + "-" + NameOf(ResultsPathFor(listPath));
+  const std::string name = NameOf(ResultsPathFor(listPath));
+  const size_t suffix = sizeof kResultsSuffix - 1;
+  // A list name too long for the results beside it still fits here, and
+  // with the archive's date: the key keeps such names apart.
+  const std::string stem = CutUtf8(name.substr(0, name.size() - suffix), kMostFallbackStemBytes);
+  return fallbackFolder + "/" + ListKey(listPath) + "-" + stem + kResultsSuffix;
 }
 
 bool WriteResults(const std::string& listPath, const std::string& bytes, const std::string& fallbackFolder,

@@ -207,6 +207,25 @@ TEST(GameFiles, AFailedWriteIsToldOnceAndTheGameGoesOn) {
   EXPECT_EQ(w.game.TakeNotices().size(), 2u);
 }
 
+TEST(GameFiles, AListNameTooLongForItsResultsHasThemInTheDataFolder) {
+  TestDir dir;
+  std::string list;
+  for (int i = 0; i < 60; ++i) list += "\xC3\xBC";  // 120 bytes of "ü"
+  list = std::string(125, 'x') + list + ".zvl";  // 249 bytes: the results' name would take 260
+  ASSERT_TRUE(WriteBytes(dir.File(list), ""));
+  Window w(dir, list);
+  ASSERT_EQ(w.Award(1), GameAnswer::Done);
+  EXPECT_TRUE(w.game.Recorded());
+  const std::string written = w.game.ResultsPath();
+  EXPECT_EQ(written, FallbackResultsPath(dir.File("daten"), dir.File(list)));
+  EXPECT_EQ(ReadBytes(written), std::string(kHeader) + "1;p0.jpg;Team Rot;10;20:00:00\r\n");
+  const std::string file = written.substr(written.rfind('/') + 1);
+  EXPECT_LE(file.size(), 255u - 16u);
+  // Cut at a character: the name ends in a whole "ü" before the suffix.
+  EXPECT_EQ(file.substr(file.size() - 17), "\xC3\xBC-Ergebnisse.csv");
+  EXPECT_EQ(w.game.TakeNotices().size(), 1u);
+}
+
 TEST(GameFiles, ListsOfOneNameInTwoFoldersKeepTheirFallbackResultsApart) {
   TestDir dir;
   const std::string a = FallbackResultsPath(dir.File("daten"), "/stick/a/quiz.zvl");
