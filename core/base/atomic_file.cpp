@@ -170,7 +170,8 @@ bool Replace(const std::string& path, const std::string& bytes, bool ownOnly) {
   std::string target = path;
   mode_t mode = 0;
   bool exists = false;
-  if (path.empty() || (!ownOnly && !ResolveLinks(path, &target)) || !ModeForReplacement(target, ownOnly, &mode, &exists))
+  if (path.empty() || (!ownOnly && !ResolveLinks(path, &target)) ||
+      !ModeForReplacement(target, ownOnly, &mode, &exists))
     return false;
   RemoveAbandonedTemporaries(target);
   std::string temp = DirectoryOf(target) + "/" + TemporaryStem(target) + kTempSuffix;

@@ -22,8 +22,7 @@ bool RenameNoReplace(const std::string& from, const std::string& to) {
 
 }  // namespace
 
-bool RenameUnique(const std::string& from, const std::string& stem, const std::string& suffix,
-                  std::string* renamed) {
+bool RenameUnique(const std::string& from, const std::string& stem, const std::string& suffix, std::string* renamed) {
   struct stat st;
   if (lstat(from.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
   for (int n = 1; n <= kMostTries; ++n) {

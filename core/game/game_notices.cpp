@@ -24,8 +24,8 @@ std::string SaveNotResumedNotice(SaveCheck why, int pictureNumber, const std::st
     reason = "Er stammt von einer neueren Programmversion.";
   else
     reason = "Er ist beschädigt.";
-  const std::string kept = keptPath.empty() ? std::string("Er konnte nicht beiseitegelegt werden.")
-                                            : "Er bleibt erhalten als:\n" + keptPath;
+  const std::string kept =
+      keptPath.empty() ? std::string("Er konnte nicht beiseitegelegt werden.") : "Er bleibt erhalten als:\n" + keptPath;
   return "Der Spielstand kann nicht fortgesetzt werden. " + reason + "\n" + kept;
 }
 

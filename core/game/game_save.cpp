@@ -228,8 +228,8 @@ bool KeepSaveAside(const std::string& dataFolder, const std::string& absoluteLis
   char stamp[48];
   std::snprintf(stamp, sizeof stamp, "-%04d-%02d-%02d-%02d%02d%02d", local.tm_year + 1900, local.tm_mon + 1,
                 local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec);
-  return RenameUnique(path, dataFolder + "/" + ListKey(absoluteListPath) + "-aufbewahrt" + stamp, ".spiel",
-                      keptPath);
+  const std::string stem = dataFolder + "/" + ListKey(absoluteListPath) + "-aufbewahrt" + stamp;
+  return RenameUnique(path, stem, ".spiel", keptPath);
 }
 
 std::string ResumeQuestion(const std::tm& when) {

@@ -58,8 +58,8 @@ std::string GameStartStamp(long long modified, int firstAwardSecondsOfDay) {
     local.tm_min = firstAwardSecondsOfDay / 60 % 60;
   }
   char stamp[48];
-  std::snprintf(stamp, sizeof stamp, "-%04d-%02d-%02d-%02d%02d", local.tm_year + 1900, local.tm_mon + 1,
-                local.tm_mday, local.tm_hour, local.tm_min);
+  std::snprintf(stamp, sizeof stamp, "-%04d-%02d-%02d-%02d%02d", local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
+                local.tm_hour, local.tm_min);
   return stamp;
 }
 

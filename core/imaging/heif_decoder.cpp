@@ -130,8 +130,8 @@ void LimitSides(heif_context* context, const heif_image_handle* handle) {
 // larger than the picture in 4:4:4, 16 bits a sample beyond 8 bits, alpha
 // included.
 uint64_t LibheifPlaneBytes(const heif_image_handle* handle, size_t rgbBytes) {
-  const bool wide = heif_image_handle_get_luma_bits_per_pixel(handle) > 8 ||
-                    heif_image_handle_get_chroma_bits_per_pixel(handle) > 8;
+  const bool wide =
+      heif_image_handle_get_luma_bits_per_pixel(handle) > 8 || heif_image_handle_get_chroma_bits_per_pixel(handle) > 8;
   const uint64_t pixels = rgbBytes / 3;
   const uint64_t samples = heif_image_handle_has_alpha_channel(handle) ? 4 : 3;
   return pixels * samples * (wide ? 2 : 1);

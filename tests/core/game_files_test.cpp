@@ -74,7 +74,8 @@ const GameClock kAt20h{1797451200, 20 * 3600};
 
 // One window on the list `list` of the test's folder.
 struct Window {
-  Window(const TestDir& dir, const std::string& list, int pictures = 5) : show(pictures), game(&show, dir.File("daten")) {
+  Window(const TestDir& dir, const std::string& list, int pictures = 5)
+      : show(pictures), game(&show, dir.File("daten")) {
     game.SetSettings(TwoTeams());
     game.StartList(dir.File(list));
   }
@@ -125,10 +126,10 @@ TEST(GameFiles, TextsAreCutAtACharacter) {
   } cases[] = {
       {"abc", 5, "abc"},
       {"abc", 2, "ab"},
-      {"aü", 2, "a"},                   // ü is two bytes
+      {"aü", 2, "a"},  // ü is two bytes
       {"aü", 3, "aü"},
-      {"a\xE2\x82\xAC", 3, "a"},        // € is three
-      {"a\xF0\x9F\x98\x80", 4, "a"},    // an emoji is four
+      {"a\xE2\x82\xAC", 3, "a"},      // € is three
+      {"a\xF0\x9F\x98\x80", 4, "a"},  // an emoji is four
       {"a\xF0\x9F\x98\x80z", 5, "a\xF0\x9F\x98\x80"},
       {"\x80\x80\x80\x80\x80", 3, "\x80\x80\x80"},  // no lead byte: not UTF-8, cut where asked
       {"ü", 0, ""},
@@ -190,7 +191,8 @@ TEST(GameFiles, AFailedWriteIsToldOnceAndTheGameGoesOn) {
   EXPECT_FALSE(w.game.Recorded());
   EXPECT_TRUE(AnyNoticeHas(notices, "Der Spielstand konnte nicht gespeichert werden:\n" +
                                         SavePathFor(dir.File("daten"), dir.File("abend.zvl"))));
-  EXPECT_TRUE(AnyNoticeHas(notices, "Die Ergebnisse konnten nicht gespeichert werden:\n" + dir.File("abend-Ergebnisse.csv")));
+  EXPECT_TRUE(
+      AnyNoticeHas(notices, "Die Ergebnisse konnten nicht gespeichert werden:\n" + dir.File("abend-Ergebnisse.csv")));
   EXPECT_EQ(w.game.Score().Total(1), 10);
   // Still failing: not told again at every award; told again once it failed after working.
   ASSERT_EQ(w.Award(2), GameAnswer::Done);
@@ -200,8 +202,9 @@ TEST(GameFiles, AFailedWriteIsToldOnceAndTheGameGoesOn) {
   EXPECT_TRUE(w.game.Recorded());
   EXPECT_TRUE(w.game.TakeNotices().empty());
   EXPECT_EQ(ReadBytes(dir.File("abend-Ergebnisse.csv")),
-            std::string(kHeader) + "1;p0.jpg;Team Rot;10;20:00:00\r\n2;p1.jpg;Team Blau;10;20:00:00\r\n"
-                                   "3;p2.jpg;Team Rot;10;20:00:00\r\n");
+            std::string(kHeader) +
+                "1;p0.jpg;Team Rot;10;20:00:00\r\n2;p1.jpg;Team Blau;10;20:00:00\r\n"
+                "3;p2.jpg;Team Rot;10;20:00:00\r\n");
   faults.SetWriteFaults(FailingAtLastStep());
   ASSERT_EQ(w.Award(2), GameAnswer::Done);
   EXPECT_EQ(w.game.TakeNotices().size(), 2u);
@@ -211,7 +214,7 @@ TEST(GameFiles, AListNameTooLongForItsResultsHasThemInTheDataFolder) {
   TestDir dir;
   std::string list;
   for (int i = 0; i < 60; ++i) list += "\xC3\xBC";  // 120 bytes of "ü"
-  list = std::string(125, 'x') + list + ".zvl";  // 249 bytes: the results' name would take 260
+  list = std::string(125, 'x') + list + ".zvl";     // 249 bytes: the results' name would take 260
   ASSERT_TRUE(WriteBytes(dir.File(list), ""));
   Window w(dir, list);
   ASSERT_EQ(w.Award(1), GameAnswer::Done);

@@ -78,9 +78,9 @@ inline std::string FirstItemData(const std::string& file, size_t iloc) {
 
 struct HeifGridSetup {
   heif_compression_format format = heif_compression_AV1;
-  int columns = 2, rows = 2;      // 1..256 each, fewer than 65535 cells
-  int width = 0, height = 0;      // the grid's output, within columns x rows tiles
-  size_t padding = 0;             // bytes of a 'free' box, for a file of some size
+  int columns = 2, rows = 2;  // 1..256 each, fewer than 65535 cells
+  int width = 0, height = 0;  // the grid's output, within columns x rows tiles
+  size_t padding = 0;         // bytes of a 'free' box, for a file of some size
 };
 
 // `tile` a one-picture file of `format` from HeifBytes, without alpha; ""
@@ -155,9 +155,8 @@ inline std::string HeifGridBytes(const HeifGridSetup& s, const std::string& tile
     }
     Put(&ispeGrid, s.width, 4);
     Put(&ispeGrid, s.height, 4);
-    const std::string properties =
-        tile.substr(config, End(tile, config) - config) + tile.substr(ispe, End(tile, ispe) - ispe) +
-        FullBox("ispe", 0, 0, ispeGrid);
+    const std::string properties = tile.substr(config, End(tile, config) - config) +
+                                   tile.substr(ispe, End(tile, ispe) - ispe) + FullBox("ispe", 0, 0, ispeGrid);
     return FullBox("meta", 0, 0,
                    FullBox("hdlr", 0, 0, hdlr) + FullBox("pitm", 0, 0, pitm) + FullBox("iloc", 0, 0, locations) +
                        FullBox("iinf", 0, 0, infos) + FullBox("iref", 0, 0, Box("dimg", dimg)) +

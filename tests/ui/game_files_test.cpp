@@ -45,10 +45,10 @@ class GameFilesTest : public QObject {
       const char* key;
       bool bound;
     } cases[] = {
-        {"K", true},      {"B", true},     {".", true},   {"Return", true}, {"Enter", true},  {"PgDown", true},
-        {"Right", true},  {"Left", true},  {"PgUp", true}, {"F5", true},    {"F11", true},    {"Esc", true},
-        {"Space", true},  {"1", true},     {"0", true},   {"F", true},      {"T", true},      {"Backspace", true},
-        {"A", false},     {"L", false},    {"F2", false}, {"Q", false},     {"Ctrl+K", false}, {"", false},
+        {"K", true},     {"B", true},    {".", true},    {"Return", true}, {"Enter", true},   {"PgDown", true},
+        {"Right", true}, {"Left", true}, {"PgUp", true}, {"F5", true},     {"F11", true},     {"Esc", true},
+        {"Space", true}, {"1", true},    {"0", true},    {"F", true},      {"T", true},       {"Backspace", true},
+        {"A", false},    {"L", false},   {"F2", false},  {"Q", false},     {"Ctrl+K", false}, {"", false},
     };
     for (const auto& c : cases) QVERIFY2(KeyBoundToCommand(c.key) == c.bound, c.key);
   }

@@ -9,7 +9,7 @@
 namespace {
 
 // What GameCommands::HandleKey answers besides the buzzers.
-constexpr int kGameKeys[] = {Qt::Key_0, Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_4,        Qt::Key_5,
+constexpr int kGameKeys[] = {Qt::Key_0, Qt::Key_1, Qt::Key_2, Qt::Key_3,         Qt::Key_4,    Qt::Key_5,
                              Qt::Key_6, Qt::Key_F, Qt::Key_T, Qt::Key_Backspace, Qt::Key_Pause};
 
 bool ShowTakes(int key) {
