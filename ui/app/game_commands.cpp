@@ -2,6 +2,7 @@
 
 #include <ctime>
 
+#include "app/bound_keys.h"
 #include "dialogs/game_settings_dlg.h"
 #include "imaging/rgb_image.h"
 #include "platform/platform.h"
@@ -28,7 +29,7 @@ GameClock LocalGameClock() {
 }
 
 GameCommands::GameCommands(CZorvik3View* view, ShowPresentation* presentation, IPlatform* platform,
-                           CProcessSupport* store, const std::string& dataFolder)
+                           CProcessSupport* store, const std::string& dataFolder, const KeyBindings& keys)
     : clock(LocalGameClock),
       m_view(*view),
       m_show(view->Show()),
@@ -39,6 +40,8 @@ GameCommands::GameCommands(CZorvik3View* view, ShowPresentation* presentation, I
       m_game(&m_adapter, dataFolder) {
   GameSettings settings;
   if (m_store) ReadGameSettings(*m_store, &settings);
+  // Told when the first list starts, when the buzzers come into play.
+  m_startupNotices = DropBoundBuzzers(keys, &settings);
   m_game.SetSettings(settings);
   m_bannerTimer.setSingleShot(true);
   m_bannerTimer.setInterval(kBannerMilliseconds);
@@ -67,6 +70,7 @@ void GameCommands::OnGameSettings() {
   }
   if (onSettingsChanged) onSettingsChanged();
   m_presentation.RepaintShow();
+  ShowNotices();
 }
 
 void GameCommands::OnAward(int team) {
@@ -80,6 +84,7 @@ void GameCommands::OnAward(int team) {
   }
   if (answer == GameAnswer::Done) ShowBanner(banner);
   m_presentation.RepaintShow();
+  ShowNotices();
 }
 
 void GameCommands::OnNobody() {
@@ -94,6 +99,7 @@ void GameCommands::OnUndo() {
   GameBanner banner;
   if (m_game.UndoLast(clock(), &banner) == GameAnswer::Done) ShowBanner(banner);
   m_presentation.RepaintShow();
+  ShowNotices();
 }
 
 void GameCommands::OnWrong() {
@@ -230,7 +236,16 @@ void GameCommands::ListStarted() {
   m_game.StartList(m_show.Sequence().ListPath());
   m_scoreboard = m_final = false;
   ExpireBanner();
-  m_game.OfferResume(m_view);
+  m_game.OfferResume(m_view, m_show.Sequence().Count());
+  ShowNotices();
+}
+
+void GameCommands::ShowNotices() {
+  std::vector<std::string> notices;
+  notices.swap(m_startupNotices);
+  for (std::string& notice : m_game.TakeNotices()) notices.push_back(std::move(notice));
+  for (const std::string& notice : notices)
+    m_platform->MessageBox(m_view.window(), notice, MsgIcon::Warning, MsgButtons::Ok);
 }
 
 void GameCommands::NewPicture() {
@@ -246,4 +261,5 @@ void GameCommands::ListEnding() {
   m_game.ListEnded(clock());
   m_scoreboard = m_final = true;
   m_presentation.RepaintShow();
+  ShowNotices();
 }

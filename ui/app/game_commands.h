@@ -18,13 +18,15 @@
 class CProcessSupport;
 class CZorvik3View;
 class IPlatform;
+class KeyBindings;
 
 class GameCommands {
  public:
   // Reads the game's settings from `store` (may be null); the saved games go
   // to `dataFolder`.
+  // Buzzers on a key in `keys` are dropped.
   GameCommands(CZorvik3View* view, ShowPresentation* presentation, IPlatform* platform, CProcessSupport* store,
-               const std::string& dataFolder);
+               const std::string& dataFolder, const KeyBindings& keys);
   ~GameCommands();
 
   void OnGameSettings();
@@ -60,6 +62,8 @@ class GameCommands {
   void ListStarted();
   void NewPicture();
   void ListEnding();
+  // What the host must hear about the game's files and settings.
+  void ShowNotices();
   void ShowBanner(const GameBanner& banner);
   std::vector<ScoreRow> StandingRows() const;
   // The picture of `path`, small; decoded once while it is the current or
@@ -78,6 +82,8 @@ class GameCommands {
   GameBanner m_banner;
   bool m_scoreboard = false;
   bool m_final = false;
+  // Buzzers of Zorvik.cfg taken away, told when the first list starts.
+  std::vector<std::string> m_startupNotices;
   QTimer m_bannerTimer;
   QTimer m_consoleTimer;
   // When the picture on show came, by `clock`.

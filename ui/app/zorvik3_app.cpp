@@ -72,7 +72,8 @@ void CZorvik3App::BuildView() {
   m_frame->SetPresentation(m_presentation.get());
   m_showCommands = std::make_unique<ShowCommands>(&m_view->Show(), m_presentation.get());
   m_dialogs = std::make_unique<DialogCommands>(m_view, m_platform, m_store);
-  m_game = std::make_unique<GameCommands>(m_view, m_presentation.get(), m_platform, m_store, GameDataFolder());
+  m_game = std::make_unique<GameCommands>(m_view, m_presentation.get(), m_platform, m_store, GameDataFolder(),
+                                          m_bindings);
   m_game->onSettingsChanged = [this] { m_frame->UpdateCommandStates(); };
   m_import = std::make_unique<QuickImport>(m_view, m_platform);
   m_drop = std::make_unique<FileDrop>(&m_view->Show(), m_presentation.get(), m_import.get());
