@@ -18,7 +18,9 @@ bool ExportHost::WriteFrame(const DrawSurface& s) {
   std::snprintf(name, sizeof name, "/frame-%05d.png", m_frame++);
   const std::string path = m_outDir + name;
   // The surface's rows go to the encoder where they lie.
-  if (WritePngRgbRows(path, s.Bits(), s.Width(), s.Height(), static_cast<size_t>(s.Stride()))) return true;
+  if (WritePngRgbRows(path, s.Bits(), s.Width(), s.Height(), static_cast<size_t>(s.Stride()),
+                      PngCompression::Fast))
+    return true;
   std::fprintf(stderr, "zorvik3-cli: %s: cannot write frame\n", path.c_str());
   return false;
 }

@@ -1,7 +1,9 @@
 #include "show/random_generator.h"
 
 namespace {
-uint32_t g_state = 1;
+// One per thread: an export in the background keeps its own order of tiles
+// and leaves the window's alone.
+thread_local uint32_t g_state = 1;
 }
 
 int ShowRandom() {
