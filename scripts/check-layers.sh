@@ -15,12 +15,13 @@ declare -A allowed=(
   [core/lists]="base"
   [core/show]="base imaging settings lists"
   [core/game]="base settings lists show"
+  [core/export]="base imaging settings lists show"
   [ui/platform]="base imaging settings lists show"
   [ui/dialogs]="base imaging settings lists show game platform"
   # The view shows the show and presents it; dialogs and files are the app's.
   [ui/view]="base show platform"
-  [ui/app]="base imaging settings lists show game platform dialogs view"
-  [cli]="base imaging settings lists show"
+  [ui/app]="base imaging settings lists show game export platform dialogs view"
+  [cli]="base imaging settings lists show export"
 )
 
 bad=0
