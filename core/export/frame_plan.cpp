@@ -10,7 +10,8 @@ bool TimingValid(const RevealTiming& t) {
 
 int FramePlan::Next(bool whole) {
   m_seconds += whole ? m_timing.answerSeconds : m_timing.stepSeconds;
-  const int64_t end = std::llround(m_seconds * m_timing.fps);
+  // A hair up, so that 22.4999... frames (0.9 s at 25 fps) round as 22.5 does.
+  const int64_t end = std::llround(m_seconds * m_timing.fps + 1e-9);
   const int64_t count = end - m_frames;
   m_frames = end;
   return static_cast<int>(count);

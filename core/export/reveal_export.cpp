@@ -23,7 +23,10 @@ ExportResult PlayReveal(ShowCore* show, const std::string& list, const RevealTim
   int frames = 0;
   const auto write = [&] {
     const DrawSurface& s = show->Surface();
-    if (!out->WriteFrame(s.Bits(), static_cast<size_t>(s.Stride()), plan.Next(show->ShownWhole())))
+    // The press that finds the list at its end shows nothing new: the last
+    // picture has stood its time already.
+    const int repeats = show->EndOfListReports() > 0 ? 0 : plan.Next(show->ShownWhole());
+    if (!out->WriteFrame(s.Bits(), static_cast<size_t>(s.Stride()), repeats))
       return ExportResult::WriteFailed;
     ++frames;
     if (progress && !progress(frames, std::max(frames, estimate))) return ExportResult::Cancelled;

@@ -247,6 +247,7 @@ bool VideoWriter::WriteFrame(const uint8_t* rgb, size_t stride, int repeats) {
 
 bool VideoWriter::Finish() {
   if (!m_error.empty()) return false;
+  if (m_pts == 0) return Fail("no picture of the list could be shown");
   if (!Encode(nullptr)) return false;
   int rc = av_write_trailer(m_mux);
   avio_flush(m_mux->pb);
