@@ -29,6 +29,7 @@ class PngFrames : public IFrameWriter {
     m_error = path + ": cannot write frame";
     return false;
   }
+  bool Repeat(int) override { return true; }
   bool Finish() override { return true; }
   const std::string& Error() const override { return m_error; }
 

@@ -25,12 +25,17 @@ ExportResult PlayReveal(ShowCore* show, const std::string& list, const RevealTim
     const DrawSurface& s = show->Surface();
     // The press that finds the list at its end shows nothing new: the last
     // picture has stood its time already.
-    const int repeats = show->EndOfListReports() > 0 ? 0 : plan.Next(show->ShownWhole());
-    if (!out->WriteFrame(s.Bits(), static_cast<size_t>(s.Stride()), repeats))
+    int repeats = show->EndOfListReports() > 0 ? 0 : plan.Next(show->ShownWhole());
+    // A second of video at a time between the questions whether to go on.
+    const int part = std::max(1, timing.fps);
+    if (!out->WriteFrame(s.Bits(), static_cast<size_t>(s.Stride()), std::min(repeats, part)))
       return ExportResult::WriteFailed;
     ++frames;
-    if (progress && !progress(frames, std::max(frames, estimate))) return ExportResult::Cancelled;
-    return ExportResult::Done;
+    for (repeats -= part;; repeats -= part) {
+      if (progress && !progress(frames, std::max(frames, estimate))) return ExportResult::Cancelled;
+      if (repeats <= 0) return ExportResult::Done;
+      if (!out->Repeat(std::min(repeats, part))) return ExportResult::WriteFailed;
+    }
   };
   // A list whose every picture failed has ended already: nothing to write.
   if (show->EndOfListReports() == 0) {

@@ -14,8 +14,8 @@ class ShowCore;
 
 enum class ExportResult { Done, ListUnreadable, WriteFailed, Cancelled };
 
-// Told after each frame: frames handed to the writer and an estimate of all
-// of them; returning false cancels the export.
+// Told after each frame and each second of video: frames handed to the
+// writer and an estimate of all of them; returning false cancels the export.
 using ExportProgress = std::function<bool(int frames, int estimate)>;
 
 // Finishes the writer when every frame is written (the result says whether

@@ -96,6 +96,7 @@ class VideoWriter : public IFrameWriter {
 
   bool Open(const VideoFormat& f, std::string* error);
   bool WriteFrame(const uint8_t* rgb, size_t stride, int repeats) override;
+  bool Repeat(int repeats) override;
   bool Finish() override;
   const std::string& Error() const override { return m_error; }
 
@@ -119,7 +120,7 @@ class VideoWriter : public IFrameWriter {
   AVFrame* m_frame = nullptr;
   AVPacket* m_packet = nullptr;
   int64_t m_pts = 0;
-  bool m_headerWritten = false;
+  bool m_converted = false;
 };
 
 bool VideoWriter::Open(const VideoFormat& f, std::string* error) {
@@ -212,7 +213,6 @@ bool VideoWriter::OpenMuxer(const char* muxer) {
   m_stream->avg_frame_rate = m_enc->framerate;
   rc = avformat_write_header(m_mux, nullptr);
   if (rc < 0 || m_file.failed) return Fail("cannot write: " + AvText(rc < 0 ? rc : AVERROR(ENOSPC)));
-  m_headerWritten = true;
   return true;
 }
 
@@ -238,6 +238,12 @@ bool VideoWriter::WriteFrame(const uint8_t* rgb, size_t stride, int repeats) {
   const uint8_t* src[1] = {rgb};
   const int srcStride[1] = {static_cast<int>(stride)};
   sws_scale(m_sws, src, srcStride, 0, m_enc->height, m_frame->data, m_frame->linesize);
+  m_converted = true;
+  return Repeat(repeats);
+}
+
+bool VideoWriter::Repeat(int repeats) {
+  if (!m_converted) return repeats <= 0;
   for (int i = 0; i < repeats; ++i) {
     m_frame->pts = m_pts++;
     if (!Encode(m_frame)) return false;

@@ -30,6 +30,7 @@ std::vector<std::string> Split(const char* text) {
 // stand in the order they are first named.
 const std::vector<CommandRow> kCommandRows = {
     {ID_PICTURES_LOAD, kFile, "Bilder &laden", nullptr, nullptr},
+    {ID_FILE_EXPORT_VIDEO, kFile, "Als &Video exportieren ...", "Schreibt die laufende Bilderliste als Video", nullptr},
     {0, kFile, nullptr, nullptr, nullptr},
     {ID_FILE_MRU_FILE1, kFile, "Letzte Datei", nullptr, nullptr},
     {0, kFile, nullptr, nullptr, nullptr},

@@ -22,6 +22,7 @@ class FileDrop;
 class GameCommands;
 class IPlatform;
 class QuickImport;
+class VideoExport;
 class ShowCommands;
 
 class CZorvik3App {
@@ -77,5 +78,6 @@ class CZorvik3App {
   std::unique_ptr<DialogCommands> m_dialogs;
   std::unique_ptr<GameCommands> m_game;
   std::unique_ptr<QuickImport> m_import;
+  std::unique_ptr<VideoExport> m_video;
   std::unique_ptr<FileDrop> m_drop;
 };
