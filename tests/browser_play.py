@@ -3,7 +3,7 @@
 # is opened), and prints the text of the element "result" once it no longer
 # reads "pending", or "pending" after 60 seconds.
 #   tests/browser_play.py file:///.../page.html
-import json, os, subprocess, sys, tempfile, time
+import json, os, shutil, subprocess, sys, tempfile, time
 page = sys.argv[1]
 r3, w3 = os.pipe()  # chromium reads commands on fd 3
 r4, w4 = os.pipe()  # and writes answers on fd 4
@@ -45,4 +45,5 @@ while result.startswith("pending") and time.time() < deadline:
 send("Browser.close")
 try: p.wait(10)
 except subprocess.TimeoutExpired: p.kill()
+shutil.rmtree(profile, ignore_errors=True)
 print(result)
