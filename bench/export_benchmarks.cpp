@@ -112,7 +112,6 @@ void RegisterExportBenchmarks() {
     benchmark::RegisterBenchmark(k.name, Export, k.kind, 1920, 1080)
         ->Unit(benchmark::kSecond)
         ->Iterations(1)
-        ->Repetitions(2)
         ->UseRealTime();
 }
 
