@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdio>
+#include <cstring>
 #include <thread>
 
 extern "C" {
@@ -41,6 +42,7 @@ struct OutputFile {
   int fd = -1;
   long long written = 0;
   bool failed = false;
+  int error = 0;  // errno of the failed write
 };
 
 // FFmpeg 5 passes the buffer as non-const.
@@ -55,7 +57,8 @@ int WritePacket(void* opaque, uint8_t* buf, int size) {
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) {
       out->failed = true;
-      return AVERROR(ENOSPC);
+      out->error = n < 0 && chunk > 0 ? errno : ENOSPC;
+      return AVERROR(out->error);
     }
     done += static_cast<int>(n);
     out->written += n;
@@ -105,6 +108,7 @@ class VideoWriter : public IFrameWriter {
     m_error = m_path + ": " + why;
     return false;
   }
+  bool WriteFailed() { return Fail(std::string("cannot write: ") + std::strerror(m_file.error ? m_file.error : EIO)); }
   bool OpenEncoder(const VideoFormat& f, const AVCodec* codec);
   bool OpenMuxer(const char* muxer);
   // Hands `frame` (null: the end) to the encoder and writes what comes out.
@@ -212,7 +216,7 @@ bool VideoWriter::OpenMuxer(const char* muxer) {
   m_stream->time_base = m_enc->time_base;
   m_stream->avg_frame_rate = m_enc->framerate;
   rc = avformat_write_header(m_mux, nullptr);
-  if (rc < 0 || m_file.failed) return Fail("cannot write: " + AvText(rc < 0 ? rc : AVERROR(ENOSPC)));
+  if (rc < 0 || m_file.failed) return m_file.failed ? WriteFailed() : Fail("cannot write: " + AvText(rc));
   return true;
 }
 
@@ -226,7 +230,7 @@ bool VideoWriter::Encode(const AVFrame* frame) {
     av_packet_rescale_ts(m_packet, m_enc->time_base, m_stream->time_base);
     m_packet->stream_index = m_stream->index;
     rc = av_interleaved_write_frame(m_mux, m_packet);
-    if (rc < 0 || m_file.failed) return Fail("cannot write (is the disk full?)");
+    if (rc < 0 || m_file.failed) return WriteFailed();
   }
 }
 
@@ -257,11 +261,14 @@ bool VideoWriter::Finish() {
   if (!Encode(nullptr)) return false;
   int rc = av_write_trailer(m_mux);
   avio_flush(m_mux->pb);
-  if (rc < 0 || m_file.failed || m_mux->pb->error < 0) return Fail("cannot write (is the disk full?)");
+  if (rc < 0 || m_file.failed || m_mux->pb->error < 0) return WriteFailed();
   const bool synced = fsync(m_file.fd) == 0;
   const bool closed = close(m_file.fd) == 0;
   m_file.fd = -1;
-  if (!synced || !closed) return Fail("cannot write (is the disk full?)");
+  if (!synced || !closed) {
+    m_file.error = errno;
+    return WriteFailed();
+  }
   if (CurrentTestSeams().writeFaults.failLastStep || std::rename(m_tmpPath.c_str(), m_path.c_str()) != 0)
     return Fail("cannot put the video in place");
   m_tmpPath.clear();

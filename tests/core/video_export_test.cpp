@@ -326,11 +326,15 @@ class VideoFaults : public VideoExport {
     f.height = 120;
     std::string error;
     std::unique_ptr<IFrameWriter> writer = OpenVideoWriter(f, &error);
-    if (!writer) return ExportResult::WriteFailed;
+    if (!writer) {
+      lastError = error;
+      return ExportResult::WriteFailed;
+    }
     const ExportResult r = PlayReveal(&h.show, list, RevealTiming{}, writer.get(), progress);
-    if (r == ExportResult::WriteFailed) EXPECT_FALSE(writer->Error().empty());
+    lastError = writer->Error();
     return r;
   }
+  std::string lastError;
 };
 
 TEST_F(VideoFaults, FailedOrCancelledExportLeavesTheOldFileAsItWas) {
@@ -341,9 +345,14 @@ TEST_F(VideoFaults, FailedOrCancelledExportLeavesTheOldFileAsItWas) {
   refuse.refuseNewFiles = true;
   full.failStreamAfterBytes = 3000;
   last.failLastStep = true;
-  for (const FileWriteFaults& faults : {refuse, full, last}) {
-    TestSeamsGuard guard(faults);
-    EXPECT_EQ(Export(out), ExportResult::WriteFailed);
+  const struct {
+    FileWriteFaults faults;
+    const char* says;
+  } cases[] = {{refuse, "cannot create"}, {full, "No space left on device"}, {last, "cannot put the video in place"}};
+  for (const auto& c : cases) {
+    TestSeamsGuard guard(c.faults);
+    EXPECT_EQ(Export(out), ExportResult::WriteFailed) << c.says;
+    EXPECT_NE(lastError.find(c.says), std::string::npos) << lastError;
   }
   int seen = 0;
   EXPECT_EQ(Export(out, [&](int frames, int estimate) {

@@ -120,7 +120,7 @@ class VideoExportTest : public QObject {
     QCOMPARE(FilesIn(rig.dir.Path()), before);
   }
 
-  void RefusedSizeSaysWhyAndWritesNothing() {
+  void UnwritableFolderSaysWhyAndWritesNothing() {
     AppRig rig;
     rig.Start();
     rig.app->OpenDocumentFile(rig.MakeList("zwei.zvl", 2));
