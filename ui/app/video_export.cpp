@@ -28,10 +28,6 @@ const struct {
   int w, h;
 } kSizes[] = {{1280, 720}, {1920, 1080}, {3840, 2160}};
 
-// The show's questions count as confirmed; what it reports is dropped (a
-// picture that does not load is skipped as in the show).
-class QuietHost : public HeadlessShowHost {};
-
 }  // namespace
 
 // What the thread shares with the window: the counters it reads at each
@@ -124,7 +120,9 @@ bool VideoExport::Start(const VideoExportChoice& choice) {
     // Its own show, as a fresh start of the list has it: the same tiles in
     // the same order at every export.
     SeedShowRandom(1);
-    QuietHost host;
+    // Its questions count as confirmed, what it reports is dropped: a
+    // picture that does not load is skipped as in the show.
+    HeadlessShowHost host;
     ShowCore show(&host, nullptr);
     show.ResizeClient(choice.width, choice.height);
     show.OnInitialUpdate();

@@ -35,8 +35,6 @@ class VideoExport {
   // with a message when it cannot start.
   bool Start(const VideoExportChoice& choice);
   bool Running() const { return m_job != nullptr; }
-  // The progress dialog while an export runs.
-  QProgressDialog* Progress() const { return m_progress; }
 
  private:
   struct Job;
