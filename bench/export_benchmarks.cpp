@@ -83,10 +83,11 @@ void Export(benchmark::State& state, Kind kind, int w, int h) {
     show.OnInitialUpdate();
     std::unique_ptr<IFrameWriter> writer = OpenWriter(kind, out, w, h);
     frames = 0;
-    const ExportResult r = writer ? PlayReveal(&show, list, RevealTiming{}, writer.get(), [&](int n, int) {
-      frames = n;
-      return true;
-    })
+    const ExportResult r = writer ? PlayReveal(&show, list, RevealTiming{}, writer.get(),
+                                               [&](int n, int) {
+                                                 frames = n;
+                                                 return true;
+                                               })
                                   : ExportResult::WriteFailed;
     state.PauseTiming();
     if (r != ExportResult::Done) state.SkipWithError("the export failed");

@@ -138,8 +138,8 @@ bool VideoWriter::Open(const VideoFormat& f, std::string* error) {
     return refuse("the size must be 1x1 to 16384x16384");
   // 4:2:0 halves both sides; x264 takes only whole chroma samples.
   if (f.codec == VideoCodec::H264 && (f.width % 2 || f.height % 2))
-    return refuse("H.264 needs an even width and height (" + std::to_string(f.width) + "x" +
-                  std::to_string(f.height) + ")");
+    return refuse("H.264 needs an even width and height (" + std::to_string(f.width) + "x" + std::to_string(f.height) +
+                  ")");
   const AVCodec* codec = avcodec_find_encoder_by_name(choice.encoder);
   if (!codec) return refuse(std::string("this FFmpeg has no ") + choice.label + " encoder (" + choice.encoder + ")");
   m_file.fd = CreateTemporaryBeside(f.path, &m_tmpPath);

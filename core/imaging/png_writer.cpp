@@ -36,7 +36,8 @@ void ReportError(png_structp png, png_const_charp) {
 void IgnoreWarning(png_structp, png_const_charp) {}
 
 // No C++ object with a destructor lives in this frame: libpng leaves it with longjmp.
-bool EncodeRows(FILE* file, const uint8_t* pixels, int w, int h, bool alpha, size_t stride, PngCompression compression) {
+bool EncodeRows(FILE* file, const uint8_t* pixels, int w, int h, bool alpha, size_t stride,
+                PngCompression compression) {
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, ReportError, IgnoreWarning);
   if (!png) return false;
   png_infop info = png_create_info_struct(png);

@@ -234,12 +234,13 @@ class VideoExport : public testing::Test {
     // Pictures of the frame's shape, so every tile lies on the picture.
     ASSERT_TRUE(show_test::WriteTga(dir.File("a.tga"), SmoothPicture(160, 120, 0)));
     ASSERT_TRUE(show_test::WriteTga(dir.File("b.tga"), SmoothPicture(160, 120, 3)));
-    ASSERT_TRUE(show_test::WriteList(list, {{show_test::kNoRegion, dir.File("a.tga")},
-                                            {show_test::kNoRegion, dir.File("b.tga")}}));
+    ASSERT_TRUE(show_test::WriteList(
+        list, {{show_test::kNoRegion, dir.File("a.tga")}, {show_test::kNoRegion, dir.File("b.tga")}}));
   }
   std::vector<std::string> Args(const std::string& out) const {
-    return {"export", list, out, "--size", "160x120", "--tiles", "2x2", "--fps", "10", "--step-seconds", "0.5",
-            "--answer-seconds", "1.5"};
+    return {"export", list,    out,  "--size",         "160x120", "--tiles",
+            "2x2",    "--fps", "10", "--step-seconds", "0.5",     "--answer-seconds",
+            "1.5"};
   }
   show_test::TempDir dir;
   const std::string list = dir.File("liste.zvl");
@@ -254,8 +255,7 @@ TEST_F(VideoExport, VideoHoldsThePngFramesForTheirTimes) {
   // nothing new.
   std::vector<Rgb24> png(10);
   ASSERT_EQ(FilesIn(pngs).size(), png.size());
-  for (size_t i = 0; i < png.size(); ++i)
-    ASSERT_TRUE(show_test::ReadPng(pngs + "/" + FilesIn(pngs)[i], &png[i]));
+  for (size_t i = 0; i < png.size(); ++i) ASSERT_TRUE(show_test::ReadPng(pngs + "/" + FilesIn(pngs)[i], &png[i]));
   std::vector<size_t> expected;  // the PNG frame behind each video frame
   for (size_t i = 0; i < 9; ++i) expected.insert(expected.end(), i == 3 || i == 8 ? 15 : 5, i);
 
@@ -278,7 +278,8 @@ TEST_F(VideoExport, VideoHoldsThePngFramesForTheirTimes) {
     EXPECT_NEAR(info.seconds, 6.5, 0.11) << k.name;
     ASSERT_EQ(info.frames.size(), expected.size()) << k.name;
     double worst = 99;
-    for (size_t i = 0; i < expected.size(); ++i) worst = std::min(worst, Psnr(info.frames[i], ToBt709(png[expected[i]])));
+    for (size_t i = 0; i < expected.size(); ++i)
+      worst = std::min(worst, Psnr(info.frames[i], ToBt709(png[expected[i]])));
     EXPECT_GE(worst, 40.0) << k.name;
     RecordProperty(std::string("worst_psnr_") + k.name, std::to_string(worst));
     EXPECT_EQ(FilesIn(dir.Path()).size(), 6u + (&k - kinds)) << "a temporary file was left";
@@ -355,11 +356,12 @@ TEST_F(VideoFaults, FailedOrCancelledExportLeavesTheOldFileAsItWas) {
     EXPECT_NE(lastError.find(c.says), std::string::npos) << lastError;
   }
   int seen = 0;
-  EXPECT_EQ(Export(out, [&](int frames, int estimate) {
-              seen = frames;
-              EXPECT_GE(estimate, frames);
-              return frames < 3;
-            }),
+  EXPECT_EQ(Export(out,
+                   [&](int frames, int estimate) {
+                     seen = frames;
+                     EXPECT_GE(estimate, frames);
+                     return frames < 3;
+                   }),
             ExportResult::Cancelled);
   EXPECT_EQ(seen, 3);
   EXPECT_EQ(ReadBytes(out), "das alte Video");

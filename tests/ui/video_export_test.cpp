@@ -95,7 +95,8 @@ class VideoExportTest : public QObject {
     const std::string bytes = ReadBytes(video);
     QVERIFY(bytes.size() > 1000);
     QCOMPARE(bytes.substr(4, 4), std::string("ftyp"));
-    for (const std::string& name : FilesIn(rig.dir.Path())) QVERIFY2(name.find(".tmp") == std::string::npos, name.c_str());
+    for (const std::string& name : FilesIn(rig.dir.Path()))
+      QVERIFY2(name.find(".tmp") == std::string::npos, name.c_str());
   }
 
   void CancelLeavesNothingUnderTheName() {

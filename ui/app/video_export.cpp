@@ -24,9 +24,7 @@ constexpr char kMsgNoList[] = "Bitte zuerst eine Bilderliste starten.";
 constexpr char kMsgFailed[] = "Das Video konnte nicht geschrieben werden:\n";
 constexpr char kMsgDone[] = "Das Video wurde gespeichert.";
 
-const struct {
-  int w, h;
-} kSizes[] = {{1280, 720}, {1920, 1080}, {3840, 2160}};
+const struct { int w, h; } kSizes[] = {{1280, 720}, {1920, 1080}, {3840, 2160}};
 
 }  // namespace
 
