@@ -45,6 +45,8 @@ awk '
     ratio("FullPaintMixed/3840x2160/40x40", "FrameCopy/3840x2160", 4)
     ratio("Resize/6000x4000/1920x1080", "DecodeJpeg/6000x4000", 0.1)
     ratio("DecodeJpeg/6000x4000", "DecodeJpegBaseline/6000x4000", 1.1)
+    ratio("Export/Video/1920x1080", "Export/PngFast/1920x1080", 1.3)
+    ratio("Export/PngFast/1920x1080", "Export/PngSmall/1920x1080", 0.25)
     p = "PictureChange/1920x1080/8x5"
     if (p in N) printf "%-57s %8.2f ms           goal < 16 ms %s\n", p, R[p] / N[p] / 1000, R[p] / N[p] < 16000 ? "met" : "MISSED"
     else printf "%-57s not measured\n", p

@@ -8,6 +8,7 @@ packages=(
   qt6-base-dev qt6-qpa-plugins qt6-translations-l10n libx11-dev
   libjpeg62-turbo-dev libpng-dev libtiff-dev zlib1g-dev
   libwebp-dev libgif-dev libheif-dev
+  libavformat-dev libavcodec-dev libswscale-dev libavutil-dev ffmpeg chromium python3
   googletest libgtest-dev libbenchmark-dev
   libjpeg-turbo-progs libtiff-tools
   xvfb xauth xdotool imagemagick fonts-liberation

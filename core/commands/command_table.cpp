@@ -29,6 +29,8 @@ std::string Filled(const char* text, int arg) {
 const std::vector<CommandRow> kCommandTable = {
     {RowKind::Command, "laden", 0, kFile, "Bilder &laden", nullptr, nullptr, KeyScope::Window,
      CommandEnabled::Always},
+    {RowKind::Command, "video", 0, kFile, "Als &Video exportieren ...", "Schreibt die laufende Bilderliste als Video",
+     nullptr, KeyScope::Window, CommandEnabled::Always},
     Separator(kFile),
     {RowKind::RecentFiles, nullptr, 0, kFile, "Letzte Datei", nullptr, nullptr, KeyScope::Window,
      CommandEnabled::Always},

@@ -89,6 +89,7 @@ class MenuTest : public QObject {
     rig.Start();
     const std::vector<MenuItem> expected = {
         {U("&Datei"), U("Bilder &laden"), true},
+        {U("&Datei"), U("Als &Video exportieren ..."), true},
         {U("&Datei"), U("-"), true},
         {U("&Datei"), U("Letzte Datei"), false},
         {U("&Datei"), U("-"), true},
@@ -155,6 +156,8 @@ class MenuTest : public QObject {
     QTest::newRow("help") << int(ID_HELP_TEXT) << U("Hilfestellungen zum Programm");
     QTest::newRow("manage lists") << int(ID_LIST_MANAGE) << QString();
     QTest::newRow("load pictures") << int(ID_PICTURES_LOAD) << QString();
+    QTest::newRow("export video") << int(ID_FILE_EXPORT_VIDEO)
+                                  << QString("Schreibt die laufende Bilderliste als Video");
     QTest::newRow("recent placeholder") << int(ID_FILE_MRU_FILE1) << U("Öffnet dieses Dokument.");
     QTest::newRow("about") << int(ID_APP_ABOUT) << U("Zeigt Programm-Informationen, Versionsnummer und Copyright an.");
     QTest::newRow("exit") << int(ID_APP_EXIT) << U("Verläßt die Anwendung ");

@@ -13,6 +13,7 @@ struct NamedId {
 
 const NamedId kIds[] = {
     {"laden", ID_PICTURES_LOAD},
+    {"video", ID_FILE_EXPORT_VIDEO},
     {"beenden", ID_APP_EXIT},
     {"verwalten", ID_LIST_MANAGE},
     {"starten", ID_LIST_START},

@@ -12,6 +12,7 @@
 #include "app/key_commands.h"
 #include "app/quick_import.h"
 #include "app/show_commands.h"
+#include "app/video_export.h"
 #include "app/window_placement_qt.h"
 #include "dialogs/about_dialog.h"
 #include "dialogs/help_window.h"
@@ -76,6 +77,7 @@ void CZorvik3App::BuildView() {
                                           m_bindings);
   m_game->onSettingsChanged = [this] { m_frame->UpdateCommandStates(); };
   m_import = std::make_unique<QuickImport>(m_view, m_platform);
+  m_video = std::make_unique<VideoExport>(m_view, m_platform);
   m_drop = std::make_unique<FileDrop>(&m_view->Show(), m_presentation.get(), m_import.get());
   m_view->onFilesDropped = [this](const std::vector<std::string>& paths) { m_drop->Open(paths); };
   m_keyCommands = std::make_unique<KeyCommands>(&m_bindings, &m_router, m_game.get());
@@ -145,6 +147,8 @@ void CZorvik3App::RegisterCommands() {
   RegisterGameCommands();
   QuickImport* import = m_import.get();
   m_router.SetViewHandler(ID_PICTURES_LOAD, [import] { import->OnLoadPictures(); });
+  VideoExport* video = m_video.get();
+  m_router.SetViewHandler(ID_FILE_EXPORT_VIDEO, [video] { video->OnExportVideo(); });
   m_router.SetViewHandler(ID_VIEW_FULLSCREEN, [this] { m_frame->SetFullScreen(!m_frame->FullScreen()); });
   m_router.SetCheckedWhen(ID_VIEW_FULLSCREEN, [this] { return m_frame->FullScreen(); });
   ShowPresentation* p = m_presentation.get();

@@ -24,6 +24,7 @@ class GameCommands;
 class IPlatform;
 class KeyCommands;
 class QuickImport;
+class VideoExport;
 class ShowCommands;
 
 class CZorvik3App {
@@ -85,6 +86,7 @@ class CZorvik3App {
   std::unique_ptr<DialogCommands> m_dialogs;
   std::unique_ptr<GameCommands> m_game;
   std::unique_ptr<QuickImport> m_import;
+  std::unique_ptr<VideoExport> m_video;
   std::unique_ptr<FileDrop> m_drop;
   std::unique_ptr<KeyCommands> m_keyCommands;
 };
