@@ -10,6 +10,7 @@
 
 #include "platform/dialog_units.h"
 #include "platform/file_filter.h"
+#include "platform/window_system.h"
 
 const char* const kListFilter = "Zorvik Bilderlisten (*.zvl)|*.zvl|Alle Files|*.*||";
 const char* const kPictureFilter =
@@ -104,6 +105,9 @@ bool QtPlatform::OpenTextViewer(const std::string& path) {
   return QDesktopServices::openUrl(QUrl::fromLocalFile(QFile::decodeName(path.c_str())));
 }
 
-void QtPlatform::SetCursorPos(int x, int y) {
+bool QtPlatform::SetCursorPos(int x, int y) {
+  // Wayland lets only the user move the pointer (Qt would warn at each try).
+  if (OnWayland()) return false;
   QCursor::setPos(x, y);
+  return true;
 }

@@ -155,6 +155,12 @@ void ShowPresentation::NoteWarp(const QPoint& global) {
   m_pointer->NoteWarp(global);
 }
 
+void ShowPresentation::PointerNotParked() {
+  // Hidden where it stands; the next movement shows it, and every click
+  // still lands in the view.
+  m_pointer->HideUntilMoved();
+}
+
 QScreen* ShowPresentation::AudienceScreen(const std::string& preferred) const {
   const QScreen* own = m_view.window()->screen();
   const QList<QScreen*> screens = QGuiApplication::screens();

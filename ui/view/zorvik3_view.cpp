@@ -172,7 +172,7 @@ bool CZorvik3View::ChooseListFile(std::string* path) {
 void CZorvik3View::MovePointerInView(int x, int y) {
   const QPoint global = mapToGlobal(QPoint(x, y));
   if (m_presentation) m_presentation->NoteWarp(global);
-  m_platform->SetCursorPos(global.x(), global.y());
+  if (!m_platform->SetCursorPos(global.x(), global.y()) && m_presentation) m_presentation->PointerNotParked();
 }
 
 bool CZorvik3View::EscapePressed() {
