@@ -152,16 +152,20 @@ expect_desktop_corner 0 "F11 after F5"
 # The audience screen through its menu entry (Ablauf, Publikumsbildschirm):
 # with one output a window of half its size in the middle, which takes the
 # keys. A click on the main window beside it brings the keys back there,
-# and the same entry closes it again.
+# and the same entry closes it again. The menu's letter waits until the
+# menu shows: before, it would go to the window.
 # Beside the picture the main window shows the desktop colour, and black
 # (the presenter's view) while the audience screen is open.
 pixel_is other 30 320 >/dev/null || fail "the main window shows black beside the picture"
-press alt+a p
+press alt+a
+press p
 pixel_is black 30 320 >/dev/null || fail "the audience screen did not open (no presenter's view)"
 press space
 xdotool mousemove 60 320 click 1
 alive "a click in the main window"
-press alt+a p
+settle "$first" "a click in the main window"
+press alt+a
+press p
 pixel_is other 30 320 >/dev/null || fail "the audience screen did not close"
 press space
 press F11
