@@ -10,3 +10,8 @@ bool OnWayland() {
 bool ProgramPlacesWindows() {
   return !OnWayland();
 }
+
+bool DesktopDialogsWanted() {
+  const QString platform = QGuiApplication::platformName();
+  return platform != QLatin1String("offscreen") && platform != QLatin1String("minimal");
+}

@@ -10,3 +10,6 @@ bool OnWayland();
 // The program may set a window's position and the geometry of a
 // fullscreen or maximised window.
 bool ProgramPlacesWindows();
+// File dialogs may be the desktop's own: not on the platforms the tests run
+// on (offscreen, minimal), where Qt's own dialog is driven by its widgets.
+bool DesktopDialogsWanted();
