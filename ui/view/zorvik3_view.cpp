@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QTimer>
 #include <QUrl>
+#include <QWindow>
 #include <algorithm>
 #include <chrono>
 
@@ -109,6 +110,16 @@ void CZorvik3View::resizeEvent(QResizeEvent*) {
 }
 
 void CZorvik3View::showEvent(QShowEvent*) {
+  // On a monitor of another scale the same widget has other device pixels.
+  QWindow* handle = window()->windowHandle();
+  if (handle && !m_watchedWindow) {
+    m_watchedWindow = handle;
+    connect(handle, &QWindow::screenChanged, this, [this] {
+      if (ShowWindow()) return;
+      ResizeShow();
+      ScheduleDraw();
+    });
+  }
   ScheduleDraw();
 }
 

@@ -85,4 +85,5 @@ class CZorvik3View : public QWidget, public IShowHost {
   bool m_drawScheduled = false;
   int m_tickDepth = 0;
   class InputHold* m_hold = nullptr;
+  class QWindow* m_watchedWindow = nullptr;
 };
