@@ -2,9 +2,11 @@
 # The real program on a Wayland compositor: weston of its own runs inside a
 # fresh Xvfb (its X11 backend shows its output as an X window, so xdotool
 # types into it and screenshots show what it shows). The program runs there
-# natively (QT_QPA_PLATFORM=wayland) and gets SPACE, ESC, F11 in and out, F5
-# and the audience screen (a window, with one output) open and closed; after
-# each step it must still be running, and fullscreen must cover the output. Usage: tests/wayland_smoke.sh BUILD_DIR
+# natively (QT_QPA_PLATFORM=wayland) and gets SPACE, ESC, F11 in and out, F5,
+# the audience screen (a window, with one output) open and closed, and
+# maximise and restore by the compositor's key; after each step it must
+# still be running, and fullscreen must cover the output.
+# Usage: tests/wayland_smoke.sh BUILD_DIR
 # A machine without weston or Qt's Wayland plugin fails the test: make test
 # installs both.
 set -euo pipefail
@@ -151,8 +153,8 @@ expect_desktop_corner 0 "F11 after F5"
 
 # The audience screen through its menu entry (Ablauf, Publikumsbildschirm):
 # with one output a window of half its size in the middle, which takes the
-# keys. A click on the main window beside it brings the keys back there,
-# and the same entry closes it again. The menu's letter waits until the
+# keys. Weston's window switch (Super+Tab) brings the keys back to the main
+# window, and the same entry closes it again. The menu's letter waits until the
 # menu shows: before, it would go to the window.
 # Beside the picture the main window shows the desktop colour, and black
 # (the presenter's view) while the audience screen is open.
@@ -161,9 +163,7 @@ press alt+a
 press p
 pixel_is black 30 320 >/dev/null || fail "the audience screen did not open (no presenter's view)"
 press space
-xdotool mousemove 60 320 click 1
-alive "a click in the main window"
-settle "$first" "a click in the main window"
+press super+Tab
 press alt+a
 press p
 pixel_is other 30 320 >/dev/null || fail "the audience screen did not close"
@@ -171,8 +171,20 @@ press space
 press F11
 expect_black_corner 0 "F11 after the audience screen"
 press F11
+# Maximised and restored by weston's own key (Super+Shift+M): the
+# compositor configures the state, the program follows. Fullscreen from the
+# restored window and back, then maximised again.
+press super+shift+m
+pixel_is other 1020 320 >/dev/null || fail "Super+Shift+M did not restore the window"
+press F11
+expect_black_corner 0 "F11 from the restored window"
+press F11
+expect_desktop_corner 0 "F11 back to the restored window"
+press super+shift+m
+pixel_is black 1020 320 >/dev/null && fail "Super+Shift+M did not maximise the window again"
+
 grep -q 'Protocol error' "$work/program.log" && fail "a Wayland protocol error was logged"
 # Parking the pointer is not tried where the compositor forbids it.
 grep -q 'Setting cursor position' "$work/program.log" && fail "the program tried to move the pointer"
 alive "the last key"
-echo "wayland smoke test passed: SPACE, F11 in and out, F5, ESC and the audience screen on weston"
+echo "wayland smoke test passed: SPACE, F11 in and out, F5, ESC, the audience screen, maximise and restore on weston"
