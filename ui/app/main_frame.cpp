@@ -208,7 +208,7 @@ void CMainFrame::AskFullScreenState(bool on) {
   // it had. (Leaving fullscreen and maximising in one step gets a
   // maximised state without a size from weston, and any size the window
   // then takes ends the connection.)
-  m_wasMaximized = isMaximized();
+  if (on) m_wasMaximized = isMaximized();
   setWindowState(on ? windowState() | Qt::WindowFullScreen : windowState() & ~Qt::WindowFullScreen);
 }
 
