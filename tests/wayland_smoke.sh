@@ -3,9 +3,9 @@
 # fresh Xvfb (its X11 backend shows its output as an X window, so xdotool
 # types into it and screenshots show what it shows). The program runs there
 # natively (QT_QPA_PLATFORM=wayland) and gets SPACE, ESC, F11 in and out, F5,
-# the audience screen (a window, with one output) open and closed, and
-# maximise and restore by the compositor's key; after each step it must
-# still be running, and fullscreen must cover the output.
+# the audience screen (a window, with one output) open and closed, maximise
+# and restore by the compositor's key, and a quiz award by key 2; after each
+# step it must still be running, and fullscreen must cover the output.
 # Usage: tests/wayland_smoke.sh BUILD_DIR
 # A machine without weston or Qt's Wayland plugin fails the test: make test
 # installs both.
@@ -66,6 +66,9 @@ done
 [ -f "$build/bin/demo/demo.zvl" ] || fail "the build has no demo list"
 cp -r "$build/bin/demo" "$work/demo"
 list="$work/demo/demo.zvl"
+# A quiz of two teams: key 2 awards a picture and writes beside the list.
+printf '[SPIEL]\nteams=2\n' >"$work/prog/Zorvik.cfg"
+results="${list%.zvl}-Ergebnisse.csv"
 
 shot() { import -window root -crop "$2" +repage "$1" 2>/dev/null; }
 differing() { compare -metric AE "$1" "$2" null: 2>&1 >/dev/null | awk '{ printf "%d", $1 }' || true; }
@@ -183,8 +186,16 @@ expect_desktop_corner 0 "F11 back to the restored window"
 press super+shift+m
 pixel_is black 1020 320 >/dev/null && fail "Super+Shift+M did not maximise the window again"
 
+# The quiz's key.
+press 2
+for _ in $(seq 30); do
+  [ -f "$results" ] && break
+  sleep 0.1
+done
+grep -q ';Team Blau;' "$results" 2>/dev/null || fail "key 2 awarded no picture to Team Blau"
+
 grep -q 'Protocol error' "$work/program.log" && fail "a Wayland protocol error was logged"
 # Parking the pointer is not tried where the compositor forbids it.
 grep -q 'Setting cursor position' "$work/program.log" && fail "the program tried to move the pointer"
 alive "the last key"
-echo "wayland smoke test passed: SPACE, F11 in and out, F5, ESC, the audience screen, maximise and restore on weston"
+echo "wayland smoke test passed: SPACE, F11 in and out, F5, ESC, the audience screen, maximise and restore, a quiz award on weston"
