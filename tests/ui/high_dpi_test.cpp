@@ -73,8 +73,8 @@ class HighDpiTest : public QObject {
     rig.app->OpenDocumentFile(rig.dir.File("liste.zvl"));
     rig.Show().SkipIntro();
     rig.View()->DrawNow();
-    rig.Show().OnChar(32);
-    rig.Show().OnChar(32);
+    rig.Show().OnNextTile();
+    rig.Show().OnNextTile();
     QCoreApplication::processEvents();
 
     const double ratio = rig.View()->devicePixelRatioF();
