@@ -11,7 +11,7 @@ packages=(
   libavformat-dev libavcodec-dev libswscale-dev libavutil-dev ffmpeg chromium python3
   googletest libgtest-dev libbenchmark-dev
   libjpeg-turbo-progs libtiff-tools
-  xvfb xauth xdotool imagemagick fonts-liberation
+  xvfb xauth xdotool imagemagick fonts-liberation weston qt6-wayland
   dpkg-dev lintian desktop-file-utils appstream shared-mime-info xdg-utils libfile-mimeinfo-perl
 )
 if [ "${ZORVIK_FUZZ:-0}" = 1 ]; then packages+=(clang libclang-rt-14-dev); fi

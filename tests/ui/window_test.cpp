@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include "platform/idle_cursor.h"
 #include "window_rig.h"
 
 using namespace ui_test;
@@ -225,6 +226,34 @@ class WindowTest : public QObject {
       QTest::mouseClick(rig.View(), Qt::RightButton, Qt::NoModifier, inView);
       QCOMPARE(rig.CoveredCells(), covered - 1);
     }
+  }
+
+  // Where the platform keeps the pointer where the user put it (Wayland):
+  // SPACE hides it instead, a movement shows it, and every click counts.
+  void pointerThatCannotBeParkedIsHiddenUntilMoved() {
+    AppRig rig;
+    rig.platform.pointerMovable = false;
+    rig.Start();
+    rig.app->OpenDocumentFile(rig.MakeList("zwei.zvl", 2));
+    IdleCursor* pointer = rig.Presentation()->Pointer();
+    QTest::mouseMove(rig.View(), QPoint(50, 30));
+    QVERIFY(!pointer->Hidden());
+    QTest::keyClick(rig.View(), Qt::Key_Space);
+    QVERIFY(rig.platform.cursorMoves.empty());
+    QVERIFY(pointer->Hidden());
+    QCOMPARE(rig.View()->cursor().shape(), Qt::BlankCursor);
+    for (int press = 0; press < 2; ++press) {
+      const int covered = rig.CoveredCells();
+      QTest::mouseClick(rig.View(), Qt::RightButton, Qt::NoModifier, QPoint(20, 20));
+      QCOMPARE(rig.CoveredCells(), covered - 1);
+      QVERIFY(pointer->Hidden());
+    }
+    QTest::mouseMove(rig.View(), QPoint(60, 40));
+    QVERIFY(!pointer->Hidden());
+    QVERIFY(rig.View()->cursor().shape() != Qt::BlankCursor);
+    // In a window the pointer is not hidden while idle afterwards.
+    pointer->HideNow();
+    QVERIFY(!pointer->Hidden());
   }
 
   void statusTextIsSetOnlyWhenItChanges() {

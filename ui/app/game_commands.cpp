@@ -1,5 +1,8 @@
 #include "app/game_commands.h"
 
+#include <QGuiApplication>
+#include <algorithm>
+#include <cmath>
 #include <ctime>
 
 #include "app/bound_keys.h"
@@ -12,8 +15,13 @@ namespace {
 
 constexpr int kBannerMilliseconds = 2500;
 constexpr int kConsoleMilliseconds = 1000;
-// A picture the console shows from its file is small: no need for more pixels.
+// A picture the console shows from its file is small: no need for more
+// pixels than this many logical ones hold on the sharpest screen.
 constexpr int kSmallSide = 480;
+
+int SmallSide() {
+  return static_cast<int>(std::ceil(kSmallSide * std::max(1.0, qApp->devicePixelRatio())));
+}
 
 QColor ColourOf(ColorRef c) {
   return QColor(RedOf(c), GreenOf(c), BlueOf(c));
@@ -191,7 +199,7 @@ QImage GameCommands::SmallPicture(const std::string& path) {
     if (copy.path == path) return copy.image;
   QImage image;
   CRgbImage picture;
-  int width = kSmallSide, height = kSmallSide, x = 0, y = 0;
+  int width = SmallSide(), height = SmallSide(), x = 0, y = 0;
   if (picture.Load(path) == kImageOk && ((picture.Width() <= width && picture.Height() <= height) ||
                                          picture.FitInto(&width, &height, &x, &y) == kImageOk)) {
     int w = 0, h = 0;

@@ -67,6 +67,9 @@ int main(int argc, char** argv) {
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("zorvik3"));
   QApplication::setOrganizationName(QStringLiteral("zorvik3"));
+  // The desktop id: Wayland's app id and X's class hint name the desktop
+  // entry, so the desktop matches the window to its launcher and icon.
+  QGuiApplication::setDesktopFileName(QStringLiteral("de.zorvik3.Zorvik3"));
   // Qt's own dialogs speak German like the rest of the program.
   QTranslator qtTexts;
   if (qtTexts.load(QLocale(QLocale::German), QStringLiteral("qtbase"), QStringLiteral("_"),

@@ -65,6 +65,11 @@ class CMainFrame : public QMainWindow, public IViewFrame, public IPresentationFr
   void BuildStatusBar();
   void FillRecentEntries();
   void UpdateLockPanes();
+  // Fullscreen where the compositor sizes windows: only the state is asked.
+  void AskFullScreenState(bool on);
+  // Fullscreen where the program sizes its windows itself, and back.
+  void PlaceFullScreen();
+  void PlaceAfterFullScreen();
   QAction* MakeAction(const std::string& text, int id);
 
   CommandRouter* m_router;

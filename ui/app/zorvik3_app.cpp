@@ -21,6 +21,7 @@
 #include "lists/list_messages.h"
 #include "lists/list_paths.h"
 #include "platform/platform.h"
+#include "platform/window_system.h"
 #include "settings/process_support.h"
 #include "settings/program_paths.h"
 #include "view/audience_window.h"
@@ -97,7 +98,14 @@ void CZorvik3App::ShowMainWindow() {
   } else {
     // Without a window manager (a bare X session) nobody honours the
     // maximised state: the window then fills the screen by its own size.
-    if (QScreen* screen = m_frame->screen()) m_frame->setGeometry(screen->availableGeometry());
+    // A compositor sizes a maximised window itself; the size it is
+    // restored to is ours to give.
+    if (QScreen* screen = m_frame->screen()) {
+      if (ProgramPlacesWindows())
+        m_frame->setGeometry(screen->availableGeometry());
+      else
+        m_frame->resize(screen->availableGeometry().size() * 3 / 4);
+    }
     m_frame->showMaximized();
   }
   m_view->setFocus();
@@ -119,6 +127,15 @@ void CZorvik3App::SavePlacement() {
   WindowPlacement main = PlacementOf(m_frame.get());
   const QRect normal = m_frame->RestoreRect();
   main.rect = {normal.x(), normal.y(), normal.width(), normal.height()};
+  // A compositor tells no window positions: the stored one stays for the
+  // next start under X.
+  if (!ProgramPlacesWindows()) {
+    const WindowPlacement before = ReadWindowPlacement(*m_store, kMainWindowKey);
+    if (before.valid) {
+      main.rect.x = before.rect.x;
+      main.rect.y = before.rect.y;
+    }
+  }
   main.maximized = m_frame->WasMaximized();
   WriteWindowPlacement(*m_store, kMainWindowKey, main);
   // The audience screen's last monitor is kept even while it is closed.

@@ -103,13 +103,16 @@ class ShowPresentation : public IViewPresentation, public IAudienceOwner {
   void AudienceClosed() override;
   QWidget* ShowWindow() const override;
   void NoteWarp(const QPoint& global) override;
+  void PointerNotParked() override;
 
  private:
-  // Where the picture lies on the surface (the whole surface without one).
-  QRect PictureRect() const;
+  // Where the picture lies on the surface (the whole surface without one),
+  // in device pixels, and in the logical pixels of a window of `ratio`.
+  QRect SurfacePictureRect() const;
+  QRect PictureRect(double ratio) const;
   void PaintPresenter(QPainter& painter);
   void ShowAudience(QScreen* screen, bool fullScreen);
-  void PaintGameSigns(QPainter& painter) const;
+  void PaintGameSigns(QPainter& painter, const QRect& area) const;
   void UpdateShowWindows();
   RunMark CurrentRunMark() const;
   void ApplyLook();

@@ -28,4 +28,6 @@ class IViewPresentation {
   virtual bool Blanked() const = 0;
   // The program is about to move the pointer to this global position.
   virtual void NoteWarp(const QPoint& global) = 0;
+  // The pointer could not be parked: keep it off the picture some other way.
+  virtual void PointerNotParked() = 0;
 };
