@@ -94,10 +94,11 @@ struct ManagerRig {
   // The ways out: "done", "enter", "close" (the close box) or "escape".
   void Leave(const QString& how) {
     if (how == "done") Click("IDOK");
-    // From the comment edit: a focused push button would take Enter itself.
+    // From the path list: a focused push button would take Enter itself, and
+    // the comment edit keeps it for the comment.
     if (how == "enter") {
-      Edit("IDC_COMMENT_EDIT")->setFocus();
-      QTest::keyClick(Edit("IDC_COMMENT_EDIT"), Qt::Key_Return);
+      PathList()->setFocus();
+      QTest::keyClick(PathList(), Qt::Key_Return);
     }
     if (how == "close") dialog.close();
     if (how == "escape") QTest::keyClick(&dialog, Qt::Key_Escape);
@@ -661,7 +662,7 @@ class ListManagerTest : public QObject {
     rig.Click("IDC_NEW_LIST");
     QCOMPARE(rig.platform.BoxTexts(), std::vector<std::string>({"Änderungen speichern?"}));
     QCOMPARE(rig.platform.boxes.back().icon, MsgIcon::Question);
-    QCOMPARE(rig.platform.boxes.back().buttons, MsgButtons::YesNo);
+    QCOMPARE(rig.platform.boxes.back().buttons, MsgButtons::YesNoCancel);
     QCOMPARE(rig.dialog.EntryCount(), 0);
     QCOMPARE(rig.CommentList()->count(), 0);
     // Name and edits stay; the empty list is a new start with nothing to save.
@@ -688,27 +689,80 @@ class ListManagerTest : public QObject {
 
   void leaving_data() {
     QTest::addColumn<QString>("how");
-    QTest::addColumn<bool>("prompt");
     QTest::addColumn<int>("result");
-    QTest::newRow("Fertig") << "done" << true << int(QDialog::Accepted);
-    QTest::newRow("Enter") << "enter" << true << int(QDialog::Accepted);
-    QTest::newRow("close box") << "close" << true << int(QDialog::Rejected);
-    QTest::newRow("Escape") << "escape" << true << int(QDialog::Rejected);
+    QTest::newRow("Fertig") << "done" << int(QDialog::Accepted);
+    QTest::newRow("Enter") << "enter" << int(QDialog::Accepted);
+    QTest::newRow("close box") << "close" << int(QDialog::Rejected);
+    QTest::newRow("Escape") << "escape" << int(QDialog::Rejected);
   }
   void leaving() {
     QFETCH(QString, how);
-    QFETCH(bool, prompt);
     QFETCH(int, result);
     ManagerRig rig;
-    rig.Add({Wide()});
+    rig.Add({Wide(), Tall()});
+    QTest::keyClicks(rig.Edit("IDC_COMMENT_EDIT"), QStringLiteral("Wasserfall"));
     QVERIFY(rig.dialog.m_bModified);
-    // Yes, then a cancelled save dialog: the dialog closes all the same.
-    rig.platform.answers.push_back(MsgResult::Yes);
+    const std::vector<std::string> paths = rig.Paths(), comments = rig.Comments();
+    // Abbrechen in the question, then Ja with a cancelled save dialog: both
+    // go back to the manager with every entry as it was.
+    rig.platform.answers = {MsgResult::Cancel, MsgResult::Yes};
+    rig.Leave(how);
+    rig.Leave(how);
+    QVERIFY(rig.dialog.isVisible());
+    QCOMPARE(rig.platform.boxes.size(), size_t(2));
+    QCOMPARE(rig.platform.boxes[0].buttons, MsgButtons::YesNoCancel);
+    QCOMPARE(rig.platform.dialogs.back().kind, std::string("save"));
+    QCOMPARE(rig.Paths(), paths);
+    QCOMPARE(rig.Comments(), comments);
+    QVERIFY(rig.dialog.m_bModified);
+    // Nein leaves.
+    rig.platform.answers = {MsgResult::No};
     rig.Leave(how);
     QVERIFY(!rig.dialog.isVisible());
     QCOMPARE(rig.dialog.result(), result);
-    QCOMPARE(rig.platform.boxes.size(), size_t(prompt ? 1 : 0));
-    if (prompt) QCOMPARE(rig.platform.dialogs.back().kind, std::string("save"));
+  }
+
+  void cancelledQuestionKeepsTheEntries_data() {
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<int>("answer");
+    QTest::newRow("load, Abbrechen") << "IDC_LOAD_LIST" << int(MsgResult::Cancel);
+    QTest::newRow("load, save dialog cancelled") << "IDC_LOAD_LIST" << int(MsgResult::Yes);
+    QTest::newRow("new, Abbrechen") << "IDC_NEW_LIST" << int(MsgResult::Cancel);
+    QTest::newRow("new, save dialog cancelled") << "IDC_NEW_LIST" << int(MsgResult::Yes);
+  }
+  void cancelledQuestionKeepsTheEntries() {
+    QFETCH(QString, operation);
+    QFETCH(int, answer);
+    const std::string other = m_dir->File("andere.zvl");
+    WriteBytes(other, "#EXTZVL\r\n");
+    ManagerRig rig;
+    rig.Add({Wide(), Tall()});
+    rig.platform.answers.push_back(static_cast<MsgResult>(answer));
+    // With Ja the save dialog is cancelled; the open dialog never comes.
+    rig.platform.files.push_back({});
+    rig.platform.files.push_back({other});
+    rig.Click(operation.toLatin1().constData());
+    QCOMPARE(rig.Paths(), std::vector<std::string>({Wide(), Tall()}));
+    QVERIFY(rig.dialog.m_bModified);
+    QCOMPARE(rig.dialog.m_strListPath, std::string("Bilder"));
+    for (const RecordedDialog& d : rig.platform.dialogs) QVERIFY(d.kind != "open");
+  }
+
+  void enterInTheCommentKeepsTheManager() {
+    ManagerRig rig;
+    rig.Add({Wide(), Tall()});
+    rig.ClickEntry(rig.PathList(), 1);
+    QLineEdit* comment = rig.Edit("IDC_COMMENT_EDIT");
+    comment->setFocus();
+    QTest::keyClicks(comment, QStringLiteral("Turm"));
+    QTest::keyClick(comment, Qt::Key_Return);
+    QTest::keyClick(comment, Qt::Key_Enter);
+    QVERIFY(rig.dialog.isVisible());
+    QVERIFY(rig.platform.boxes.empty());
+    QCOMPARE(rig.dialog.EntryComment(1), std::string("Turm"));
+    QCOMPARE(rig.CommentList()->item(1)->text(), QStringLiteral("Turm"));
+    QCOMPARE(QApplication::focusWidget(), comment);
+    QCOMPARE(rig.Paths(), std::vector<std::string>({Wide(), Tall()}));
   }
 
   void escapeAsksLikeTheCloseBox_data() {

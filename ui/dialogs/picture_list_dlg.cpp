@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -152,15 +153,16 @@ void CPictureListDlg::ConnectControls() {
       {"IDC_MOVE_UP", &CPictureListDlg::OnMoveUp},
       {"IDC_MOVE_DOWN", &CPictureListDlg::OnMoveDown},
       {"IDC_LOAD_LIST", &CPictureListDlg::OnLoadList},
-      {"IDC_SAVE_LIST", &CPictureListDlg::OnSaveList},
       {"IDC_REMOVE_PICTURE", &CPictureListDlg::OnRemovePicture},
       {"IDC_NEW_LIST", &CPictureListDlg::OnNewList},
   };
   for (const auto& button : buttons)
     connect(NamedControl<QPushButton>(this, button.name), &QPushButton::clicked, this, button.run);
+  connect(NamedControl<QPushButton>(this, "IDC_SAVE_LIST"), &QPushButton::clicked, this, [this] { OnSaveList(); });
   connect(m_listPaths, &QListWidget::itemSelectionChanged, this, [this] { OnListSelectionChanged(m_listPaths); });
   connect(m_listComments, &QListWidget::itemSelectionChanged, this, [this] { OnListSelectionChanged(m_listComments); });
   // Every change of the comment's text is stored at once, keystroke by keystroke.
+  m_editComment->installEventFilter(this);
   connect(m_editComment, &QLineEdit::textChanged, this, [this] {
     if (m_syncing != 0) return;
     FlattenCommentEdit();
@@ -417,15 +419,21 @@ void CPictureListDlg::OnRemovePicture() {
 
 // ---- Files ----
 
-void CPictureListDlg::SavePrompt() {
-  if (!m_bModified) return;
-  // A cancelled save dialog loses the changes: the asking operation goes on.
-  if (m_platform->MessageBox(this, kMsgSaveChanges, MsgIcon::Question, MsgButtons::YesNo) == MsgResult::Yes)
-    OnSaveList();
+bool CPictureListDlg::SavePrompt() {
+  if (!m_bModified) return true;
+  switch (m_platform->MessageBox(this, kMsgSaveChanges, MsgIcon::Question, MsgButtons::YesNoCancel)) {
+    case MsgResult::Yes:
+      // A cancelled or failed save keeps the entries: the asking operation stops.
+      return OnSaveList();
+    case MsgResult::No:
+      return true;
+    default:
+      return false;
+  }
 }
 
 void CPictureListDlg::OnLoadList() {
-  SavePrompt();
+  if (!SavePrompt()) return;
   std::string file;
   if (!m_platform->OpenFileName(this, ListFileDialog(m_strListPath), &file)) return;
   std::vector<ListEntry> entries;
@@ -453,42 +461,54 @@ void CPictureListDlg::OnLoadList() {
   SelectEntry(0);
 }
 
-void CPictureListDlg::OnSaveList() {
+bool CPictureListDlg::OnSaveList() {
   std::string file;
-  if (m_platform->SaveFileName(this, ListFileDialog(m_strListPath), &file)) WriteList(file);
+  return m_platform->SaveFileName(this, ListFileDialog(m_strListPath), &file) && WriteList(file);
 }
 
-void CPictureListDlg::WriteList(const std::string& file) {
+bool CPictureListDlg::WriteList(const std::string& file) {
   std::vector<ManagerListEntry> entries;
   for (int i = 0; i < EntryCount(); ++i) entries.push_back({Record(EntryPath(i)), EntryComment(i), EntryPath(i)});
   std::string offending;
   const ListWriteStatus status = WriteManagerList(file, entries, &offending);
   if (status == ListWriteStatus::LineEnd) {
     m_platform->MessageBox(this, FileMessage(offending, kMsgEntryWithLineEnd), MsgIcon::Error, MsgButtons::Ok);
-    return;
+    return false;
   }
   if (status != ListWriteStatus::Ok) {
     m_platform->MessageBox(this, FileMessage(file, kMsgCannotCreate), MsgIcon::Error, MsgButtons::Ok);
-    return;
+    return false;
   }
   m_strListPath = file;
   m_bModified = false;
+  return true;
 }
 
 void CPictureListDlg::OnNewList() {
-  SavePrompt();
+  if (!SavePrompt()) return;
   ClearLists();
   // Saved or not, the old entries are gone: the empty list is the new start.
   m_bModified = false;
 }
 
 void CPictureListDlg::accept() {
-  SavePrompt();
-  QDialog::accept();
+  if (SavePrompt()) QDialog::accept();
 }
 
 // The close box comes here too, through QDialog::closeEvent.
 void CPictureListDlg::reject() {
-  SavePrompt();
-  QDialog::reject();
+  if (SavePrompt()) QDialog::reject();
+}
+
+bool CPictureListDlg::eventFilter(QObject* watched, QEvent* event) {
+  // Enter in the comment edit ends the comment, not the dialog: the text is
+  // stored already, keystroke by keystroke.
+  if (watched == m_editComment && event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+      ApplyEdits();
+      return true;
+    }
+  }
+  return QDialog::eventFilter(watched, event);
 }

@@ -48,7 +48,8 @@ class CPictureListDlg : public QDialog {
   void OnMoveDown();
   void OnRemovePicture();
   void OnLoadList();
-  void OnSaveList();
+  // False when cancelled or not written.
+  bool OnSaveList();
   void OnNewList();
 
   // Preview and selection; positions are in the dialog's coordinates.
@@ -80,10 +81,11 @@ class CPictureListDlg : public QDialog {
   QPoint m_ptAnchor;
 
  protected:
-  // "Fertig" and Enter: the save prompt, then close.
+  // "Fertig" and Enter (outside the comment edit): the save prompt, then close.
   void accept() override;
   // Escape and the close box: the same save prompt, then close.
   void reject() override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
@@ -106,7 +108,9 @@ class CPictureListDlg : public QDialog {
   void AnchorControls();
   void LayoutControls();
   void OnInitDialog();
-  void SavePrompt();
+  // "Änderungen speichern?" with Ja / Nein / Abbrechen; false when the
+  // asking operation must stop (Abbrechen, or the save did not happen).
+  bool SavePrompt();
   void OnListSelectionChanged(QListWidget* list);
   void SetSelection(int index);
   void AppendEntry(const std::string& path, const std::string& comment);
@@ -123,7 +127,7 @@ class CPictureListDlg : public QDialog {
   void OnLButtonDown(const QPoint& position);
   void FlattenCommentEdit();
   void RefuseLineEnds(std::vector<std::string>* files);
-  void WriteList(const std::string& file);
+  bool WriteList(const std::string& file);
   void OnPreviewResized();
   void FitPreview();
   bool PreviewShows(const std::string& path) const;
