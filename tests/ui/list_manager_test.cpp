@@ -21,6 +21,7 @@
 #include "imaging/rgb_image.h"
 #include "lists/list_file.h"
 #include "lists/list_messages.h"
+#include "lists/list_paths.h"
 #include "platform/dialog_units.h"
 #include "window_flags.h"
 
@@ -410,8 +411,9 @@ class ListManagerTest : public QObject {
     rig.platform.files.push_back({saved});
     rig.Click("IDC_SAVE_LIST");
     QVERIFY(rig.platform.boxes.empty());
+    // Saved beside the picture, which it names relative to itself.
     QCOMPARE(ReadBytes(saved), "#EXTZVL\r\n" + FormatManagerInfo(rig.dialog.Record(Wide()), comment.toStdString()) +
-                                   "\r\n" + Wide() + "\r\n");
+                                   "\r\nwide.tga\r\n");
   }
 
   void selectingAnEntryIsNoChange() {
@@ -542,9 +544,9 @@ class ListManagerTest : public QObject {
     QCOMPARE(save.setup.proposedName, list);
     const std::string wideInfo = FormatManagerInfo(wide, "erster [Kommentar]");
     QCOMPARE(ReadBytes(saved),
-             "#EXTZVL\r\n" + wideInfo + "\r\n" + Wide() + "\r\n" + FormatManagerInfo(kNoRegion, "") + "\r\n" + Tall() +
-                 "\r\n" + FormatManagerInfo(rig.dialog.Record("/nirgends/bild.tga"), "") +
-                 "\r\n/nirgends/bild.tga\r\n" + FormatManagerInfo(wide, "zweiter") + "\r\n" + Wide() + "\r\n");
+             "#EXTZVL\r\n" + wideInfo + "\r\nwide.tga\r\n" + FormatManagerInfo(kNoRegion, "") + "\r\ntall.tga\r\n" +
+                 FormatManagerInfo(rig.dialog.Record("/nirgends/bild.tga"), "") + "\r\n/nirgends/bild.tga\r\n" +
+                 FormatManagerInfo(wide, "zweiter") + "\r\nwide.tga\r\n");
     QCOMPARE(rig.dialog.m_strListPath, saved);
     QVERIFY(!rig.dialog.m_bModified);
   }
@@ -654,6 +656,39 @@ class ListManagerTest : public QObject {
     std::vector<ListEntry> written;
     QCOMPARE(ReadPictureList(target, &written), ListReadStatus::Ok);
     QCOMPARE(written.size(), size_t(where == "comment" ? 3 : 2));
+  }
+
+  // Pictures beside and below the list are saved relative to it, the rest
+  // by their full path; a copy of the folder reads back whole elsewhere.
+  void savedListTravelsWithItsPictures() {
+    const std::string folder = m_dir->File("klasse");
+    QVERIFY(std::filesystem::create_directories(folder + "/unter"));
+    WriteSolidTga(folder + "/a.tga", 40, 20, kWideColour);
+    WriteSolidTga(folder + "/unter/b.tga", 20, 40, kTallColour);
+    ManagerRig rig;
+    rig.Add({folder + "/a.tga", folder + "/unter/b.tga", Wide()});
+    rig.platform.files.push_back({folder + "/liste.zvl"});
+    rig.Click("IDC_SAVE_LIST");
+    std::vector<ListEntry> written;
+    QCOMPARE(ReadPictureList(folder + "/liste.zvl", &written), ListReadStatus::Ok);
+    QCOMPARE(written.size(), size_t(3));
+    QCOMPARE(written[0].path, std::string("a.tga"));
+    QCOMPARE(written[1].path, std::string("unter/b.tga"));
+    QCOMPARE(written[2].path, Wide());
+    // The manager still holds what it added.
+    QCOMPARE(rig.dialog.EntryPath(0), folder + "/a.tga");
+
+    const std::string copy = m_dir->File("kopie");
+    std::filesystem::copy(folder, copy, std::filesystem::copy_options::recursive);
+    std::filesystem::remove_all(folder);
+    for (const ListEntry& e : written) QVERIFY(Exists(ResolveListEntry(copy + "/liste.zvl", e.path)));
+    ManagerRig again;
+    again.platform.files.push_back({copy + "/liste.zvl"});
+    again.Click("IDC_LOAD_LIST");
+    QCOMPARE(again.dialog.EntryCount(), 3);
+    again.ClickEntry(again.PathList(), 1);
+    QCOMPARE(At(again.Surface(), again.Surface().Width() / 2, again.Surface().Height() / 2), kTallColour);
+    QVERIFY(again.platform.boxes.empty());
   }
 
   void newListAsksAndEmpties() {
@@ -790,7 +825,7 @@ class ListManagerTest : public QObject {
     QCOMPARE(Exists(target), saved);
     if (saved)
       QCOMPARE(ReadBytes(target),
-               "#EXTZVL\r\n" + FormatManagerInfo(rig.dialog.Record(Wide()), "") + "\r\n" + Wide() + "\r\n");
+               "#EXTZVL\r\n" + FormatManagerInfo(rig.dialog.Record(Wide()), "") + "\r\nwide.tga\r\n");
   }
 
   void clickingThroughALoadedListAsksNothing_data() {
@@ -1316,7 +1351,7 @@ class ListManagerTest : public QObject {
     QVERIFY(drawnLarge.fitWidth > drawnSmall.fitWidth);
     QCOMPARE(cut(drawnSmall), wanted);
     QCOMPARE(cut(drawnLarge), wanted);
-    QCOMPARE(ReadBytes(small), "#EXTZVL\r\n" + FormatManagerInfo(drawnSmall, "") + "\r\n" + picture + "\r\n");
+    QCOMPARE(ReadBytes(small), "#EXTZVL\r\n" + FormatManagerInfo(drawnSmall, "") + "\r\nmuster.tga\r\n");
 
     // The show plays both lists to the same first frame, the wanted part only.
     ViewRig view(*m_dir);

@@ -35,6 +35,7 @@ void QuickImport::ImportPictures(const std::vector<std::string>& chosen) {
 
   QWidget* window = m_view.window();
   std::string target = TempListPath();
+  std::vector<std::string> written = paths;
   if (m_platform->MessageBox(window, "Bilder in Bilderliste speichern?", MsgIcon::Question, MsgButtons::YesNo) ==
       MsgResult::Yes) {
     FileDialogSetup save;
@@ -42,10 +43,12 @@ void QuickImport::ImportPictures(const std::vector<std::string>& chosen) {
     save.defaultExt = "zvl";
     save.proposedName = "Bilder.zvl";
     if (!m_platform->SaveFileName(window, save, &target)) return;
+    // A saved list travels with the pictures beside it.
+    for (std::string& path : written) path = PathForList(target, path);
   } else {
     MakeTempListFolder();
   }
-  if (target.empty() || WriteQuickImportList(target, paths) != ListWriteStatus::Ok) {
+  if (target.empty() || WriteQuickImportList(target, written) != ListWriteStatus::Ok) {
     const std::string shown = target.empty() ? std::string(kTempListName) : target;
     m_platform->MessageBox(window, FileMessage(shown, kMsgCannotCreate), MsgIcon::Error, MsgButtons::Ok);
     return;

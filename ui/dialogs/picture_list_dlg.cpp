@@ -15,6 +15,7 @@
 #include "dialogs/preview_box.h"
 #include "imaging/rgb_image.h"
 #include "lists/list_messages.h"
+#include "lists/list_paths.h"
 #include "platform/platform.h"
 
 namespace {
@@ -468,10 +469,15 @@ bool CPictureListDlg::OnSaveList() {
 
 bool CPictureListDlg::WriteList(const std::string& file) {
   std::vector<ManagerListEntry> entries;
-  for (int i = 0; i < EntryCount(); ++i) entries.push_back({Record(EntryPath(i)), EntryComment(i), EntryPath(i)});
+  // The entries keep their paths; the file names pictures beside it relative to itself.
+  for (int i = 0; i < EntryCount(); ++i)
+    entries.push_back({Record(EntryPath(i)), EntryComment(i), PathForList(file, EntryPath(i))});
   std::string offending;
   const ListWriteStatus status = WriteManagerList(file, entries, &offending);
   if (status == ListWriteStatus::LineEnd) {
+    // Named as the manager shows it.
+    for (int i = 0; i < EntryCount(); ++i)
+      if (entries[i].path == offending) offending = EntryPath(i);
     m_platform->MessageBox(this, FileMessage(offending, kMsgEntryWithLineEnd), MsgIcon::Error, MsgButtons::Ok);
     return false;
   }
