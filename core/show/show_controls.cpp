@@ -24,8 +24,10 @@ void ShowCore::OnAutoRun() {
     if (!m_pictures.ListLoaded()) return;
   }
   m_autoRun = true;
-  // An ESC pressed before the run started is no request to stop it.
+  // An ESC pressed before the run started is no request to stop it, nor is
+  // a PAUSE pressed while no run went a pause of this one.
   m_host->EscapePressed();
+  m_host->ForgetPause();
   SetShowTimer();
 }
 
@@ -53,6 +55,13 @@ void ShowCore::OnChar(int character) {
       OnRevealAll();
     else
       UncoverAll();
+    // The ESC key asks about the automatic run at once, not at the next tick;
+    // the ticks wait meanwhile. (A left click reveals without asking.)
+    if (m_autoRun && !m_inTimer && m_host->EscapePressed()) {
+      m_inTimer = true;
+      AskStopAutoRun();
+      m_inTimer = false;
+    }
   } else if (character == 32) {
     OnNextTile();
   }
@@ -75,16 +84,10 @@ void ShowCore::OnTimer(uint32_t) {
   }
   if (m_autoRun) {
     SetStatusText(kStatusAutoRun);
-    if (m_host->EscapePressed()) {
-      const bool stop = m_host->MessageBox(kMsgAskStopAutoRun, MsgIcon::Question, MsgButtons::YesNo) == MsgResult::Yes;
-      // The ESC that answered the box is no new request to stop.
-      m_host->EscapePressed();
-      if (stop) {
-        // The picture that ESC uncovered stays for the audience.
-        m_autoRun = false;
-        m_inTimer = false;
-        return;
-      }
+    if (m_host->EscapePressed() && AskStopAutoRun()) {
+      // The picture that ESC uncovered stays for the audience.
+      m_inTimer = false;
+      return;
     }
     if (m_host->PauseActive())
       SetStatusText(kStatusPaused);
@@ -94,6 +97,14 @@ void ShowCore::OnTimer(uint32_t) {
     SetStatusText(kStatusManual);
   }
   m_inTimer = false;
+}
+
+bool ShowCore::AskStopAutoRun() {
+  const bool stop = m_host->MessageBox(kMsgAskStopAutoRun, MsgIcon::Question, MsgButtons::YesNo) == MsgResult::Yes;
+  // The ESC that answered the box is no new request to stop.
+  m_host->EscapePressed();
+  if (stop) m_autoRun = false;
+  return stop;
 }
 
 void ShowCore::SetStatusText(const std::string& text) {

@@ -331,9 +331,8 @@ class PresenterTest : public QObject {
     QCOMPARE(rig.Presentation()->ShownRunMark(), RunMark::Running);
 
     // Stopped: the corner is the picture's again.
-    QTest::keyClick(rig.View(), Qt::Key_Escape);
     rig.platform.answers.push_back(MsgResult::Yes);
-    rig.Tick();
+    QTest::keyClick(rig.View(), Qt::Key_Escape);
     QVERIFY(!rig.Show().AutoRunning());
     QCOMPARE(rig.Presentation()->ShownRunMark(), RunMark::None);
     QCOMPARE(markPixels(), 0);

@@ -13,6 +13,8 @@ class KeyStateTracker : public QObject {
 
   bool EscapePressed();
   bool PauseActive() const { return m_pauseDown || m_pauseToggled; }
+  // The toggle off, as if PAUSE had never been pressed.
+  void ForgetPause() { m_pauseToggled = false; }
   // Feeds one event; returns nothing, never eats it.
   void Observe(const QEvent* event);
 

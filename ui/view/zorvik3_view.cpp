@@ -183,6 +183,10 @@ bool CZorvik3View::PauseActive() {
   return m_keys->PauseActive();
 }
 
+void CZorvik3View::ForgetPause() {
+  m_keys->ForgetPause();
+}
+
 void CZorvik3View::SetStatusBarText(const std::string& text) {
   if (m_frame) m_frame->SetMessageText(text);
 }
