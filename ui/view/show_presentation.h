@@ -99,6 +99,7 @@ class ShowPresentation : public IViewPresentation, public IAudienceOwner {
   void AudienceClosed() override;
   QWidget* ShowWindow() const override;
   void NoteWarp(const QPoint& global) override;
+  bool AudienceWatches() const override;
 
  private:
   // Where the picture lies on the surface (the whole surface without one).

@@ -28,4 +28,6 @@ class IViewPresentation {
   virtual bool Blanked() const = 0;
   // The program is about to move the pointer to this global position.
   virtual void NoteWarp(const QPoint& global) = 0;
+  // The room sees the show: fullscreen, or on the audience screen.
+  virtual bool AudienceWatches() const { return false; }
 };

@@ -138,6 +138,13 @@ void CZorvik3View::timerEvent(QTimerEvent* event) {
 }
 
 MsgResult CZorvik3View::MessageBox(const std::string& text, MsgIcon icon, MsgButtons buttons) {
+  // A file that does not load is no box over the audience's picture: the
+  // presenter is told in the main window, and the show goes on.
+  if (icon == MsgIcon::Error && buttons == MsgButtons::Ok && m_frame && m_presentation &&
+      m_presentation->AudienceWatches()) {
+    m_frame->ShowNotice(text);
+    return MsgResult::Ok;
+  }
   return m_platform->MessageBox(window(), text, icon, buttons);
 }
 
