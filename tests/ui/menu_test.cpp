@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QWindow>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QtTest>
 
 #include "dialogs/help_window.h"
@@ -360,32 +362,52 @@ class MenuTest : public QObject {
                qPrintable(QString::number(id)));
   }
 
-  void helpOpensTheTextBesideTheProgram() {
+  // The program's own window always shows the help text beside the program
+  // (never a desktop viewer, which may be a terminal editor), with the keys
+  // as they are bound now; it searches, and hands the plain file on when
+  // asked. A help text that is not there is named.
+  void helpOpensItsOwnWindow() {
     AppRig rig;
     rig.Start();
-    // Absent or not, the viewer gets the path.
-    MenuAction(rig.Frame(), ID_HELP_TEXT)->trigger();
-    QCOMPARE(rig.platform.viewerOpened, std::vector<std::string>{rig.dir.File("hilfe.txt")});
-    QVERIFY(rig.platform.boxes.empty());
-    QVERIFY(!rig.Frame()->findChild<CHelpWindow*>());
-  }
-
-  // Without a desktop viewer the program's own window shows the text; a
-  // help text that is not there is named.
-  void helpWithoutADesktopViewerShowsItsOwnWindow() {
-    AppRig rig;
-    rig.Start();
-    rig.platform.viewerAnswers = false;
-    WriteBytes(rig.dir.File("hilfe.txt"), "ZORVIK3 \xE2\x80\x93 Hilfe\nTasten: SPACE, ESC\n");
+    WriteBytes(rig.dir.File("hilfe.txt"), "ZORVIK3 \xE2\x80\x93 Hilfe\nTasten: SPACE, ESC\nNoch einmal ESC\n");
     MenuAction(rig.Frame(), ID_HELP_TEXT)->trigger();
     auto* help = rig.Frame()->findChild<CHelpWindow*>();
     QVERIFY(help);
     QVERIFY(help->isVisible());
-    QCOMPARE(help->Text(), QString::fromUtf8("ZORVIK3 \xE2\x80\x93 Hilfe\nTasten: SPACE, ESC\n"));
+    QVERIFY(rig.platform.viewerOpened.empty());
     QVERIFY(rig.platform.boxes.empty());
+    QVERIFY(help->Text().startsWith(QString::fromUtf8("ZORVIK3 \xE2\x80\x93 Hilfe\nTasten: SPACE, ESC\n")));
+    // The keys as the window binds them, each with its command.
+    const QString keys = help->Text().section(QStringLiteral("TASTEN, WIE SIE JETZT BELEGT SIND"), 1);
+    QVERIFY(!keys.isEmpty());
+    for (const Accelerator& a : Accelerators()) {
+      const QString key = QKeySequence(QString::fromStdString(a.keys))
+                              .toString(QKeySequence::NativeText)
+                              .replace(QStringLiteral("Ctrl+"), QStringLiteral("Strg+"))
+                              .replace(QStringLiteral("Shift+"), QStringLiteral("Umschalt+"));
+      const bool listed = keys.contains(QLatin1Char('\n') + key + QLatin1Char(' '));
+      QCOMPARE(listed, CommandText(a.id) != nullptr && rig.app->Router().HasHandler(a.id));
+    }
+    // Typing finds from the start, Enter goes on to the next place.
+    auto* find = help->findChild<QLineEdit*>(QStringLiteral("IDC_HELP_FIND"));
+    QVERIFY(find);
+    QTest::keyClicks(find, QStringLiteral("ESC"));
+    auto* text = help->findChild<QPlainTextEdit*>();
+    QCOMPARE(text->textCursor().selectedText(), QStringLiteral("ESC"));
+    const int first = text->textCursor().position();
+    QTest::keyClick(find, Qt::Key_Return);
+    QVERIFY(text->textCursor().position() > first);
+    QVERIFY(help->isVisible());
+    // The plain file, on request only.
+    QTest::mouseClick(help->findChild<QPushButton*>(QStringLiteral("IDC_HELP_OPEN_FILE")), Qt::LeftButton);
+    QCOMPARE(rig.platform.viewerOpened, std::vector<std::string>{rig.dir.File("hilfe.txt")});
+    // Asked again, the open window comes forward; no second one.
+    MenuAction(rig.Frame(), ID_HELP_TEXT)->trigger();
+    QCOMPARE(rig.Frame()->findChildren<CHelpWindow*>().size(), 1);
     help->close();
 
     std::remove(rig.dir.File("hilfe.txt").c_str());
+    QTRY_VERIFY(!rig.Frame()->findChild<CHelpWindow*>());
     MenuAction(rig.Frame(), ID_HELP_TEXT)->trigger();
     QCOMPARE(rig.platform.BoxTexts(), std::vector<std::string>{"<" + rig.dir.File("hilfe.txt") +
                                                                ">\nDatei kann nicht ge\xC3\xB6"

@@ -1,6 +1,7 @@
 #include "app/zorvik3_app.h"
 
 #include <QApplication>
+#include <QKeySequence>
 #include <QFile>
 #include <QGuiApplication>
 #include <QIcon>
@@ -204,16 +205,41 @@ void CZorvik3App::OnFileSave() {
   m_frame->AddToRecentFileList(AbsolutePath(path));
 }
 
+namespace {
+
+// The window-wide keys that do something now, with their commands' texts.
+std::vector<std::pair<QString, QString>> BoundKeys(const CommandRouter& router) {
+  std::vector<std::pair<QString, QString>> keys;
+  for (const Accelerator& accelerator : Accelerators()) {
+    const char* text = CommandText(accelerator.id);
+    if (!text || !router.HasHandler(accelerator.id)) continue;
+    QString what = QString::fromUtf8(text).section(QLatin1Char('\t'), 0, 0).remove(QLatin1Char('&'));
+    if (what.endsWith(QStringLiteral(" ..."))) what.chop(4);
+    QString key = QKeySequence(QString::fromStdString(accelerator.keys)).toString(QKeySequence::NativeText);
+    key.replace(QStringLiteral("Ctrl+"), QStringLiteral("Strg+")).replace(QStringLiteral("Shift+"), QStringLiteral("Umschalt+"));
+    keys.emplace_back(key, what);
+  }
+  return keys;
+}
+
+}  // namespace
+
 void CZorvik3App::OnHelpText() {
+  // The program's own window on every desktop: a bare system would open the
+  // text in whatever the desktop has for it, a terminal editor as well.
+  if (CHelpWindow* open = m_frame->findChild<CHelpWindow*>()) {
+    open->raise();
+    open->activateWindow();
+    return;
+  }
   const std::string path = MakeProgramPath("%s", "hilfe.txt");
-  if (m_platform->OpenTextViewer(path)) return;
-  // No desktop viewer answered: the program shows the text itself.
-  auto* help = new CHelpWindow(m_frame.get());
+  auto* help = new CHelpWindow(m_platform, m_frame.get());
   if (!help->Load(path)) {
     delete help;
     m_platform->MessageBox(m_frame.get(), FileMessage(path, kMsgCannotOpen), MsgIcon::Error, MsgButtons::Ok);
     return;
   }
+  help->AddKeys(BoundKeys(m_router));
   help->setWindowIcon(m_frame->windowIcon());
   help->show();
 }
