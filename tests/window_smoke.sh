@@ -58,7 +58,7 @@ write_tga() {
 # it; otherwise a cover template and a small list of its own.
 mkdir -p "$work/prog"
 for item in "$build"/bin/*; do
-  case $(basename "$item") in Zorvik.cfg | zorvik3-cli | zorvik3-bench | demo) ;; *) cp -r "$item" "$work/prog/" ;; esac
+  case $(basename "$item") in Zorvik.cfg | zorvik3.conf | zorvik3-cli | zorvik3-bench | demo) ;; *) cp -r "$item" "$work/prog/" ;; esac
 done
 program="$work/prog/zorvik3"
 # A quiz of two teams: an award writes its results beside the list, so the

@@ -296,6 +296,35 @@ class ListManagerTest : public QObject {
     QCOMPARE(rig.dialog.SelectedIndex(), 0);
   }
 
+  // A picture that does not load is marked in the path list and named once,
+  // together with the others of the same add; the mark goes with the entry.
+  void brokenPicturesAreMarkedAndNamedOnce() {
+    const std::string missing = m_dir->File("fehlt.tga");
+    ManagerRig rig;
+    rig.Add({Wide(), Broken(), missing, Broken()});
+    QCOMPARE(rig.platform.BoxTexts(), std::vector<std::string>({"<" + Broken() + ">\n<" + missing +
+                                                                ">\nBild kann nicht geladen werden!"}));
+    QCOMPARE(rig.platform.boxes[0].icon, MsgIcon::Error);
+    const std::vector<bool> expected = {false, true, true, true};
+    for (int i = 0; i < 4; ++i) {
+      QCOMPARE(rig.dialog.EntryBroken(i), bool(expected[i]));
+      QCOMPARE(!rig.PathList()->item(i)->icon().isNull(), bool(expected[i]));
+      QCOMPARE(rig.PathList()->item(i)->toolTip().isEmpty(), !expected[i]);
+    }
+    // Moved, the mark stays with its entry.
+    rig.ClickEntry(rig.PathList(), 1);
+    rig.Click("IDC_MOVE_UP");
+    QCOMPARE(rig.dialog.EntryPath(0), Broken());
+    QVERIFY(!rig.PathList()->item(0)->icon().isNull());
+    QVERIFY(rig.PathList()->item(1)->icon().isNull());
+    // Fixed and added again: no mark, no message.
+    WriteSolidTga(missing, 8, 8, kWideColour);
+    rig.Add({missing});
+    QCOMPARE(rig.platform.boxes.size(), size_t(1));
+    QVERIFY(!rig.dialog.EntryBroken(2));
+    QVERIFY(rig.PathList()->item(2)->icon().isNull());
+  }
+
   void addingAListedPathResetsItsRecord() {
     ManagerRig rig;
     rig.Add({Wide(), Tall()});
@@ -965,7 +994,10 @@ class ListManagerTest : public QObject {
   void brokenPictureShowsOnlyTheBackground() {
     ManagerRig rig;
     rig.Add({Broken()});
-    QVERIFY(rig.platform.boxes.empty());
+    // Named when it was added; the preview itself says nothing.
+    QCOMPARE(rig.platform.boxes.size(), size_t(1));
+    rig.ClickEntry(rig.PathList(), 0);
+    QCOMPARE(rig.platform.boxes.size(), size_t(1));
     const DrawSurface& s = rig.Surface();
     for (int y = 0; y < s.Height(); y += 7)
       for (int x = 0; x < s.Width(); x += 7) QCOMPARE(At(s, x, y), kDesktop);

@@ -377,6 +377,16 @@ class PresenterTest : public QObject {
     QVERIFY(Drop(rig, {rig.Picture(1)}));
     QCOMPARE(rig.Show().Sequence().ListPath(), chosen);
     QCOMPARE(rig.app->Recent().Entries().front(), chosen);
+
+    // A dropped picture that does not load is named before the question.
+    WriteBytes(rig.dir.File("kaputt.png"), "kein Bild");
+    rig.platform.boxes.clear();
+    rig.platform.answers.push_back(MsgResult::No);
+    QVERIFY(Drop(rig, {rig.dir.File("kaputt.png"), rig.Picture(0)}));
+    QCOMPARE(rig.platform.BoxTexts(),
+             std::vector<std::string>({"<" + rig.dir.File("kaputt.png") + ">\nBild kann nicht geladen werden!",
+                                       "Bilder in Bilderliste speichern?"}));
+    QCOMPARE(rig.Show().Sequence().Paths(), std::vector<std::string>{rig.Picture(0)});
     QVERIFY(chdir(cwd) == 0);
   }
 

@@ -140,6 +140,27 @@ class QuickImportTest : public QObject {
     }
   }
 
+  // Pictures that do not load are named once, together, before the
+  // question, and stay out of the list; the others start.
+  void brokenPicturesAreNamedAndLeftOut() {
+    const std::string broken = Folder() + "/kaputt.tga", missing = Folder() + "/fehlt.jpg";
+    WriteBytes(broken, "kein Bild");
+    ViewRig rig(*m_dir);
+    rig.platform.files.push_back({First(), broken, missing, Second(), broken});
+    rig.import.OnLoadPictures();
+    QCOMPARE(rig.platform.BoxTexts(),
+             std::vector<std::string>({"<" + broken + ">\n<" + missing + ">\nBild kann nicht geladen werden!",
+                                       "Bilder in Bilderliste speichern?"}));
+    QCOMPARE(rig.platform.boxes[0].icon, MsgIcon::Error);
+    QCOMPARE(rig.Show().Sequence().Paths(), std::vector<std::string>({First(), Second()}));
+    // Nothing that loads: nothing starts, nothing is written.
+    ViewRig none(*m_dir);
+    none.platform.files.push_back({broken});
+    none.import.OnLoadPictures();
+    QCOMPARE(none.platform.boxes.size(), size_t(1));
+    QVERIFY(none.Show().Sequence().Paths().empty());
+  }
+
   void noAgainReplacesTheTemporaryList() {
     ViewRig rig(*m_dir);
     rig.platform.files.push_back({First(), Second()});

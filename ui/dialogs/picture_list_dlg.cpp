@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStyle>
 #include <algorithm>
 
 #include "dialogs/dialog_controls.h"
@@ -291,6 +292,7 @@ void CPictureListDlg::MoveEntry(int from, int to) {
     delete m_listComments->takeItem(from);
     m_listPaths->insertItem(to, MakeItem(path, true));
     m_listComments->insertItem(to, MakeItem(comment, false));
+    MarkIfBroken(m_listPaths->item(to));
   }
   SetSelection(to);
 }
@@ -367,14 +369,43 @@ void CPictureListDlg::OnAddPictures() {
   std::vector<std::string> files;
   if (m_platform->OpenFileNames(this, pictures, &files)) {
     RefuseLineEnds(&files);
+    // A picture that does not load is found now, not in front of the class.
+    std::vector<std::string> broken;
+    for (const std::string& file : files) {
+      CRgbImage probe;
+      if (probe.Load(file, m_pictureOptions) == kImageOk) {
+        m_brokenPaths.erase(file);
+      } else {
+        m_brokenPaths.insert(file);
+        if (std::find(broken.begin(), broken.end(), file) == broken.end()) broken.push_back(file);
+      }
+    }
     for (const std::string& file : files) {
       AppendEntry(file, std::string());
       m_records[file] = RegionRecord{};
     }
     if (!files.empty()) m_bModified = true;
+    for (int i = 0; i < EntryCount(); ++i) MarkIfBroken(m_listPaths->item(i));
+    if (!broken.empty())
+      m_platform->MessageBox(this, PicturesNotLoadedMessage(broken), MsgIcon::Error, MsgButtons::Ok);
   }
   // Also after a cancel: the first entry, not the first one added.
   SelectEntry(0);
+}
+
+bool CPictureListDlg::EntryBroken(int index) const {
+  return m_brokenPaths.count(EntryPath(index)) != 0;
+}
+
+void CPictureListDlg::MarkIfBroken(QListWidgetItem* item) const {
+  if (!item) return;
+  const bool broken = m_brokenPaths.count(item->data(Qt::UserRole).toByteArray().toStdString()) != 0;
+  item->setIcon(broken ? style()->standardIcon(QStyle::SP_MessageBoxWarning) : QIcon());
+  item->setToolTip(broken ? QString::fromUtf8("Bild kann nicht geladen werden!") : QString());
+  if (broken)
+    item->setForeground(Qt::red);
+  else
+    item->setData(Qt::ForegroundRole, QVariant());
 }
 
 void CPictureListDlg::RefuseLineEnds(std::vector<std::string>* files) {

@@ -11,6 +11,7 @@
 #include <QRect>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,7 @@ class PreviewBox;
 class QCheckBox;
 class QLineEdit;
 class QListWidget;
+class QListWidgetItem;
 
 class CPictureListDlg : public QDialog {
   Q_OBJECT
@@ -62,6 +64,8 @@ class CPictureListDlg : public QDialog {
   std::string EntryPath(int index) const;
   std::string EntryComment(int index) const;
   RegionRecord Record(const std::string& path) const;  // all -1 for a path never listed
+  // The entry's picture did not load when it was added: the path list marks it.
+  bool EntryBroken(int index) const;
 
   // Proposed name in the list-file dialogs; the last list loaded or saved.
   std::string m_strListPath = "Bilder";
@@ -126,6 +130,7 @@ class CPictureListDlg : public QDialog {
   bool OverPreview(const QPoint& position, QPoint* inPreview) const;
   void OnLButtonDown(const QPoint& position);
   void FlattenCommentEdit();
+  void MarkIfBroken(QListWidgetItem* item) const;
   void RefuseLineEnds(std::vector<std::string>* files);
   bool WriteList(const std::string& file);
   void OnPreviewResized();
@@ -147,6 +152,8 @@ class CPictureListDlg : public QDialog {
   std::string m_commentEditBytes;
   // One record per path, compared byte for byte; never cleared.
   std::map<std::string, RegionRecord> m_records;
+  // Paths whose pictures did not load when they were added.
+  std::set<std::string> m_brokenPaths;
   // The last previewed picture as decoded, to fit it again at another size;
   // the path the preview was last drawn for.
   std::unique_ptr<CRgbImage> m_pPreviewSource;
