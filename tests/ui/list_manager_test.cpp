@@ -1055,11 +1055,16 @@ class ListManagerTest : public QObject {
     const int left = std::max(0, r.offsetX), top = std::max(0, r.offsetY);
     const int right = std::min(w - 1, r.offsetX + r.fitWidth), bottom = std::min(h - 1, r.offsetY + r.fitHeight);
     const DrawSurface& s = rig.Surface();
-    QCOMPARE(At(s, left, top), kYellow);
-    QCOMPARE(At(s, right - 1, bottom - 1), kYellow);
-    QCOMPARE(At(s, (left + right) / 2, top), kYellow);
-    QCOMPARE(At(s, left, (top + bottom) / 2), kYellow);
-    QCOMPARE(At(s, left + 1, top + 1), kWideColour);
+    // Two pixels of yellow, then a dark edge, then the picture.
+    for (int inset : {0, 1}) {
+      QCOMPARE(At(s, left + inset, top + inset), kYellow);
+      QCOMPARE(At(s, right - 1 - inset, bottom - 1 - inset), kYellow);
+      QCOMPARE(At(s, (left + right) / 2, top + inset), kYellow);
+      QCOMPARE(At(s, left + inset, (top + bottom) / 2), kYellow);
+    }
+    QCOMPARE(At(s, left + 2, top + 2), kBlack);
+    QCOMPARE(At(s, right - 3, (top + bottom) / 2), kBlack);
+    QCOMPARE(At(s, left + 3, top + 3), kWideColour);
     QCOMPARE(At(s, left, top - 1), kDesktop);
     QCOMPARE(At(s, left, bottom), kDesktop);
   }
@@ -1243,12 +1248,13 @@ class ListManagerTest : public QObject {
       if (At(s, x, oy + fh / 2) == kYellow) xs.push_back(x);
     for (int y = 0; y < s.Height(); ++y)
       if (At(s, ox + fw / 2, y) == kYellow) ys.push_back(y);
-    QCOMPARE(xs.size(), size_t(2));
-    QCOMPARE(ys.size(), size_t(2));
-    QVERIFY2(std::abs(xs[0] - (ox + fw / 4)) <= 1, qPrintable(QString::number(xs[0])));
-    QVERIFY2(std::abs(xs[1] + 1 - (ox + fw * 3 / 4)) <= 1, qPrintable(QString::number(xs[1])));
-    QVERIFY2(std::abs(ys[0] - (oy + fh / 4)) <= 1, qPrintable(QString::number(ys[0])));
-    QVERIFY2(std::abs(ys[1] + 1 - (oy + fh * 3 / 4)) <= 1, qPrintable(QString::number(ys[1])));
+    // Each side two pixels wide.
+    QCOMPARE(xs.size(), size_t(4));
+    QCOMPARE(ys.size(), size_t(4));
+    QVERIFY2(std::abs(xs.front() - (ox + fw / 4)) <= 1, qPrintable(QString::number(xs.front())));
+    QVERIFY2(std::abs(xs.back() + 1 - (ox + fw * 3 / 4)) <= 1, qPrintable(QString::number(xs.back())));
+    QVERIFY2(std::abs(ys.front() - (oy + fh / 4)) <= 1, qPrintable(QString::number(ys.front())));
+    QVERIFY2(std::abs(ys.back() + 1 - (oy + fh * 3 / 4)) <= 1, qPrintable(QString::number(ys.back())));
   }
 
   // ---- From the manager into the show ----

@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 #include <QWindow>
 #include <QLineEdit>
@@ -15,6 +16,8 @@
 #include <QtTest>
 
 #include "dialogs/help_window.h"
+#include "dialogs/picture_list_dlg.h"
+#include "settings/window_placement.h"
 #include "window_flags.h"
 #include "window_rig.h"
 
@@ -413,6 +416,43 @@ class MenuTest : public QObject {
                                                                ">\nDatei kann nicht ge\xC3\xB6"
                                                                "ffnet werden!"});
     QCOMPARE(rig.platform.boxes[0].icon, MsgIcon::Error);
+  }
+
+  // The list manager comes back at the size it was left at (kept in
+  // [FENSTERLAGE]), and its list dialogs open in the folder of the last list.
+  void listManagerKeepsItsSizeAndStartsAtTheLastList() {
+    AppRig rig;
+    rig.Start();
+    rig.app->OpenDocumentFile(rig.MakeList("zwei.zvl", 2));
+    QSize opened;
+    std::string proposed;
+    const auto inManager = [&](const QSize& resizeTo) {
+      QTimer::singleShot(0, [&, resizeTo] {
+        auto* manager = qobject_cast<CPictureListDlg*>(QApplication::activeModalWidget());
+        if (!manager) return;
+        opened = manager->size();
+        manager->findChild<QPushButton*>(QStringLiteral("IDC_LOAD_LIST"))->click();
+        proposed = rig.platform.dialogs.back().setup.proposedName;
+        if (resizeTo.isValid()) manager->resize(resizeTo);
+        manager->close();
+      });
+      MenuAction(rig.Frame(), ID_LIST_MANAGE)->trigger();
+    };
+    // Larger than it opens, yet within the screen.
+    const QSize screen = rig.Frame()->screen()->availableGeometry().size();
+    QSize larger;
+    inManager(QSize());
+    QVERIFY(opened.isValid());
+    larger = QSize(std::min(opened.width() + 60, screen.width() - 10), std::min(opened.height() + 50, screen.height() - 10));
+    QVERIFY2(larger.width() > opened.width() && larger.height() > opened.height(), "the screen is too small");
+    inManager(larger);
+    QCOMPARE(proposed, rig.dir.File("Bilder"));
+    const WindowPlacement stored = ReadWindowPlacement(*rig.store, kManagerKey);
+    QVERIFY(stored.valid);
+    QCOMPARE(QSize(stored.rect.w, stored.rect.h), larger);
+    rig.Restart();
+    inManager(QSize());
+    QCOMPARE(opened, larger);
   }
 
   void aboutBoxShowsVersionAndClosesWithOk() {

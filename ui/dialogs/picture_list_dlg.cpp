@@ -451,6 +451,12 @@ void CPictureListDlg::OnRemovePicture() {
 
 // ---- Files ----
 
+std::string CPictureListDlg::ProposedListName() const {
+  // Until a list is loaded or saved here, the dialogs open where the last one lay.
+  if (m_strStartFolder.empty() || m_strListPath.find('/') != std::string::npos) return m_strListPath;
+  return m_strStartFolder + "/" + m_strListPath;
+}
+
 bool CPictureListDlg::SavePrompt() {
   if (!m_bModified) return true;
   switch (m_platform->MessageBox(this, kMsgSaveChanges, MsgIcon::Question, MsgButtons::YesNoCancel)) {
@@ -467,7 +473,7 @@ bool CPictureListDlg::SavePrompt() {
 void CPictureListDlg::OnLoadList() {
   if (!SavePrompt()) return;
   std::string file;
-  if (!m_platform->OpenFileName(this, ListFileDialog(m_strListPath), &file)) return;
+  if (!m_platform->OpenFileName(this, ListFileDialog(ProposedListName()), &file)) return;
   std::vector<ListEntry> entries;
   const ListReadStatus status = ReadPictureList(file, &entries);
   if (status == ListReadStatus::CannotOpen) {
@@ -495,7 +501,7 @@ void CPictureListDlg::OnLoadList() {
 
 bool CPictureListDlg::OnSaveList() {
   std::string file;
-  return m_platform->SaveFileName(this, ListFileDialog(m_strListPath), &file) && WriteList(file);
+  return m_platform->SaveFileName(this, ListFileDialog(ProposedListName()), &file) && WriteList(file);
 }
 
 bool CPictureListDlg::WriteList(const std::string& file) {

@@ -69,6 +69,9 @@ class CPictureListDlg : public QDialog {
 
   // Proposed name in the list-file dialogs; the last list loaded or saved.
   std::string m_strListPath = "Bilder";
+  // Where the list-file dialogs open while m_strListPath names no folder:
+  // the folder of the list last used (empty: the working directory).
+  std::string m_strStartFolder;
   // The entries differ from those last loaded or saved (or, with neither,
   // from the empty start): an added, moved or removed entry, a comment typed
   // to another text, a drawn region. Selecting an entry is no change.
@@ -115,6 +118,7 @@ class CPictureListDlg : public QDialog {
   // "Änderungen speichern?" with Ja / Nein / Abbrechen; false when the
   // asking operation must stop (Abbrechen, or the save did not happen).
   bool SavePrompt();
+  std::string ProposedListName() const;
   void OnListSelectionChanged(QListWidget* list);
   void SetSelection(int index);
   void AppendEntry(const std::string& path, const std::string& comment);
