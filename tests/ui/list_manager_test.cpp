@@ -302,8 +302,8 @@ class ListManagerTest : public QObject {
     const std::string missing = m_dir->File("fehlt.tga");
     ManagerRig rig;
     rig.Add({Wide(), Broken(), missing, Broken()});
-    QCOMPARE(rig.platform.BoxTexts(), std::vector<std::string>({"<" + Broken() + ">\n<" + missing +
-                                                                ">\nBild kann nicht geladen werden!"}));
+    QCOMPARE(rig.platform.BoxTexts(),
+             std::vector<std::string>({"<" + Broken() + ">\n<" + missing + ">\nBild kann nicht geladen werden!"}));
     QCOMPARE(rig.platform.boxes[0].icon, MsgIcon::Error);
     const std::vector<bool> expected = {false, true, true, true};
     for (int i = 0; i < 4; ++i) {
@@ -441,8 +441,8 @@ class ListManagerTest : public QObject {
     rig.Click("IDC_SAVE_LIST");
     QVERIFY(rig.platform.boxes.empty());
     // Saved beside the picture, which it names relative to itself.
-    QCOMPARE(ReadBytes(saved), "#EXTZVL\r\n" + FormatManagerInfo(rig.dialog.Record(Wide()), comment.toStdString()) +
-                                   "\r\nwide.tga\r\n");
+    QCOMPARE(ReadBytes(saved),
+             "#EXTZVL\r\n" + FormatManagerInfo(rig.dialog.Record(Wide()), comment.toStdString()) + "\r\nwide.tga\r\n");
   }
 
   void selectingAnEntryIsNoChange() {
@@ -572,10 +572,10 @@ class ListManagerTest : public QObject {
     QCOMPARE(save.setup.defaultExt, std::string("zvl"));
     QCOMPARE(save.setup.proposedName, list);
     const std::string wideInfo = FormatManagerInfo(wide, "erster [Kommentar]");
-    QCOMPARE(ReadBytes(saved),
-             "#EXTZVL\r\n" + wideInfo + "\r\nwide.tga\r\n" + FormatManagerInfo(kNoRegion, "") + "\r\ntall.tga\r\n" +
-                 FormatManagerInfo(rig.dialog.Record("/nirgends/bild.tga"), "") + "\r\n/nirgends/bild.tga\r\n" +
-                 FormatManagerInfo(wide, "zweiter") + "\r\nwide.tga\r\n");
+    QCOMPARE(ReadBytes(saved), "#EXTZVL\r\n" + wideInfo + "\r\nwide.tga\r\n" + FormatManagerInfo(kNoRegion, "") +
+                                   "\r\ntall.tga\r\n" + FormatManagerInfo(rig.dialog.Record("/nirgends/bild.tga"), "") +
+                                   "\r\n/nirgends/bild.tga\r\n" + FormatManagerInfo(wide, "zweiter") +
+                                   "\r\nwide.tga\r\n");
     QCOMPARE(rig.dialog.m_strListPath, saved);
     QVERIFY(!rig.dialog.m_bModified);
   }

@@ -5,14 +5,14 @@
 #include <QAction>
 #include <QDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
-#include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QtTest>
 
 #include "dialogs/help_window.h"
@@ -443,7 +443,8 @@ class MenuTest : public QObject {
     QSize larger;
     inManager(QSize());
     QVERIFY(opened.isValid());
-    larger = QSize(std::min(opened.width() + 60, screen.width() - 10), std::min(opened.height() + 50, screen.height() - 10));
+    larger =
+        QSize(std::min(opened.width() + 60, screen.width() - 10), std::min(opened.height() + 50, screen.height() - 10));
     QVERIFY2(larger.width() > opened.width() && larger.height() > opened.height(), "the screen is too small");
     inManager(larger);
     QCOMPARE(proposed, rig.dir.File("Bilder"));

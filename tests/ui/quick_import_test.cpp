@@ -177,9 +177,12 @@ class QuickImportTest : public QObject {
   void yesSavesUnderTheChosenName_data() {
     QTest::addColumn<QString>("folder");
     QTest::addColumn<QString>("first");
-    QTest::newRow("pictures below the list") << "" << "bilder/erstes.tga";
-    QTest::newRow("pictures beside the list") << "bilder" << "erstes.tga";
-    QTest::newRow("pictures elsewhere") << "anders" << "";
+    QTest::newRow("pictures below the list") << ""
+                                             << "bilder/erstes.tga";
+    QTest::newRow("pictures beside the list") << "bilder"
+                                              << "erstes.tga";
+    QTest::newRow("pictures elsewhere") << "anders"
+                                        << "";
   }
   void yesSavesUnderTheChosenName() {
     QFETCH(QString, folder);

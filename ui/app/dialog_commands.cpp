@@ -2,8 +2,8 @@
 
 #include "app/window_placement_qt.h"
 #include "dialogs/picture_list_dlg.h"
-#include "lists/list_paths.h"
 #include "dialogs/sequence_settings_dlg.h"
+#include "lists/list_paths.h"
 #include "settings/process_support.h"
 #include "settings/settings_not_saved.h"
 #include "show/run_settings.h"

@@ -14,8 +14,7 @@ const QString kRecentGroup = QStringLiteral("Recent File List");
 
 std::unique_ptr<QSettings> OpenRecentFileStore() {
   if (GetProgramFolders().portable)
-    return std::make_unique<QSettings>(QFile::decodeName(MakeConfigPath("zorvik3.conf").c_str()),
-                                       QSettings::IniFormat);
+    return std::make_unique<QSettings>(QFile::decodeName(MakeConfigPath("zorvik3.conf").c_str()), QSettings::IniFormat);
   return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("zorvik3"),
                                      QStringLiteral("zorvik3"));
 }

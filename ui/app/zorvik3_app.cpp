@@ -1,10 +1,10 @@
 #include "app/zorvik3_app.h"
 
 #include <QApplication>
-#include <QKeySequence>
 #include <QFile>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QKeySequence>
 #include <QScreen>
 
 #include "app/dialog_commands.h"
@@ -216,7 +216,8 @@ std::vector<std::pair<QString, QString>> BoundKeys(const CommandRouter& router) 
     QString what = QString::fromUtf8(text).section(QLatin1Char('\t'), 0, 0).remove(QLatin1Char('&'));
     if (what.endsWith(QStringLiteral(" ..."))) what.chop(4);
     QString key = QKeySequence(QString::fromStdString(accelerator.keys)).toString(QKeySequence::NativeText);
-    key.replace(QStringLiteral("Ctrl+"), QStringLiteral("Strg+")).replace(QStringLiteral("Shift+"), QStringLiteral("Umschalt+"));
+    key.replace(QStringLiteral("Ctrl+"), QStringLiteral("Strg+"))
+        .replace(QStringLiteral("Shift+"), QStringLiteral("Umschalt+"));
     keys.emplace_back(key, what);
   }
   return keys;

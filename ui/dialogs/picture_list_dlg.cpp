@@ -386,8 +386,7 @@ void CPictureListDlg::OnAddPictures() {
     }
     if (!files.empty()) m_bModified = true;
     for (int i = 0; i < EntryCount(); ++i) MarkIfBroken(m_listPaths->item(i));
-    if (!broken.empty())
-      m_platform->MessageBox(this, PicturesNotLoadedMessage(broken), MsgIcon::Error, MsgButtons::Ok);
+    if (!broken.empty()) m_platform->MessageBox(this, PicturesNotLoadedMessage(broken), MsgIcon::Error, MsgButtons::Ok);
   }
   // Also after a cancel: the first entry, not the first one added.
   SelectEntry(0);
