@@ -17,6 +17,8 @@
 
 #include "dialogs/help_window.h"
 #include "dialogs/picture_list_dlg.h"
+#include "lists/list_file.h"
+#include "lists/list_paths.h"
 #include "settings/window_placement.h"
 #include "window_flags.h"
 #include "window_rig.h"
@@ -342,6 +344,21 @@ class MenuTest : public QObject {
     QCOMPARE(rig.platform.boxes[1].icon, MsgIcon::Error);
     QCOMPARE(rig.platform.boxes[1].text, "<" + rig.dir.File("fehlt/leer.zvl") + ">\nDatei kann nicht angelegt werden!");
     QCOMPARE(rig.app->Recent().Entries().size(), size_t(2));
+
+    // The quick import's list, saved beside its pictures, names them relative
+    // to itself, as "Bilder laden" does when its list is saved at once.
+    rig.platform.files.push_back({rig.Picture(0), rig.Picture(1)});
+    rig.platform.answers.push_back(MsgResult::No);
+    rig.Frame()->Action(ID_PICTURES_LOAD)->trigger();
+    QCOMPARE(rig.Show().Sequence().ListPath(), TempListPath());
+    const std::string beside = rig.dir.File("gezogen.zvl");
+    rig.platform.files.push_back({beside});
+    QTest::keyClick(rig.View(), Qt::Key_S, Qt::ControlModifier);
+    std::vector<ListEntry> saved;
+    QCOMPARE(ReadPictureList(beside, &saved), ListReadStatus::Ok);
+    QCOMPARE(saved.size(), size_t(2));
+    QCOMPARE(saved[0].path, std::string("bild0.tga"));
+    QCOMPARE(saved[1].path, std::string("bild1.tga"));
   }
 
   void commandsRouteViewFirstAndWithoutHandlerAreDisabled() {

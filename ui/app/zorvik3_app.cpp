@@ -181,7 +181,7 @@ void CZorvik3App::OnFileSave() {
   // Saves the running list under a name, such as the one the quick import
   // kept only as its temporary list. An empty file is never written: that
   // would destroy a list chosen in the dialog.
-  const std::vector<ListEntry> entries = m_view->Show().ListEntries();
+  std::vector<ListEntry> entries = m_view->Show().ListEntries();
   if (entries.empty()) {
     m_platform->MessageBox(m_frame.get(), kMsgNothingToSave, MsgIcon::Warning, MsgButtons::Ok);
     return;
@@ -194,6 +194,10 @@ void CZorvik3App::OnFileSave() {
   setup.proposedName = running == TempListPath() ? std::string("Bilder.zvl") : running;
   std::string path;
   if (!m_platform->SaveFileName(m_frame.get(), setup, &path)) return;
+  // The quick import's list, saved now, travels with the pictures beside it
+  // as if it had been saved at once; any other list is copied as it stands.
+  if (running == TempListPath())
+    for (ListEntry& entry : entries) entry.path = PathForList(AbsolutePath(path), entry.path);
   std::string offending;
   const ListWriteStatus status = WriteListEntries(path, entries, &offending);
   if (status != ListWriteStatus::Ok) {
