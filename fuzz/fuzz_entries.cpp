@@ -4,6 +4,8 @@
 #include <optional>
 #include <vector>
 
+#include "game/game_save.h"
+#include "game/results_file.h"
 #include "imaging/pixel_buffer.h"
 #include "imaging/rgb_image.h"
 #include "lists/list_file.h"
@@ -141,4 +143,22 @@ bool FuzzIni(const std::string& dir, const uint8_t* data, size_t size) {
   ReadRunSettings(store, &settings);
   if (!SettingsInRange(settings)) return false;
   return CaseDoesNotMatter(file) && WriteChangesOnlyItsValue(file);
+}
+
+bool FuzzSave(const uint8_t* data, size_t size) {
+  const std::string bytes(reinterpret_cast<const char*>(data), size);
+  GameState state;
+  if (!ParseSave(bytes, &state)) return true;
+  std::string written;
+  if (!SaveBytes(state, &written) || written != bytes) return false;
+  GameSettings settings;
+  settings.teams = kMaxTeams;
+  const std::string results = ResultsBytes(state.awards, settings);
+  // After the header every line starts with its picture number, 1 or more.
+  size_t lines = 0;
+  for (size_t end = results.find("\r\n"); end != std::string::npos; end = results.find("\r\n", end + 2)) {
+    if (end + 2 < results.size() && (results[end + 2] < '1' || results[end + 2] > '9')) return false;
+    ++lines;
+  }
+  return lines == state.awards.size() + 1;
 }

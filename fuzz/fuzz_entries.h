@@ -25,3 +25,8 @@ bool FuzzList(const uint8_t* data, size_t size);
 // Writes the bytes to `dir`/Zorvik.cfg, reads the run settings and a few keys
 // in other letter case, then writes one value and reads it back.
 bool FuzzIni(const std::string& dir, const uint8_t* data, size_t size);
+
+// Parses the bytes as a saved game; one that is taken must be written back
+// byte for byte and give a results file with a picture number from 1 in
+// every line.
+bool FuzzSave(const uint8_t* data, size_t size);

@@ -1,5 +1,6 @@
 // zorvik3-make-seeds FOLDER: writes the seed corpora of the fuzz targets into
-// FOLDER/jpeg, png, tiff, tga, pcx, webp, gif, bmp, heic, avif, list and ini.
+// FOLDER/jpeg, png, tiff, tga, pcx, webp, gif, bmp, heic, avif, list, ini and
+// save.
 // Every file is small and valid: one of each variant the decoders know, made
 // through the tests' writers (tests/support: libjpeg, libpng, libtiff,
 // libwebp, giflib, libheif, or byte by byte), and lists and settings files as
@@ -23,6 +24,7 @@
 #include "tests/support/jpeg_bytes.h"
 #include "tests/support/pcx_bytes.h"
 #include "tests/support/png_bytes.h"
+#include "tests/support/save_bytes.h"
 #include "tests/support/tga_bytes.h"
 #include "tests/support/tiff_file.h"
 #include "tests/support/webp_bytes.h"
@@ -669,6 +671,38 @@ void IniSeeds() {
   Save("ini", "empty.cfg", "");
 }
 
+void SaveSeeds() {
+  SaveSeed game;
+  game.awards = {"0 2 37 72309 bilder/eins.jpg", "3 6 0 0 /fotos/a;b c.png"};
+  game.picture = "4";
+  game.flags = "100010000";
+  Save("save", "game.spiel", SaveText(game));
+  SaveSeed finished = game;
+  finished.finished = "1";
+  finished.list = "/quiz/Abend mit \xC3\x84pfeln.zvl";
+  Save("save", "finished.spiel", SaveText(finished));
+  SaveSeed large;
+  large.grid = "40x40";
+  large.flags = std::string(41 * 41, '1');
+  large.picture = "10000000";
+  large.savedAt = "253402300799";
+  Save("save", "largest.spiel", SaveText(large));
+  SaveSeed empty;
+  Save("save", "no_awards.spiel", SaveText(empty));
+  // Refused ones: out of range, of a newer version, cut short.
+  SaveSeed beyond = game;
+  beyond.picture = "2147483647";
+  Save("save", "picture_int_max.spiel", SaveText(beyond));
+  SaveSeed awardBeyond = game;
+  awardBeyond.awards = {"2147483647 1 10 0 p.jpg"};
+  Save("save", "award_int_max.spiel", SaveText(awardBeyond));
+  SaveSeed newer = game;
+  newer.version = "2";
+  Save("save", "newer.spiel", SaveText(newer));
+  const std::string whole = SaveText(game);
+  Save("save", "cut_short.spiel", whole.substr(0, whole.size() / 2));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -690,6 +724,7 @@ int main(int argc, char** argv) {
   HeifSeeds("avif", heif_compression_AV1);
   ListSeeds();
   IniSeeds();
+  SaveSeeds();
   std::printf("%d seed files written to %s\n", g_written, g_root.c_str());
   return 0;
 }

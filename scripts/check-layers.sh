@@ -15,11 +15,12 @@ declare -A allowed=(
   [core/lists]="base"
   [core/show]="base imaging settings lists"
   [core/game]="base settings lists show"
+  [core/commands]="base settings"
   [ui/platform]="base imaging settings lists show"
   [ui/dialogs]="base imaging settings lists show game platform"
   # The view shows the show and presents it; dialogs and files are the app's.
   [ui/view]="base show platform"
-  [ui/app]="base imaging settings lists show game platform dialogs view"
+  [ui/app]="base imaging settings lists show game commands platform dialogs view"
   [cli]="base imaging settings lists show"
 )
 

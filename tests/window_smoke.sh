@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # The real program in a real X server: start it with a picture list, wait for
 # its window, press SPACE a few times and check on screenshots that tiles were
-# uncovered, F11 for fullscreen, key 2 awarding the picture in a quiz of
-# two teams, and a list with a broken picture played fullscreen without a box. Usage: tests/window_smoke.sh BUILD_DIR
+# uncovered, F11 for fullscreen, and key 2 awarding the picture in a quiz of
+# two teams. Zorvik.cfg moves the uncover key from SPACE to N ([TASTEN]); a
+# second start with a name the program does not know shows one message; a
+# third plays a list with a broken picture fullscreen without a box.
+# Usage: tests/window_smoke.sh BUILD_DIR
 # Runs under its own Xvfb, a temporary HOME and a copy of the program's
 # directory, so no desktop and no user settings are touched. Exit 0 on success.
 set -euo pipefail
@@ -63,7 +66,8 @@ done
 program="$work/prog/zorvik3"
 # A quiz of two teams: an award writes its results beside the list, so the
 # demo list plays from a copy.
-printf '[SPIEL]\nteams=2\n' >"$work/prog/Zorvik.cfg"
+# SPACE is moved to N: the old key must no longer uncover.
+printf '[SPIEL]\nteams=2\n[TASTEN]\nteil=N,PgDown\n' >"$work/prog/Zorvik.cfg"
 list="$build/bin/demo/demo.zvl"
 if [ -f "$list" ]; then
   cp -r "$build/bin/demo" "$work/demo"
@@ -139,19 +143,25 @@ cp "$work/last.ppm" "$work/before.ppm"
 colours=$(convert "$work/before.ppm" -unique-colors -format '%w' info:)
 [ "$colours" -gt 1 ] || fail "the window shows a single colour only; no picture was drawn"
 
-# Each SPACE uncovers a tile; one may lie beyond the picture or show little
+# SPACE no longer uncovers: [TASTEN] gave its command to N.
+xdotool key --clearmodifiers space 2>/dev/null || xdotool key --window "$window" space
+if wait_change "$work/last.ppm" "$work/now.ppm"; then
+  fail "SPACE still changed the picture after [TASTEN] moved it to N"
+fi
+
+# Each N uncovers a tile; one may lie beyond the picture or show little
 # of it, so press until enough of the picture has changed.
 threshold=$((WIDTH * HEIGHT / 200))
 changed=0
 for _ in $(seq 12); do
-  xdotool key --clearmodifiers space 2>/dev/null || xdotool key --window "$window" space
+  xdotool key --clearmodifiers n 2>/dev/null || xdotool key --window "$window" n
   wait_change "$work/last.ppm" "$work/now.ppm" || continue
   cp "$work/now.ppm" "$work/last.ppm"
   changed=$(differing "$work/before.ppm" "$work/last.ppm")
   [ "${changed:-0}" -gt "$threshold" ] && break
 done
 [ "${changed:-0}" -gt "$threshold" ] ||
-  fail "after SPACE only ${changed:-0} pixels changed (more than $threshold expected): no tiles were uncovered"
+  fail "after N only ${changed:-0} pixels changed (more than $threshold expected): no tiles were uncovered"
 
 # F11 through the real keyboard path: the menu bar goes, the picture fills
 # the screen on black. Its top-left corner (inside the menu before) is black.
@@ -180,6 +190,33 @@ grep -q $'^1;[^;]*;Team Blau;[0-9]*;[0-9][0-9]:[0-9][0-9]:[0-9][0-9]\r$' "$resul
 kill -0 "$app_pid" 2>/dev/null || fail "zorvik3 ended while keys were sent"
 kill "$app_pid" 2>/dev/null || true
 wait "$app_pid" 2>/dev/null || true
+
+# An unknown name, a key for two commands and an unknown key: one message
+# at start, and after it is closed no other.
+printf '[TASTEN]\ntiel=X\nteil=B\nganz=Blitz\n' >"$work/prog/Zorvik.cfg"
+"$program" >"$work/program2.log" 2>&1 &
+app_pid=$!
+boxes=""
+for _ in $(seq 100); do
+  kill -0 "$app_pid" 2>/dev/null || fail "zorvik3 ended early: $(tail -n 5 "$work/program2.log")"
+  boxes=$(xdotool search --onlyvisible --name '^zorvik3$' 2>/dev/null || true)
+  [ -n "$boxes" ] && break
+  sleep 0.2
+done
+[ -n "$boxes" ] || fail "no message about [TASTEN] within 20 s"
+[ "$(wc -w <<<"$boxes")" -eq 1 ] || fail "more than one message about [TASTEN]"
+xdotool windowfocus --sync "$boxes" 2>/dev/null || true
+xdotool key --clearmodifiers Return 2>/dev/null || xdotool key --window "$boxes" Return
+for _ in $(seq 25); do
+  [ -z "$(xdotool search --onlyvisible --name '^zorvik3$' 2>/dev/null || true)" ] && break
+  sleep 0.2
+done
+sleep 1
+[ -z "$(xdotool search --onlyvisible --name '^zorvik3$' 2>/dev/null || true)" ] ||
+  fail "a message is still (or again) open after the [TASTEN] message was closed"
+kill -0 "$app_pid" 2>/dev/null || fail "zorvik3 ended after the [TASTEN] message"
+kill "$app_pid" 2>/dev/null || true
+wait "$app_pid" 2>/dev/null || true
 app_pid=""
 
 # A list with a picture that does not load, played fullscreen: no box comes
@@ -195,11 +232,11 @@ printf '#EXTZVL\r\n' >"$broken_list"
 for picture in gut1 kaputt gut2 gut1; do
   printf '#EXTINF: [-1,-1,-1,-1, -1,-1,-1,-1]\r\n%s\r\n' "$work/prog/$picture.tga" >>"$broken_list"
 done
-"$program" "$broken_list" >"$work/program2.log" 2>&1 &
+"$program" "$broken_list" >"$work/program3.log" 2>&1 &
 app_pid=$!
 window=""
 for _ in $(seq 100); do
-  kill -0 "$app_pid" 2>/dev/null || fail "zorvik3 ended early: $(tail -n 5 "$work/program2.log")"
+  kill -0 "$app_pid" 2>/dev/null || fail "zorvik3 ended early: $(tail -n 5 "$work/program3.log")"
   for id in $(xdotool search --onlyvisible --name '^zorvik3 - ' 2>/dev/null || true); do
     case "$(xdotool getwindowname "$id" 2>/dev/null)" in *"$broken_list") window=$id ;; esac
   done
@@ -241,5 +278,5 @@ if boxes=$(xdotool search --onlyvisible --name '^zorvik3$' 2>/dev/null) && [ -n 
   fail "a message box came over the fullscreen show for the broken picture"
 fi
 kill -0 "$app_pid" 2>/dev/null || fail "zorvik3 ended while the broken picture was met"
-echo "window smoke test passed: $changed pixels uncovered, fullscreen on F11, picture 1 awarded by key," \
-  "a broken picture passed fullscreen without a box"
+echo "window smoke test passed: $changed pixels uncovered by N (not SPACE), fullscreen on F11, picture 1 awarded by key," \
+  "[TASTEN] message shown, a broken picture passed fullscreen without a box"

@@ -1,6 +1,8 @@
 #include "base/atomic_file.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -11,6 +13,7 @@
 
 #include "base/file_bytes.h"
 #include "base/test_seams.h"
+#include "base/utf8_cut.h"
 
 namespace {
 
@@ -50,9 +53,10 @@ mode_t CurrentUmask() {
 }
 
 // Mode for the new file, or false when the old file must not be replaced.
-bool ModeForReplacement(const std::string& target, mode_t* mode, bool* exists) {
+// `ownOnly`: the name itself must be a regular file of this user, no link.
+bool ModeForReplacement(const std::string& target, bool ownOnly, mode_t* mode, bool* exists) {
   struct stat st;
-  if (stat(target.c_str(), &st) != 0) {
+  if ((ownOnly ? lstat(target.c_str(), &st) : stat(target.c_str(), &st)) != 0) {
     if (errno != ENOENT) return false;
     *mode = 0666 & ~CurrentUmask();
     *exists = false;
@@ -60,6 +64,7 @@ bool ModeForReplacement(const std::string& target, mode_t* mode, bool* exists) {
   }
   // A read-only file stays as it is, as a direct write into it would fail.
   if (!S_ISREG(st.st_mode) || access(target.c_str(), W_OK) != 0) return false;
+  if (ownOnly && st.st_uid != geteuid()) return false;
   *mode = st.st_mode & 07777;
   *exists = true;
   return true;
@@ -72,11 +77,47 @@ void SyncDirectory(const std::string& dir) {
   close(fd);
 }
 
-std::string TemporaryNameFor(const std::string& target) {
+constexpr char kTempSuffix[] = ".XXXXXX";
+
+// ".<name>" before the random suffix. Shortened so that a name near the
+// length limit still leaves room for the suffix.
+std::string TemporaryStem(const std::string& target) {
   const size_t slash = target.rfind('/');
   const std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
-  // Shortened so that a name near the length limit still leaves room for the suffix.
-  return DirectoryOf(target) + "/." + base.substr(0, 200) + ".XXXXXX";
+  return "." + CutUtf8(base, 200);
+}
+
+bool IsTemporaryOf(const std::string& name, const std::string& stem) {
+  const size_t length = stem.size() + sizeof kTempSuffix - 1;
+  if (name.size() != length || name.compare(0, stem.size() + 1, stem + ".") != 0) return false;
+  for (size_t i = stem.size() + 1; i < length; ++i) {
+    const char c = name[i];
+    if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))) return false;
+  }
+  return true;
+}
+
+// A temporary file of an earlier replacement that was killed half-way. A
+// writer holds a lock on its temporary file while it lives, so one that can
+// be locked is left over.
+void RemoveIfAbandoned(const std::string& path) {
+  const int fd = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return;
+  struct stat st;
+  if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == geteuid() && flock(fd, LOCK_EX | LOCK_NB) == 0)
+    unlink(path.c_str());
+  close(fd);
+}
+
+void RemoveAbandonedTemporaries(const std::string& target) {
+  const std::string dir = DirectoryOf(target), stem = TemporaryStem(target);
+  DIR* listing = opendir(dir.c_str());
+  if (!listing) return;
+  std::vector<std::string> abandoned;
+  while (const dirent* entry = readdir(listing))
+    if (IsTemporaryOf(entry->d_name, stem)) abandoned.push_back(dir + "/" + entry->d_name);
+  closedir(listing);
+  for (const std::string& path : abandoned) RemoveIfAbandoned(path);
 }
 
 int CreateTemporary(std::string* temp) {
@@ -84,7 +125,9 @@ int CreateTemporary(std::string* temp) {
     errno = EACCES;
     return -1;
   }
-  return mkostemp(&(*temp)[0], O_CLOEXEC);
+  const int fd = mkostemp(&(*temp)[0], O_CLOEXEC);
+  if (fd >= 0) flock(fd, LOCK_EX | LOCK_NB);
+  return fd;
 }
 
 bool WriteAllAt(int fd, const char* data, size_t size) {
@@ -106,14 +149,14 @@ bool OverwriteFrom0(int fd, const std::string& bytes, long long failAfterBytes) 
   return ftruncate(fd, static_cast<off_t>(bytes.size())) == 0 && fsync(fd) == 0;
 }
 
-bool RewriteInPlace(const std::string& target, const std::string& bytes) {
+bool RewriteInPlace(const std::string& target, const std::string& bytes, bool ownOnly) {
   // The old bytes stay in memory so that a failed write can be undone.
   std::string old;
   if (ReadWholeFile(target, &old) != FileReadStatus::Ok) return false;
-  const int fd = open(target.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+  const int fd = open(target.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC | (ownOnly ? O_NOFOLLOW : 0));
   if (fd < 0) return false;
   struct stat st;
-  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || (ownOnly && st.st_uid != geteuid())) {
     close(fd);
     return false;
   }
@@ -123,17 +166,18 @@ bool RewriteInPlace(const std::string& target, const std::string& bytes) {
   return close(fd) == 0 && ok;
 }
 
-}  // namespace
-
-bool ReplaceFileAtomically(const std::string& path, const std::string& bytes) {
-  std::string target;
+bool Replace(const std::string& path, const std::string& bytes, bool ownOnly) {
+  std::string target = path;
   mode_t mode = 0;
   bool exists = false;
-  if (path.empty() || !ResolveLinks(path, &target) || !ModeForReplacement(target, &mode, &exists)) return false;
-  std::string temp = TemporaryNameFor(target);
+  if (path.empty() || (!ownOnly && !ResolveLinks(path, &target)) ||
+      !ModeForReplacement(target, ownOnly, &mode, &exists))
+    return false;
+  RemoveAbandonedTemporaries(target);
+  std::string temp = DirectoryOf(target) + "/" + TemporaryStem(target) + kTempSuffix;
   const int fd = CreateTemporary(&temp);
   // A directory without room or permission for new files: only an existing file can be saved.
-  if (fd < 0) return exists && RewriteInPlace(target, bytes);
+  if (fd < 0) return exists && RewriteInPlace(target, bytes, ownOnly);
   bool ok = WriteAllAt(fd, bytes.data(), bytes.size()) && fchmod(fd, mode) == 0 && fsync(fd) == 0;
   ok = (close(fd) == 0) && ok;
   ok = ok && !Faults().failLastStep && rename(temp.c_str(), target.c_str()) == 0;
@@ -143,4 +187,14 @@ bool ReplaceFileAtomically(const std::string& path, const std::string& bytes) {
   }
   SyncDirectory(DirectoryOf(target));
   return true;
+}
+
+}  // namespace
+
+bool ReplaceFileAtomically(const std::string& path, const std::string& bytes) {
+  return Replace(path, bytes, false);
+}
+
+bool ReplaceOwnFile(const std::string& path, const std::string& bytes) {
+  return Replace(path, bytes, true);
 }

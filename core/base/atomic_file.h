@@ -14,5 +14,11 @@
 // that takes no new files. True only once the new bytes are synced to disk.
 // On any failure false is returned and the temporary file is removed; the old
 // file is left byte for byte (in place, as far as putting it back succeeds).
-// Tests inject failures through test_seams.h.
+// Hidden temporary files that a killed replacement of the same file left
+// behind are removed first. Tests inject failures through test_seams.h.
 bool ReplaceFileAtomically(const std::string& path, const std::string& bytes);
+
+// The same for a file whose name the program makes up (results, saved
+// games): `path` itself must be absent or a regular file of this user; a
+// symbolic link, even one to such a file, or anything else is refused.
+bool ReplaceOwnFile(const std::string& path, const std::string& bytes);

@@ -1,16 +1,20 @@
 #include "game/game_save.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cstdio>
 
 #include "game/data_folder.h"
 #include "base/atomic_file.h"
 #include "base/file_bytes.h"
+#include "base/rename_unique.h"
 #include "show/run_settings.h"
 
 namespace {
 
 constexpr char kFirstLine[] = "zorvik3-spielstand 1";
+constexpr char kFormatName[] = "zorvik3-spielstand ";
 
 bool SafePath(const std::string& path) {
   return path.size() <= kMaxSavedPathBytes && path.find_first_of(std::string("\r\n\0", 3)) == std::string::npos;
@@ -22,12 +26,12 @@ bool TilesInRange(int tiles) {
 
 bool ValidState(const GameState& s) {
   if (s.listPath.empty() || s.listPath[0] != '/' || !SafePath(s.listPath)) return false;
-  if (s.picture < 0 || s.savedAt < 0 || s.savedAt > kLatestSaveTime) return false;
+  if (s.picture < 0 || s.picture > kMaxSavedPicture || s.savedAt < 0 || s.savedAt > kLatestSaveTime) return false;
   if (GridFlagCount(s.tilesX, s.tilesY) == 0 || s.uncovered.size() != GridFlagCount(s.tilesX, s.tilesY)) return false;
   // The score checks teams, points, times and doubled pictures, as it would in play.
   GameScore score(kMaxTeams);
   for (const Award& a : s.awards)
-    if (!SafePath(a.file) || !score.AwardPicture(a)) return false;
+    if (!SafePath(a.file) || a.picture >= kMaxSavedPicture || !score.AwardPicture(a)) return false;
   return true;
 }
 
@@ -101,6 +105,16 @@ bool ParseGrid(const std::string& text, int* tilesX, int* tilesY) {
   return x != std::string::npos && ParseInt(text.substr(0, x), tilesX) && ParseInt(text.substr(x + 1), tilesY);
 }
 
+// A save in a later format than this one: "zorvik3-spielstand <n>", n > 1.
+bool NewerFormat(const std::string& bytes) {
+  const size_t lf = bytes.find('\n');
+  const std::string line = bytes.substr(0, lf == std::string::npos ? std::min<size_t>(bytes.size(), 64) : lf);
+  const size_t name = sizeof kFormatName - 1;
+  if (line.compare(0, name, kFormatName) != 0) return false;
+  int64_t version = 0;
+  return ParseNumber(line.substr(name), INT64_MAX / 10, &version) && version > 1;
+}
+
 uint64_t Fnv1a64(const std::string& bytes) {
   uint64_t hash = 0xcbf29ce484222325ull;
   for (unsigned char c : bytes) {
@@ -168,28 +182,54 @@ bool ParseSave(const std::string& bytes, GameState* state) {
   return true;
 }
 
+std::string ListKey(const std::string& absoluteListPath) {
+  char key[24];
+  std::snprintf(key, sizeof key, "%016llx", static_cast<unsigned long long>(Fnv1a64(absoluteListPath)));
+  return key;
+}
+
 std::string SavePathFor(const std::string& dataFolder, const std::string& absoluteListPath) {
   if (dataFolder.empty()) return std::string();
-  char name[32];
-  std::snprintf(name, sizeof name, "%016llx.spiel", static_cast<unsigned long long>(Fnv1a64(absoluteListPath)));
-  return dataFolder + "/" + name;
+  return dataFolder + "/" + ListKey(absoluteListPath) + ".spiel";
 }
 
 bool WriteGame(const std::string& dataFolder, const GameState& state) {
   std::string bytes;
   if (!SaveBytes(state, &bytes) || !MakeDataFolder(dataFolder)) return false;
-  return ReplaceFileAtomically(SavePathFor(dataFolder, state.listPath), bytes);
+  return ReplaceOwnFile(SavePathFor(dataFolder, state.listPath), bytes);
 }
 
-bool ReadGame(const std::string& dataFolder, const std::string& absoluteListPath, GameState* state) {
+SaveCheck CheckSave(const std::string& dataFolder, const std::string& absoluteListPath, GameState* state) {
   const std::string path = SavePathFor(dataFolder, absoluteListPath);
   std::string bytes;
   GameState read;
-  if (path.empty() || ReadWholeFile(path, &bytes) != FileReadStatus::Ok || !ParseSave(bytes, &read)) return false;
+  if (path.empty()) return SaveCheck::None;
+  const FileReadStatus status = ReadWholeFile(path, &bytes);
+  if (status == FileReadStatus::Missing) return SaveCheck::None;
+  if (status != FileReadStatus::Ok) return SaveCheck::Damaged;
+  if (!ParseSave(bytes, &read)) return NewerFormat(bytes) ? SaveCheck::Newer : SaveCheck::Damaged;
   // Two lists whose paths share a hash must not take each other's game.
-  if (read.listPath != absoluteListPath) return false;
+  if (read.listPath != absoluteListPath) return SaveCheck::OtherList;
   *state = std::move(read);
-  return true;
+  return SaveCheck::Ok;
+}
+
+bool ReadGame(const std::string& dataFolder, const std::string& absoluteListPath, GameState* state) {
+  return CheckSave(dataFolder, absoluteListPath, state) == SaveCheck::Ok;
+}
+
+bool KeepSaveAside(const std::string& dataFolder, const std::string& absoluteListPath, std::string* keptPath) {
+  const std::string path = SavePathFor(dataFolder, absoluteListPath);
+  struct stat st;
+  if (path.empty() || lstat(path.c_str(), &st) != 0) return false;
+  const time_t t = st.st_mtime;
+  std::tm local{};
+  if (localtime_r(&t, &local) == nullptr) local = std::tm{};
+  char stamp[48];
+  std::snprintf(stamp, sizeof stamp, "-%04d-%02d-%02d-%02d%02d%02d", local.tm_year + 1900, local.tm_mon + 1,
+                local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec);
+  const std::string stem = dataFolder + "/" + ListKey(absoluteListPath) + "-aufbewahrt" + stamp;
+  return RenameUnique(path, stem, ".spiel", keptPath);
 }
 
 std::string ResumeQuestion(const std::tm& when) {

@@ -28,6 +28,9 @@
 constexpr size_t kMaxSavedPathBytes = 4096;
 // 9999-12-31 23:59:59 UTC: every date has a four-digit year.
 constexpr int64_t kLatestSaveTime = 253402300799;
+// Far more pictures than any list of a quiz night; keeps every picture
+// number, also counted from 1, within int.
+constexpr int kMaxSavedPicture = 10000000;
 
 struct GameState {
   std::string listPath;  // absolute
@@ -54,16 +57,33 @@ bool SaveBytes(const GameState& state, std::string* bytes);
 // pass the same checks.
 bool ParseSave(const std::string& bytes, GameState* state);
 
-// "<dataFolder>/<16 hex digits>.spiel", the digits the FNV-1a 64 hash of the
-// list's absolute path, so the same list always finds its game. Empty when
-// `dataFolder` is.
+// 16 hex digits, the FNV-1a 64 hash of the list's absolute path: the names
+// of the list's files in the data folder.
+std::string ListKey(const std::string& absoluteListPath);
+// "<dataFolder>/<ListKey>.spiel", so the same list always finds its game.
+// Empty when `dataFolder` is.
 std::string SavePathFor(const std::string& dataFolder, const std::string& absoluteListPath);
 
-// Replaces the list's save in `dataFolder` (made if missing).
+// Replaces the list's save in `dataFolder` (made if missing); never through
+// a symbolic link or over a file of another user.
 bool WriteGame(const std::string& dataFolder, const GameState& state);
-// The save of the list `absoluteListPath`; false when there is none, it is
-// refused, or it belongs to another list.
+
+enum class SaveCheck {
+  None,       // no save for the list
+  Ok,         // read into the state
+  Damaged,    // unreadable, or not a well-formed save with values in range
+  Newer,      // written in a later format by a newer program
+  OtherList,  // a save of another list whose path has the same hash
+};
+// The save of the list `absoluteListPath`; `state` is filled only for Ok.
+SaveCheck CheckSave(const std::string& dataFolder, const std::string& absoluteListPath, GameState* state);
+// CheckSave(...) == SaveCheck::Ok.
 bool ReadGame(const std::string& dataFolder, const std::string& absoluteListPath, GameState* state);
+// Renames the list's save to "<ListKey>-aufbewahrt-JJJJ-MM-TT-HHMMSS.spiel"
+// (the local time of its last change, a number added when taken), so that
+// the next write of the game cannot replace it; the new name goes to
+// `keptPath`.
+bool KeepSaveAside(const std::string& dataFolder, const std::string& absoluteListPath, std::string* keptPath);
 
 // "Spielstand vom 16.12.2026, 15:40 fortsetzen?" for the local time of
 // `savedAt`, or for a broken-down time.

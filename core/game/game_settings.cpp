@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "base/utf8_cut.h"
 #include "settings/process_support.h"
 
 namespace {
@@ -52,11 +53,13 @@ int ReadClamped(CProcessSupport& store, const char* key, int current, int lo, in
   return std::clamp(value, lo, hi);
 }
 
-// Missing: the current text. Read failure leaves `current` too.
+// Missing: the current text. Read failure leaves `current` too. Longer
+// texts are cut at a character.
 std::string ReadText(CProcessSupport& store, const std::string& key, const std::string& current) {
-  char text[512];
+  // Room for the character the cut falls into.
+  char text[kMaxTeamNameBytes + 8];
   if (store.ReadString(kSection, key.c_str(), text, sizeof text, current.c_str()) != PS_OK) return current;
-  return text;
+  return CutUtf8(text, kMaxTeamNameBytes);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string>
 
 #include "base/colorref.h"
@@ -12,6 +13,8 @@ class CProcessSupport;
 
 constexpr int kMaxTeams = 6;
 constexpr int kMinFixedPoints = 1, kMaxFixedPoints = 1000;
+// A team's name in Zorvik.cfg; a longer one is cut at a UTF-8 character.
+constexpr size_t kMaxTeamNameBytes = 511;
 
 struct TeamSetup {
   std::string name;  // UTF-8
@@ -37,7 +40,8 @@ bool ParseHexColour(const std::string& text, ColorRef* colour);
 std::string HexColour(ColorRef colour);
 
 // Reads every key, each with the current value as default when it is
-// missing. Numbers are clamped to their ranges; an empty name, or a colour
+// missing. Numbers are clamped to their ranges; a name longer than
+// kMaxTeamNameBytes is cut at a character; an empty name, or a colour
 // that is not "#RRGGBB", gives the slot's default; a buzzer key is trimmed.
 void ReadGameSettings(CProcessSupport& store, GameSettings* settings);
 // Writes every key; false when any of them did not reach the file.

@@ -3,10 +3,11 @@
 #include "game/points_rule.h"
 #include "game/results_file.h"
 
-QuizGame::QuizGame(IGameShow* show, const std::string& dataFolder) : m_show(show), m_dataFolder(dataFolder) {}
+QuizGame::QuizGame(IGameShow* show, const std::string& dataFolder) : m_show(show), m_recorder(dataFolder) {}
 
 void QuizGame::SetSettings(const GameSettings& settings) {
   m_settings = settings;
+  m_recorder.SetPlaying(m_settings.teams > 0);
   if (!Playing()) {
     m_buzz.Release();
     m_show->HoldRun(false);
@@ -14,29 +15,35 @@ void QuizGame::SetSettings(const GameSettings& settings) {
 }
 
 void QuizGame::StartList(const std::string& listPath) {
-  m_listPath = listPath;
+  m_recorder.Start(listPath, m_settings.teams > 0);
+  m_listPath = m_recorder.ListPath();
   m_score = GameScore(kMaxTeams);
   m_buzz.Release();
-  m_resultsPath.clear();
-  m_recorded = true;
 }
 
-bool QuizGame::FindSavedGame(GameState* state) const {
+bool QuizGame::FindSavedGame(GameState* state, int pictures) {
   if (!Playing() || m_listPath.empty()) return false;
-  GameState saved;
-  if (!ReadGame(m_dataFolder, m_listPath, &saved) || saved.finished) return false;
-  *state = saved;
-  return true;
+  return m_recorder.FindSaved(pictures, state);
 }
 
 bool QuizGame::Resume(const GameState& state) {
   GameScore score(kMaxTeams);
   for (const Award& award : state.awards)
     if (!score.AwardPicture(award)) return false;
-  if (!m_show->ContinueAt(state.picture, {state.tilesX, state.tilesY, state.uncovered})) return false;
+  if (!m_show->ContinueAt(state.picture, {state.tilesX, state.tilesY, state.uncovered})) {
+    m_recorder.ResumeFailed(state);
+    return false;
+  }
   m_score = score;
   m_buzz.Release();
+  m_recorder.Resumed();
   return true;
+}
+
+bool QuizGame::OfferResume(IAsk& ask, int pictures) {
+  GameState saved;
+  if (!FindSavedGame(&saved, pictures) || !ask.AskYesNo(ResumeQuestion(saved.savedAt))) return false;
+  return Resume(saved);
 }
 
 int QuizGame::PointsNow() const {
@@ -130,12 +137,7 @@ void QuizGame::Record(const GameClock& now, bool finished) {
   state.awards = m_score.History();
   state.savedAt = now.epochSeconds;
   state.finished = finished;
-  // Both are tried: a results file that cannot be written loses no saved game.
-  bool ok = WriteGame(m_dataFolder, state);
-  std::string written;
-  ok = WriteResults(m_listPath, ResultsBytes(state.awards, m_settings), m_dataFolder, &written) && ok;
-  if (!written.empty()) m_resultsPath = written;
-  m_recorded = ok;
+  m_recorder.Write(state, ResultsBytes(state.awards, m_settings));
 }
 
 int TeamOfBuzzer(const GameSettings& settings, const std::string& key) {

@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "base/ask.h"
 #include "game/buzzer_round.h"
+#include "game/game_recorder.h"
 #include "game/game_save.h"
 #include "game/game_score.h"
 #include "game/game_settings.h"
@@ -40,14 +42,20 @@ class QuizGame {
   // New settings from the dialog; the awards given so far stay.
   void SetSettings(const GameSettings& settings);
   const GameSettings& Settings() const { return m_settings; }
-  bool Playing() const { return m_settings.teams > 0; }
+  // Teams are set and no other window plays the list.
+  bool Playing() const { return m_settings.teams > 0 && !m_recorder.Refused(); }
 
   // A list was started (absolute path): a new game on it.
   void StartList(const std::string& listPath);
-  // The unfinished game saved for the started list, if there is one.
-  bool FindSavedGame(GameState* state) const;
+  // The unfinished game saved for the started list of `pictures` entries
+  // (-1: not known), if there is one that can be taken up.
+  bool FindSavedGame(GameState* state, int pictures = -1);
   // Takes the saved game up again: its awards, and the show at its picture.
   bool Resume(const GameState& state);
+  // Asks whether to take up the unfinished game saved for the started list
+  // (ResumeQuestion) for the started list of `pictures` entries (-1: not
+  // known), and does on yes; true when it did.
+  bool OfferResume(IAsk& ask, int pictures = -1);
 
   // Keys 1..6: the picture on show goes to `team` with the points the rule
   // gives now, and is shown whole.
@@ -74,22 +82,22 @@ class QuizGame {
   // The playing teams, most points first.
   std::vector<Standing> Standings() const;
   // Where the results were last written, empty before the first write.
-  const std::string& ResultsPath() const { return m_resultsPath; }
+  const std::string& ResultsPath() const { return m_recorder.ResultsPath(); }
   // False when the last write of the saved game or the results failed.
-  bool Recorded() const { return m_recorded; }
+  bool Recorded() const { return m_recorder.Recorded(); }
+  // What the host must be told about the game's files since the last call.
+  std::vector<std::string> TakeNotices() { return m_recorder.TakeNotices(); }
 
  private:
   void Record(const GameClock& now, bool finished);
 
   IGameShow* m_show;
-  std::string m_dataFolder;
+  GameRecorder m_recorder;
   GameSettings m_settings;
   std::string m_listPath;
   // Six teams always, so that awards survive a smaller team count.
   GameScore m_score{kMaxTeams};
   BuzzerRound m_buzz;
-  std::string m_resultsPath;
-  bool m_recorded = true;
 };
 
 // The team whose buzzer is `key` (as a Qt key sequence writes it), 0 for

@@ -16,11 +16,19 @@ std::string ResultsPathFor(const std::string& listPath);
 // the umlauts as UTF-8), fields separated by ";", lines ending in CR LF, the
 // header "Bild;Datei;Team;Punkte;Zeit", then per award the picture number
 // from 1, its path, the team's name, the points and the time as HH:MM:SS.
-// A field holding ";", a quote, CR or LF goes in quotes, inner quotes doubled.
+// A field holding ";", a quote, CR or LF goes in quotes, inner quotes doubled;
+// a name or path a spreadsheet would take as a formula is written as text
+// (csv_field.h). Points are plain numbers.
 std::string ResultsBytes(const std::vector<Award>& history, const GameSettings& settings);
 
+// Where the results of `listPath` go when its folder takes no file:
+// "<fallbackFolder>/<ListKey>-<list>-Ergebnisse.csv", so that lists of the
+// same name in different folders keep apart. Empty when either is empty.
+std::string FallbackResultsPath(const std::string& fallbackFolder, const std::string& listPath);
+
 // Replaces the results file beside the list; where that folder takes no file,
-// writes the same name into `fallbackFolder`, made if missing. On success
+// writes FallbackResultsPath, its folder made if missing. Neither is written
+// through a symbolic link or over a file of another user. On success
 // `writtenPath` (may be null) names the file written. False only when both
 // places failed.
 bool WriteResults(const std::string& listPath, const std::string& bytes, const std::string& fallbackFolder,

@@ -19,7 +19,7 @@ int ShowCoreGame::CoveredTiles() const {
 }
 
 void ShowCoreGame::ShowWhole() {
-  m_show.OnChar(27);
+  m_show.RevealWhole();
 }
 
 void ShowCoreGame::HoldRun(bool hold) {

@@ -40,6 +40,58 @@ heif_reader_grow_status WaitForSize(int64_t target, void* user) {
 
 constexpr heif_reader kReader = {1, Position, Read, Seek, WaitForSize};
 
+// libheif reads the item list in time growing with the square of its length:
+// 20000 items of a few bytes each take a quarter of a minute before anything
+// is decoded. Phones write one item per 512 x 512 tile and a few more: 64 x 64
+// tiles (a picture of 32768 x 32768) and room for what goes with them are
+// far beyond any of them, and read in under a second.
+constexpr uint64_t kMostItems = 64 * 64 + 256;
+
+bool ReadAt(FILE* file, int64_t position, uint8_t* bytes, size_t count) {
+  return fseeko(file, static_cast<off_t>(position), SEEK_SET) == 0 && std::fread(bytes, 1, count, file) == count;
+}
+
+uint64_t BigEndian(const uint8_t* bytes, int count) {
+  uint64_t v = 0;
+  for (int i = 0; i < count; ++i) v = v << 8 | bytes[i];
+  return v;
+}
+
+// The box of `type` among the boxes in [from, to): its start and end.
+bool FindBox(FILE* file, int64_t from, int64_t to, const char* type, int64_t* start, int64_t* end) {
+  for (int64_t pos = from; pos + 8 <= to;) {
+    uint8_t head[16];
+    if (!ReadAt(file, pos, head, 8)) return false;
+    uint64_t size = BigEndian(head, 4);
+    if (size == 1 && ReadAt(file, pos + 8, head + 8, 8)) size = BigEndian(head + 8, 8);
+    if (size == 0) size = static_cast<uint64_t>(to - pos);
+    if (size < 8 || size > static_cast<uint64_t>(to - pos)) return false;
+    if (std::memcmp(head + 4, type, 4) == 0) {
+      *start = pos;
+      *end = pos + static_cast<int64_t>(size);
+      return true;
+    }
+    pos += static_cast<int64_t>(size);
+  }
+  return false;
+}
+
+// False for a file whose item list is longer than kMostItems; a file laid
+// out otherwise is left to libheif.
+bool FewEnoughItems(const FileReader& reader) {
+  int64_t meta = 0, metaEnd = 0, iinf = 0, iinfEnd = 0;
+  bool few = true;
+  uint8_t head[8];
+  // Past the size and type of the boxes, and the version and flags of the
+  // full boxes; the count has 16 bits in version 0, 32 after.
+  if (FindBox(reader.file, 0, reader.size, "meta", &meta, &metaEnd) &&
+      FindBox(reader.file, meta + 12, metaEnd, "iinf", &iinf, &iinfEnd) && iinfEnd - iinf >= 16 &&
+      ReadAt(reader.file, iinf + 8, head, 8))
+    few = BigEndian(head + 4, head[0] == 0 ? 2 : 4) <= kMostItems;
+  fseeko(reader.file, 0, SEEK_SET);
+  return few;
+}
+
 struct HeifSession {
   heif_context* context = nullptr;
   heif_image_handle* handle = nullptr;
@@ -69,6 +121,20 @@ void LimitSides(heif_context* context, const heif_image_handle* handle) {
   int longest = 0;
   for (int side : sides) longest = std::max(longest, side);
   heif_context_set_maximum_image_size_limit(context, longest + kCodingMargin);
+}
+
+// What libheif holds at once on the way to the RGB picture, besides it and
+// our copy: the decoded planes of the image (a grid's canvas, which the
+// tiles are pasted into) and the codec's frame (one tile at a time, as the
+// tiles are decoded one after the other; or the whole picture). Neither is
+// larger than the picture in 4:4:4, 16 bits a sample beyond 8 bits, alpha
+// included.
+uint64_t LibheifPlaneBytes(const heif_image_handle* handle, size_t rgbBytes) {
+  const bool wide =
+      heif_image_handle_get_luma_bits_per_pixel(handle) > 8 || heif_image_handle_get_chroma_bits_per_pixel(handle) > 8;
+  const uint64_t pixels = rgbBytes / 3;
+  const uint64_t samples = heif_image_handle_has_alpha_channel(handle) ? 4 : 3;
+  return pixels * samples * (wide ? 2 : 1);
 }
 
 // A picture of more than 64 MB from a file of less than a thousandth of that
@@ -110,7 +176,7 @@ PixelBlock CopyPixels(const heif_image* image, bool alpha, bool premultiplied, i
 PixelBlock DecodeHeif(PictureSource* source, int* width, int* height) {
   if (!source || !source->file) return nullptr;
   FileReader reader{source->file, ByteReader(source->file).FileSize()};
-  if (reader.size <= 0) return nullptr;
+  if (reader.size <= 0 || !FewEnoughItems(reader)) return nullptr;
   HeifSession s;
   s.context = heif_context_alloc();
   if (!s.context) return nullptr;
@@ -120,9 +186,13 @@ PixelBlock DecodeHeif(PictureSource* source, int* width, int* height) {
   const size_t bytes = PixelBytes(heif_image_handle_get_width(s.handle), heif_image_handle_get_height(s.handle));
   // The library's decoded image and our copy live together for a moment.
   const uint64_t decoded = bytes / 3 * (heif_image_handle_has_alpha_channel(s.handle) ? 4 : 3);
-  if (bytes == 0 || !FitsBudget(source->options.budget, {bytes, decoded}) || !FileCanHold(reader.size, bytes))
+  const uint64_t planes = LibheifPlaneBytes(s.handle, bytes);
+  if (bytes == 0 || !FitsBudget(source->options.budget, {bytes, decoded, planes, planes}) ||
+      !FileCanHold(reader.size, bytes))
     return nullptr;
   LimitSides(s.context, s.handle);
+  // Tiles one after the other in this thread: never several of them at once.
+  heif_context_set_max_decoding_threads(s.context, 0);
   const bool alpha = heif_image_handle_has_alpha_channel(s.handle) != 0;
   s.options = heif_decoding_options_alloc();
   if (!s.options) return nullptr;

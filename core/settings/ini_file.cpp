@@ -156,6 +156,27 @@ std::optional<std::string> IniReadValue(const std::string& file, const std::stri
   return Unquoted(text, where.key.valueBegin, where.key.valueEnd);
 }
 
+std::vector<std::pair<std::string, std::string>> IniReadSection(const std::string& file, const std::string& section) {
+  std::vector<std::pair<std::string, std::string>> pairs;
+  std::string text;
+  if (ReadWholeFile(file, &text) != FileReadStatus::Ok) return pairs;
+  bool inSection = false;
+  for (size_t pos = TextStart(text); pos < text.size();) {
+    const Line line = LineAt(text, pos);
+    pos = line.next;
+    const ParsedLine parsed = ParseLine(text, line);
+    if (parsed.kind == LineKind::Section) {
+      // Only the first section of the name counts, as for a single value.
+      if (inSection) break;
+      inSection = EqualsNoCase(text, parsed.nameBegin, parsed.nameEnd, section);
+    } else if (inSection && parsed.kind == LineKind::Key) {
+      pairs.emplace_back(text.substr(parsed.nameBegin, parsed.nameEnd - parsed.nameBegin),
+                         Unquoted(text, parsed.valueBegin, parsed.valueEnd));
+    }
+  }
+  return pairs;
+}
+
 bool IniWriteValue(const std::string& file, const std::string& section, const std::string& key,
                    const std::string& value) {
   if (file.empty() || HasLineEnd(section) || HasLineEnd(key) || HasLineEnd(value)) return false;

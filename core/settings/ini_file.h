@@ -8,12 +8,19 @@
 
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 // The value of `key` in the first section named `section`, or nullopt when the
 // file, the section or the key is missing (or the file cannot be read). A key
 // present with an empty value gives the empty string. One pair of matching
 // quotes (' or ") around the trimmed value is removed.
 std::optional<std::string> IniReadValue(const std::string& file, const std::string& section, const std::string& key);
+
+// Every "key=value" line of the first section named `section`, in file
+// order, values as IniReadValue gives them; empty when the file or the
+// section is missing.
+std::vector<std::pair<std::string, std::string>> IniReadSection(const std::string& file, const std::string& section);
 
 // Sets `key` in `section` to `value`. A missing file is created (CR LF line
 // ends), a missing section is appended at the end of the file and a missing

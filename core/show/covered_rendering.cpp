@@ -12,6 +12,7 @@ bool ShowCore::DrawCovered() {
     m_prepared = true;
     m_reveal.SurfaceLost();
     PrefetchNext();
+    Report(MakeReport(ShowReportKind::PictureShown));
   } else if (m_refit) {
     if (!RefitPicture()) return false;
     m_reveal.SurfaceLost();

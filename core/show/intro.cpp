@@ -12,7 +12,7 @@ void ShowCore::RunIntro() {
   ++m_pictureSerial;
   const std::string& intro = m_pictures.CurrentFile();
   if (m_composer.PictureToLoad()->Load(intro, PictureOptions(m_settings)) != 0) return;
-  m_host->SetDocumentTitle(kTitleBanner + intro);
+  Report(MakeReport(ShowReportKind::Title, kTitleBanner + intro));
   m_reveal.CoverAll();
   PlayIntroTiles();
 }
@@ -24,6 +24,8 @@ void ShowCore::PlayIntroTiles() {
   const uint64_t start = m_host->TickCount();
   for (uint64_t step = 1;; ++step) {
     const bool uncovered = UncoverRandomTile();
+    // An animation: each step is shown before the pause that follows it.
+    Deliver();
     if (m_host->EscapePressed()) {
       while (m_host->EscapePressed()) m_host->IntroPause(10);
       return;

@@ -37,7 +37,7 @@ bool ShowCore::PreparePicture() {
                                   &layout, PictureOptions(m_settings));
   if (!loaded) {
     const char* why = FileIsMissing(file) ? "Datei nicht gefunden!" : kWhyWrongFormat;
-    m_host->MessageBox("<" + file + ">\nBild kann nicht geladen werden!\n" + why, MsgIcon::Error, MsgButtons::Ok);
+    Report(MakeReport(ShowReportKind::Message, "<" + file + ">\nBild kann nicht geladen werden!\n" + why, MsgIcon::Error));
     m_pictures.ForgetCurrentFile();
     m_pictureFailed = true;
     return false;
@@ -61,8 +61,8 @@ void ShowCore::ReportTemplate(const std::string& why) {
   // Said once per picture or settings change, not at every paint.
   if (m_templateFailReported) return;
   m_templateFailReported = true;
-  m_host->MessageBox("<" + m_settings.m_templateFile + ">\nPuzzlevorlage kann nicht geladen werden!\n" + why,
-                     MsgIcon::Error, MsgButtons::Ok);
+  Report(MakeReport(ShowReportKind::Message, "<" + m_settings.m_templateFile + ">\nPuzzlevorlage kann nicht geladen werden!\n" + why,
+          MsgIcon::Error));
 }
 
 bool ShowCore::ScaleTemplate() {

@@ -1,4 +1,4 @@
-// The keys, mouse buttons, menu commands and timer ticks that drive the show.
+// The commands, mouse buttons and timer ticks that drive the show.
 #include "settings/process_support.h"
 #include "show/show_core.h"
 
@@ -13,12 +13,14 @@ void ShowCore::SetShowTimer() {
 }
 
 void ShowCore::OnStartList() {
+  Operation op(this);
   std::string path;
   if (m_host->ChooseListFile(&path)) LoadPictureList(path);
   DrawAndPresent();
 }
 
 void ShowCore::OnAutoRun() {
+  Operation op(this);
   if (!m_pictures.ListLoaded()) {
     OnStartList();
     if (!m_pictures.ListLoaded()) return;
@@ -32,6 +34,7 @@ void ShowCore::OnAutoRun() {
 }
 
 void ShowCore::OnRevealAll() {
+  Operation op(this);
   const int ends = m_endReports;
   UncoverAll();
   // No repaint: the whole picture stays until the next uncover shows the new
@@ -40,35 +43,40 @@ void ShowCore::OnRevealAll() {
 }
 
 void ShowCore::OnNextTile() {
+  Operation op(this);
   // Moves the pointer off the picture onto the view's last pixel: still inside
   // the view, so the next click of a mouse used as clicker counts.
-  if (m_host->ViewHasFocus() && m_surface.Width() > 0 && m_surface.Height() > 0)
-    m_host->MovePointerInView(m_surface.Width() - 1, m_surface.Height() - 1);
+  if (m_host->ViewHasFocus() && m_surface.Width() > 0 && m_surface.Height() > 0) {
+    ShowReport park = MakeReport(ShowReportKind::Pointer);
+    park.x = m_surface.Width() - 1;
+    park.y = m_surface.Height() - 1;
+    Report(park);
+  }
   if (UncoverRandomTile()) return;
   NextPicture();
   DrawAndPresent();
 }
 
-void ShowCore::OnChar(int character) {
-  if (character == 27) {
+void ShowCore::RevealWhole() {
+  {
+    Operation op(this);
     if (m_pictures.ListLoaded())
       OnRevealAll();
     else
       UncoverAll();
-    // The ESC key asks about the automatic run at once, not at the next tick;
-    // the ticks wait meanwhile. (A left click reveals without asking.)
-    if (m_autoRun && !m_inTimer && m_host->EscapePressed()) {
-      m_inTimer = true;
-      AskStopAutoRun();
-      m_inTimer = false;
-    }
-  } else if (character == 32) {
-    OnNextTile();
+  }
+  // The ESC key asks about the automatic run at once, with the whole picture
+  // shown, not at the next tick; the ticks wait meanwhile. A click or a
+  // reveal inside another operation (a game's award) does not ask.
+  if (m_depth == 0 && m_autoRun && !m_inTimer && m_host->EscapePressed()) {
+    m_inTimer = true;
+    AskStopAutoRun();
+    m_inTimer = false;
   }
 }
 
 void ShowCore::OnLButtonDown() {
-  OnChar(27);
+  RevealWhole();
 }
 
 void ShowCore::OnRButtonDown() {
@@ -78,29 +86,35 @@ void ShowCore::OnRButtonDown() {
 void ShowCore::OnTimer(uint32_t) {
   if (m_inTimer) return;
   m_inTimer = true;
-  if (m_introPending) {
-    RunIntro();
-    m_introPending = false;
-  }
-  if (m_autoRun) {
-    SetStatusText(kStatusAutoRun);
-    if (m_host->EscapePressed() && AskStopAutoRun()) {
-      // The picture that ESC uncovered stays for the audience.
-      m_inTimer = false;
-      return;
-    }
-    if (m_host->PauseActive())
-      SetStatusText(kStatusPaused);
-    else if (!m_runHeld)
-      OnNextTile();
-  } else {
-    SetStatusText(kStatusManual);
+  {
+    // Its reports (an end message) are delivered while the tick still
+    // counts as running, so no other tick joins it meanwhile.
+    Operation op(this);
+    TimerTick();
   }
   m_inTimer = false;
 }
 
+void ShowCore::TimerTick() {
+  if (m_introPending) {
+    RunIntro();
+    m_introPending = false;
+  }
+  if (!m_autoRun) {
+    SetStatusText(kStatusManual);
+    return;
+  }
+  SetStatusText(kStatusAutoRun);
+  // The picture that ESC uncovered stays for the audience.
+  if (m_host->EscapePressed() && AskStopAutoRun()) return;
+  if (m_host->PauseActive())
+    SetStatusText(kStatusPaused);
+  else if (!m_runHeld)
+    OnNextTile();
+}
+
 bool ShowCore::AskStopAutoRun() {
-  const bool stop = m_host->MessageBox(kMsgAskStopAutoRun, MsgIcon::Question, MsgButtons::YesNo) == MsgResult::Yes;
+  const bool stop = m_host->AskYesNo(kMsgAskStopAutoRun);
   // The ESC that answered the box is no new request to stop.
   m_host->EscapePressed();
   if (stop) m_autoRun = false;

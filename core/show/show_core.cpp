@@ -29,26 +29,64 @@ bool IsTemporaryList(const std::string& given, const std::string& absolute) {
 
 ShowCore::ShowCore(IShowHost* host, CProcessSupport* store) : m_host(host), m_store(store) {}
 
+void ShowCore::Report(ShowReport report) {
+  m_reports.push_back(std::move(report));
+  if (m_depth == 0) Deliver();
+}
+
+void ShowCore::Deliver() {
+  // Taken out first: a report that runs the show again (a resumed game)
+  // is an operation of its own with its own reports.
+  std::vector<ShowReport> reports;
+  reports.swap(m_reports);
+  for (const ShowReport& r : reports) {
+    switch (r.kind) {
+      case ShowReportKind::Title:
+        m_host->SetDocumentTitle(r.text);
+        break;
+      case ShowReportKind::RecentFile:
+        m_host->AddToRecentFileList(r.text);
+        break;
+      case ShowReportKind::Message:
+        m_host->MessageBox(r.text, r.icon, MsgButtons::Ok);
+        break;
+      case ShowReportKind::Pointer:
+        m_host->MovePointerInView(r.x, r.y);
+        break;
+      case ShowReportKind::Present:
+        m_host->Present(r.dirty);
+        break;
+      default:
+        if (onReport) onReport(r);
+        break;
+    }
+  }
+}
+
 void ShowCore::DrawAndPresent() {
+  Operation op(this);
   OnDraw();
-  m_host->Present(m_surface.TakeDirty());
+  ShowReport shown = MakeReport(ShowReportKind::Present);
+  shown.dirty = m_surface.TakeDirty();
+  Report(shown);
 }
 
 bool ShowCore::LoadPictureList(const std::string& path) {
+  Operation op(this);
   m_pictures.Rewind();
   // One spelling per file, whatever the working directory is later.
   const std::string full = AbsolutePath(path);
   std::vector<ListEntry> entries;
   const ListReadStatus status = ReadPictureList(full, &entries);
   if (status == ListReadStatus::CannotOpen) {
-    m_host->MessageBox(FileMessage(full, kMsgCannotOpen), MsgIcon::Error, MsgButtons::Ok);
+    Report(MakeReport(ShowReportKind::Message, FileMessage(full, kMsgCannotOpen), MsgIcon::Error));
     return false;
   }
   // Entered before the header test: a file that proves to be no list stays
   // in the recent-file list all the same.
-  if (!IsTemporaryList(path, full)) m_host->AddToRecentFileList(full);
+  if (!IsTemporaryList(path, full)) Report(MakeReport(ShowReportKind::RecentFile, full));
   if (status == ListReadStatus::NotAList) {
-    m_host->MessageBox(FileMessage(full, kMsgNotAList), MsgIcon::Error, MsgButtons::Ok);
+    Report(MakeReport(ShowReportKind::Message, FileMessage(full, kMsgNotAList), MsgIcon::Error));
     return false;
   }
   m_pictures.StartList(full, std::move(entries));
@@ -56,7 +94,7 @@ bool ShowCore::LoadPictureList(const std::string& path) {
   m_introPending = false;
   NextPicture();
   OnNextTile();
-  if (onListStarted) onListStarted();
+  Report(MakeReport(ShowReportKind::ListStarted));
   return true;
 }
 
@@ -65,25 +103,27 @@ void ShowCore::SetEntries(const std::vector<ListEntry>& entries) {
 }
 
 bool ShowCore::NextPicture() {
+  Operation op(this);
   if (!m_pictures.HasNext()) {
     m_pictures.Ended();
     m_autoRun = false;
     ++m_endReports;
-    if (onListEnding) onListEnding();
-    m_host->MessageBox(kMsgEndOfList, MsgIcon::None, MsgButtons::Ok);
+    // The game records its end before the message shows.
+    Report(MakeReport(ShowReportKind::ListEnded));
+    Report(MakeReport(ShowReportKind::Message, kMsgEndOfList, MsgIcon::None));
     DrawAndPresent();
     return false;
   }
   m_pictures.Advance();
   ++m_pictureSerial;
   if (m_settings.m_randomTemplate) PickRandomTemplate();
-  m_host->SetDocumentTitle(kTitleBanner +
-                           (m_settings.m_showFileNames ? m_pictures.CurrentFile() : m_pictures.ListPath()));
+  Report(MakeReport(ShowReportKind::Title,
+          kTitleBanner + (m_settings.m_showFileNames ? m_pictures.CurrentFile() : m_pictures.ListPath())));
   m_reveal.CoverAll();
   m_prepared = false;
   m_refit = false;
   m_templateFailReported = false;
-  if (onNewPicture) onNewPicture();
+  Report(MakeReport(ShowReportKind::NewPicture));
   return true;
 }
 
@@ -97,12 +137,14 @@ void ShowCore::PickRandomTemplate() {
 }
 
 bool ShowCore::UncoverRandomTile() {
+  Operation op(this);
   const GridCell cell = m_reveal.UncoverRandom(m_settings.m_tilesX, m_settings.m_tilesY);
   DrawAndPresent();
   return cell.c >= 0;
 }
 
 bool ShowCore::UncoverAll() {
+  Operation op(this);
   m_reveal.UncoverAll();
   UncoverRandomTile();
   return true;
@@ -148,6 +190,7 @@ int ShowCore::CoveredTiles() const {
 
 bool ShowCore::ContinueAt(int index, const TileGrid& grid) {
   if (index < 0 || index >= m_pictures.Count()) return false;
+  Operation op(this);
   m_pictures.Rewind();
   for (int i = 0; i < index; ++i) m_pictures.Advance();
   if (!NextPicture()) return false;

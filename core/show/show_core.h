@@ -20,6 +20,7 @@
 #include "show/reveal_state.h"
 #include "show/run_settings.h"
 #include "show/show_host.h"
+#include "show/show_report.h"
 #include "show/source_cache.h"
 #include "show/tile_grid.h"
 
@@ -53,9 +54,14 @@ class ShowCore {
   // Commands, keys, mouse and timer.
   void OnStartList();
   void OnAutoRun();
+  // The menu's "whole picture": shown whole, the next one current (at the
+  // end of the list it says so again).
   void OnRevealAll();
+  // SPACE: one tile, or the next picture when none is left.
   void OnNextTile();
-  void OnChar(int character);
+  // ESC: the picture whole and the next one current while a list is
+  // loaded, otherwise only every tile uncovered.
+  void RevealWhole();
   void OnLButtonDown();
   void OnRButtonDown();
   void OnTimer(uint32_t timer);
@@ -88,12 +94,26 @@ class ShowCore {
   // resumed game); false for an index outside the list.
   bool ContinueAt(int index, const TileGrid& grid);
 
-  // Told to whoever set them (the application's game): a list was started,
-  // another picture became current, the end of the list is about to be
-  // reported.
-  std::function<void()> onListStarted;
-  std::function<void()> onNewPicture;
-  std::function<void()> onListEnding;
+  // The show's operations finish first and report afterwards: while one
+  // runs, what it did is queued; when the outermost one returns, the queue
+  // goes to the host (box, title, recent list, pointer, present) and to
+  // `onReport` (list started, new picture, picture shown, list ended), in
+  // order. A caller that runs several steps as one (a game's award) holds
+  // an Operation around them. A report may run the show again: that is a
+  // new operation.
+  class Operation {
+   public:
+    explicit Operation(ShowCore* show) : m_show(*show) { ++m_show.m_depth; }
+    ~Operation() {
+      if (--m_show.m_depth == 0) m_show.Deliver();
+    }
+    Operation(const Operation&) = delete;
+    Operation& operator=(const Operation&) = delete;
+
+   private:
+    ShowCore& m_show;
+  };
+  std::function<void(const ShowReport&)> onReport;
 
   // Drawing into the surface and what it runs.
   void OnDraw() { DrawCovered(); }
@@ -143,6 +163,10 @@ class ShowCore {
   int EndOfListReports() const { return m_endReports; }
 
  private:
+  // Queued while an operation runs; delivered at once outside one.
+  void Report(ShowReport report);
+  void Deliver();
+  void TimerTick();
   void RunIntro();
   void SetShowTimer();
   // "Automatischen Ablauf unterbrechen?"; Yes ends the run. True when it ended.
@@ -189,4 +213,7 @@ class ShowCore {
   bool m_introPending = true;
   bool m_inTimer = false;
   std::string m_lastStatusText;
+
+  int m_depth = 0;
+  std::vector<ShowReport> m_reports;
 };

@@ -1,18 +1,27 @@
 // What the show needs from the window around it: message boxes, the title,
 // the recent-file list, showing what was drawn, the timer, the list-file
 // dialog, focus, pointer, key state and the status bar. The Qt window
-// implements it; tests and the command-line tool supply their own.
+// implements it; tests and the command-line tool supply their own. The show
+// calls the ones that report what happened (box, title, recent list,
+// present, pointer) only after its operation finished; it asks questions
+// through AskYesNo.
 #pragma once
 
 #include <cstdint>
 #include <string>
 
+#include "base/ask.h"
 #include "base/draw_surface.h"
 #include "base/message_box.h"
 
-class IShowHost {
+class IShowHost : public IAsk {
  public:
-  virtual ~IShowHost() = default;
+  ~IShowHost() override = default;
+
+  // A question box (icon Question, Yes and No) unless the host asks otherwise.
+  bool AskYesNo(const std::string& question) override {
+    return MessageBox(question, MsgIcon::Question, MsgButtons::YesNo) == MsgResult::Yes;
+  }
 
   // A modal box with caption "zorvik3"; the text is bytes as the show has them.
   virtual MsgResult MessageBox(const std::string& text, MsgIcon icon, MsgButtons buttons) = 0;

@@ -1,6 +1,7 @@
 // zorvik3-mkres OUTDIR: writes the program's data files (cover templates,
 // intro picture, icon, demo pictures and demo list) into the program
 // directory OUTDIR. The same OUTDIR gives the same bytes on every run.
+// zorvik3-mkres --help-text SOURCE TARGET: the help text with the commands.
 #include <limits.h>
 #include <stdlib.h>
 #include <sys/stat.h>
@@ -22,6 +23,11 @@ bool MakeDir(const std::string& path) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc == 4 && std::string(argv[1]) == "--help-text") {
+    if (MakeHelpText(argv[2], argv[3])) return 0;
+    std::fprintf(stderr, "zorvik3-mkres: cannot make the help text %s from %s\n", argv[3], argv[2]);
+    return 1;
+  }
   if (argc != 2) {
     std::fprintf(stderr, "usage: zorvik3-mkres OUTDIR\n");
     return 2;

@@ -16,6 +16,8 @@
 #include "imaging/png_writer.h"
 #include "tests/support/decoded_picture.h"
 #include "tests/support/files.h"
+#include "tests/support/heif_bytes.h"
+#include "tests/support/heif_grid_bytes.h"
 #include "tests/support/jpeg_bytes.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/tga_bytes.h"
@@ -91,6 +93,49 @@ TEST(DecodeBudget, PngCountsPictureAndRowTable) {
   const std::vector<uint8_t> rgb(64 * 48 * 3, 7);
   ASSERT_TRUE(WritePngRgb(dir.File("p.png"), rgb.data(), 64, 48));
   ExpectNeeds(DecodePng, ReadBytes(dir.File("p.png")), 64 * 48 * 3 + 48 * sizeof(png_bytep), "png");
+}
+
+// A grid of `columns` x `rows` cells of one grey square tile of `format`.
+Bytes HeifGrid(heif_compression_format format, int columns, int rows, int width, int height, int side = 128,
+               size_t padding = 0) {
+  HeifSetup tile;
+  tile.format = format;
+  tile.width = tile.height = side;
+  tile.quality = 10;
+  const std::vector<uint8_t> grey(static_cast<size_t>(side) * side * 3, 90);
+  HeifGridSetup grid;
+  grid.format = format;
+  grid.columns = columns, grid.rows = rows, grid.width = width, grid.height = height, grid.padding = padding;
+  return HeifGridBytes(grid, HeifBytes(tile, grey.data()));
+}
+
+TEST(DecodeBudget, HeifCountsWhatLibheifHoldsForGridsAndTiles) {
+  for (heif_compression_format format : {heif_compression_AV1, heif_compression_HEVC}) {
+    const Bytes grid = HeifGrid(format, 2, 2, 250, 200);
+    ASSERT_FALSE(grid.empty());
+    const Picture p = Decode(DecodeHeif, grid);
+    ASSERT_TRUE(p.ok) << format;
+    EXPECT_EQ(p.width, 250);
+    EXPECT_EQ(p.height, 200);
+    // The picture and our copy of it, the canvas and the codec's frame in 4:4:4.
+    ExpectNeeds(DecodeHeif, grid, 4 * 250 * 200 * 3, format == heif_compression_AV1 ? "avif grid" : "heic grid");
+  }
+}
+
+TEST(DecodeBudget, HeifGridBombsAreRefusedWithinTheBudget) {
+  for (heif_compression_format format : {heif_compression_AV1, heif_compression_HEVC}) {
+    // 18000 x 18000 in 141 x 141 tiles of 128: a list of items libheif
+    // would read for a quarter of a minute.
+    EXPECT_FALSE(Decode(DecodeHeif, HeifGrid(format, 141, 141, 18000, 18000)).ok) << format;
+    // The same in 32 x 32 tiles of 576, in a file of more than a megabyte:
+    // large enough for its pixels per byte to pass as a photo's, and the
+    // picture with our copy alone (1.9 GB) would fit the default budget.
+    const Bytes bomb = HeifGrid(format, 32, 32, 18000, 18000, 576, size_t{1} << 20);
+    ASSERT_GT(bomb.size(), size_t{1} << 20);
+    EXPECT_FALSE(Decode(DecodeHeif, bomb).ok) << format;
+    // A grid of the same kind within the budget still decodes.
+    EXPECT_TRUE(Decode(DecodeHeif, HeifGrid(format, 8, 8, 1000, 1000)).ok) << format;
+  }
 }
 
 TEST(DecodeBudget, TgaCountsThePicture) {

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -32,6 +33,7 @@ class FakeShowHost : public IShowHost {
 
   MsgResult MessageBox(const std::string& text, MsgIcon icon, MsgButtons buttons) override {
     boxes.push_back({text, icon, buttons});
+    Called("box");
     if (!answers.empty()) {
       const MsgResult r = answers.front();
       answers.pop_front();
@@ -39,11 +41,18 @@ class FakeShowHost : public IShowHost {
     }
     return buttons == MsgButtons::YesNo ? MsgResult::No : MsgResult::Ok;
   }
-  void SetDocumentTitle(const std::string& title) override { titles.push_back(title); }
-  void AddToRecentFileList(const std::string& path) override { recent.push_back(path); }
+  void SetDocumentTitle(const std::string& title) override {
+    titles.push_back(title);
+    Called("title");
+  }
+  void AddToRecentFileList(const std::string& path) override {
+    recent.push_back(path);
+    Called("recent");
+  }
   void Present(const DrawSurface::Rect& dirty) override {
     ++repaints;
     presented = dirty;
+    Called("present");
   }
   uint32_t SetTimer(uint32_t id, uint32_t periodMs) override {
     timers.push_back({true, id, periodMs});
@@ -60,7 +69,10 @@ class FakeShowHost : public IShowHost {
     return true;
   }
   bool ViewHasFocus() override { return focus; }
-  void MovePointerInView(int x, int y) override { cursorMoves.emplace_back(x, y); }
+  void MovePointerInView(int x, int y) override {
+    cursorMoves.emplace_back(x, y);
+    Called("pointer");
+  }
   bool EscapePressed() override { return Next(&escapeScript, escapeDefault); }
   bool PauseActive() override { return Next(&pauseScript, pauseDefault); }
   void ForgetPause() override { ++pauseForgotten; }
@@ -83,6 +95,10 @@ class FakeShowHost : public IShowHost {
   int repaints = 0, listDialogs = 0, introPauses = 0, pauseForgotten = 0;
   DrawSurface::Rect presented;  // the last dirty rectangle presented
 
+  // Told of each call that reports to the window (box, title, recent,
+  // present, pointer), to look at the show at that moment.
+  std::function<void(const char*)> onCall;
+
   // Script.
   std::deque<MsgResult> answers;        // unscripted: Ok, or No for a question
   std::deque<std::string> listChoices;  // "" or none left: the dialog is cancelled
@@ -93,6 +109,9 @@ class FakeShowHost : public IShowHost {
   uint64_t clock = 1000, tickStep = 0;
 
  private:
+  void Called(const char* what) {
+    if (onCall) onCall(what);
+  }
   static bool Next(std::deque<bool>* script, bool fallback) {
     if (script->empty()) return fallback;
     const bool v = script->front();

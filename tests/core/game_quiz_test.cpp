@@ -207,7 +207,9 @@ TEST(GameQuiz, ResumedAfterARestartUntilTheListEnds) {
   first.show.NextPicture();
   ASSERT_EQ(first.game.AwardTo(2, kAt20h, &banner), GameAnswer::Done);
 
-  // The program again, on the same list and data folder.
+  // The program again, on the same list and data folder; the first one has
+  // ended and holds the list no more.
+  first.game.SetSettings(GameSettings());
   ScriptedShow show(5);
   QuizGame again(&show, first.dir.File("daten"));
   again.SetSettings(Teams(2));

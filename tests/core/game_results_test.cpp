@@ -102,7 +102,7 @@ TEST(GameResults, FallbackFolderWhenTheListsFolderTakesNoFile) {
     }
     std::string written = "unverändert";
     ASSERT_TRUE(WriteResults(dir.File(c.list), "Bild\r\n", dir.File("daten/zorvik3"), &written)) << c.what;
-    EXPECT_EQ(written, dir.File("daten/zorvik3/abend-Ergebnisse.csv")) << c.what;
+    EXPECT_EQ(written, FallbackResultsPath(dir.File("daten/zorvik3"), dir.File(c.list))) << c.what;
     EXPECT_EQ(ReadBytes(written), "Bild\r\n") << c.what;
   }
 }
@@ -117,10 +117,11 @@ TEST(GameResults, FailsWhenBothPlacesRefuse) {
   // With no new files anywhere, only an existing file in the fallback folder can take the results.
   TestSeamsGuard faults(RefusingNewFiles());
   EXPECT_FALSE(WriteResults(dir.File("abend.zvl"), "x", dir.File("ersatz"), &written));
-  WriteBytes(dir.File("ersatz/abend-Ergebnisse.csv"), "alt");
+  const std::string fallback = FallbackResultsPath(dir.File("ersatz"), dir.File("abend.zvl"));
+  WriteBytes(fallback, "alt");
   EXPECT_TRUE(WriteResults(dir.File("abend.zvl"), "neu", dir.File("ersatz"), &written));
   faults.Restore();
-  EXPECT_EQ(written, dir.File("ersatz/abend-Ergebnisse.csv"));
+  EXPECT_EQ(written, fallback);
   EXPECT_EQ(ReadBytes(written), "neu");
   EXPECT_FALSE(Exists(dir.File("abend-Ergebnisse.csv")));
 }

@@ -145,4 +145,19 @@ TEST(GameSettings, WriteReportsAFailure) {
   EXPECT_NE(text.find("name4=Team Gelb\r\n"), std::string::npos) << text;
 }
 
+TEST(GameSettings, LongNamesAreCutAtACharacter) {
+  TestDir dir;
+  const std::string file = dir.File("Zorvik.cfg");
+  const std::string fits(kMaxTeamNameBytes - 1, 'a');
+  // "ü" would straddle the limit, "€" lies beyond it, the emoji ends exactly on it.
+  const std::string emoji = std::string(kMaxTeamNameBytes - 4, 'c') + "\xF0\x9F\x98\x80";
+  WriteBytes(file, "[SPIEL]\nname1=" + fits + "\xC3\xBC" + "\nname2=" + fits + "b\xE2\x82\xAC\nname3=" + emoji + "z\n");
+  CProcessSupport store(nullptr, file.c_str());
+  GameSettings s;
+  ReadGameSettings(store, &s);
+  EXPECT_EQ(s.team[0].name, fits);
+  EXPECT_EQ(s.team[1].name, fits + "b");
+  EXPECT_EQ(s.team[2].name, emoji);
+}
+
 }  // namespace

@@ -6,7 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include "game/game_save.h"
 #include "game/quiz_game.h"
+#include "show/show_report.h"
+#include "tests/support/files.h"
 #include "game/show_core_game.h"
 #include "tests/core/fake_show_host.h"
 
@@ -60,8 +63,8 @@ TEST(GameShowCore, AwardCountsTheCoveredTilesOverThePicture) {
     const int atStart = s.show.CoveredTiles();
     EXPECT_EQ(atStart, s.CoveredDrawnCells()) << c.what;
     EXPECT_EQ(atStart < s.AllDrawnCells() - 1, c.cellsBeyond) << c.what;
-    s.show.OnChar(32);
-    s.show.OnChar(32);
+    s.show.OnNextTile();
+    s.show.OnNextTile();
     GameBanner banner;
     ASSERT_EQ(s.game.AwardTo(2, {}, &banner), GameAnswer::Done) << c.what;
     EXPECT_EQ(s.game.Score().History().back().points, atStart - 2) << c.what;
@@ -145,6 +148,59 @@ TEST(GameShowCore, AwardNamesThePictureAsTheListWritesIt) {
   ASSERT_EQ(s.game.AwardTo(1, {}, &banner), GameAnswer::Done);
   // Found beside the list, named as written.
   EXPECT_EQ(s.game.Score().History().back().file, "eins.tga");
+}
+
+// Loading a list reports to the window only once the list stands: the
+// first picture prepared and one tile uncovered, the list started last.
+TEST(GameShowCore, ListStartIsReportedAfterTheListStands) {
+  GameShow s;
+  s.host.focus = true;
+  std::vector<std::string> calls;
+  bool complete = true;
+  s.host.onCall = [&](const char* what) {
+    calls.push_back(what);
+    complete = complete && s.show.Sequence().ListLoaded() && s.show.Prepared() &&
+               s.show.CoveredTiles() == s.AllDrawnCells() - 1;
+  };
+  s.show.onReport = [&](const ShowReport& r) {
+    if (r.kind == ShowReportKind::ListStarted) calls.push_back("started");
+    if (r.kind == ShowReportKind::NewPicture) calls.push_back("new picture");
+  };
+  s.StartList(2, 16, 12);
+  EXPECT_TRUE(complete);
+  EXPECT_EQ(calls, (std::vector<std::string>{"recent", "title", "new picture", "pointer", "present", "started"}));
+}
+
+// The award of the last picture is written before the end of the list is
+// told: results and saved game exist while the end message shows.
+TEST(GameShowCore, LastAwardIsOnDiskBeforeTheEndMessage) {
+  GameShow s;
+  s.StartList(1, 16, 12);
+  s.show.onReport = [&](const ShowReport& r) {
+    if (r.kind == ShowReportKind::ListEnded) s.game.ListEnded({1700000000, 3600});
+  };
+  std::string results;
+  GameState saved;
+  bool savedThen = false;
+  s.host.onCall = [&](const char* what) {
+    if (std::string(what) != "box") return;
+    results = ReadBytes(s.dir.File("quiz-Ergebnisse.csv"));
+    savedThen = ReadGame(s.dir.File("data"), s.dir.File("quiz.zvl"), &saved);
+  };
+  GameBanner banner;
+  {
+    ShowCore::Operation award(&s.show);
+    ASSERT_EQ(s.game.AwardTo(1, {1700000000, 3600}, &banner), GameAnswer::Done);
+    // Nothing is told while the award runs.
+    EXPECT_TRUE(s.host.boxes.empty());
+  }
+  ASSERT_EQ(s.host.boxes.size(), 1u);
+  EXPECT_EQ(s.host.boxes[0].text, kMsgEndOfList);
+  EXPECT_NE(results.find("\r\n1;"), std::string::npos) << results;
+  ASSERT_TRUE(savedThen);
+  EXPECT_TRUE(saved.finished);
+  ASSERT_EQ(saved.awards.size(), 1u);
+  EXPECT_EQ(saved.awards[0].team, 1);
 }
 
 }  // namespace

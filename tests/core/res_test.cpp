@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "base/file_bytes.h"
+#include "commands/command_table.h"
 #include "imaging/pixel_ops.h"
 #include "imaging/rgb_image.h"
 #include "lists/list_file.h"
@@ -107,6 +109,19 @@ TEST(DataFilesTest, DemoListNamesSixPicturesBesideIt) {
   RegionRecord region;
   ASSERT_TRUE(ParseViewRegion(entries[0].infoLine, &region));
   EXPECT_EQ(region.fitWidth, 160);
+}
+
+// The help text's list of commands is made from the command table.
+TEST(DataFilesTest, HelpTextNamesEveryCommandWithItsKeys) {
+  std::string help;
+  ASSERT_EQ(ReadWholeFile(ProgramDir() + "/hilfe.txt", &help), FileReadStatus::Ok);
+  EXPECT_EQ(help.find("@BEFEHLE@"), std::string::npos);
+  for (const Command& c : AllCommands()) {
+    std::string keys;
+    for (const std::string& key : c.defaultKeys) keys += (keys.empty() ? "" : ",") + key;
+    const std::string start = "\n    " + c.name + std::string(15 - c.name.size(), ' ') + (keys.empty() ? "-" : keys);
+    EXPECT_NE(help.find(start), std::string::npos) << c.name;
+  }
 }
 
 }  // namespace

@@ -268,7 +268,7 @@ TEST(ShowControls, EscWithoutAListUncoversEverything) {
     if (mouse)
       s.show.OnLButtonDown();
     else
-      s.show.OnChar(27);
+      s.show.RevealWhole();
     EXPECT_EQ(s.CoveredDrawnCells(), 0);
     EXPECT_EQ(s.host.repaints, 1);
     EXPECT_TRUE(s.host.boxes.empty());
@@ -279,12 +279,12 @@ TEST(ShowControls, EscShowsThePictureWholeAndMakesTheNextOneCurrentWithoutRepain
   ListShow s;
   s.show.LoadPictureList(s.MakeList("zwei.zvl", 2));
   const int repaints = s.host.repaints;
-  s.show.OnChar(27);
+  s.show.RevealWhole();
   EXPECT_EQ(s.host.repaints, repaints + 1);  // the reveal only
   EXPECT_EQ(s.show.Sequence().Index(), 1);
   EXPECT_FALSE(s.show.Prepared());
   EXPECT_EQ(s.CoveredDrawnCells(), s.AllDrawnCells());
-  s.show.OnChar(32);
+  s.show.OnNextTile();
   EXPECT_TRUE(s.show.Prepared());
   EXPECT_EQ(s.CoveredDrawnCells(), s.AllDrawnCells() - 1);
 }
@@ -297,14 +297,14 @@ TEST(ShowControls, EscOnTheLastPictureEndsTheListAtOnce) {
     if (mouse)
       s.show.OnLButtonDown();
     else
-      s.show.OnChar(27);
+      s.show.RevealWhole();
     EXPECT_EQ(s.host.boxes.size(), 1u);
     EXPECT_EQ(s.BoxesSaying(kEndOfList), 1u);
     EXPECT_FALSE(s.show.Sequence().ListLoaded());
     EXPECT_FALSE(s.show.AutoRunning());
     EXPECT_EQ(s.show.Sequence().Index(), 0);  // the last picture stays
     EXPECT_FALSE(s.show.Sequence().CurrentFile().empty());
-    s.show.OnChar(27);  // now only uncovers
+    s.show.RevealWhole();  // now only uncovers
     EXPECT_EQ(s.host.boxes.size(), 1u);
     EXPECT_EQ(s.CoveredDrawnCells(), 0);
   }
@@ -319,7 +319,7 @@ TEST(ShowControls, SpaceAndRightButtonUncoverOneTileThenMoveOn) {
     if (press % 2)
       s.show.OnRButtonDown();
     else
-      s.show.OnChar(32);
+      s.show.OnNextTile();
     ASSERT_EQ(s.CoveredDrawnCells(), left - press - 1);
     ASSERT_EQ(s.show.Sequence().Index(), 0);
   }
@@ -328,9 +328,6 @@ TEST(ShowControls, SpaceAndRightButtonUncoverOneTileThenMoveOn) {
   EXPECT_EQ(s.show.Sequence().Index(), 1);
   EXPECT_EQ(s.CoveredDrawnCells(), s.AllDrawnCells());
   EXPECT_TRUE(s.show.Prepared());
-  EXPECT_EQ(s.host.repaints, repaints + 2);
-  s.show.OnChar('a');
-  EXPECT_EQ(s.CoveredDrawnCells(), s.AllDrawnCells());
   EXPECT_EQ(s.host.repaints, repaints + 2);
   EXPECT_TRUE(s.host.boxes.empty());
 }
@@ -341,7 +338,7 @@ TEST(ShowControls, NextTileParksThePointerOnTheViewsLastPixelWhenFocused) {
   s.show.OnNextTile();
   EXPECT_TRUE(s.host.cursorMoves.empty());
   s.host.focus = true;
-  s.show.OnChar(32);
+  s.show.OnNextTile();
   s.show.OnRButtonDown();
   s.show.OnAutoRun();
   s.show.OnTimer(1);
@@ -472,7 +469,7 @@ TEST(ShowControls, EscInTheAutomaticRunAsksAtOnce) {
     host.show = &show;
     host.escapeScript = {true};
     host.answers = {answer};
-    show.OnChar(27);
+    show.RevealWhole();
     ASSERT_EQ(host.boxes.size(), 1u);
     EXPECT_EQ(host.boxes[0].text, kAskStop);
     EXPECT_EQ(host.boxes[0].buttons, MsgButtons::YesNo);
@@ -499,7 +496,7 @@ TEST(ShowControls, YesLeavesTheUncoveredPictureStanding) {
   ListShow s;
   s.host.listChoices = {s.MakeList("auto.zvl", 2)};
   s.show.OnAutoRun();
-  s.show.OnChar(27);
+  s.show.RevealWhole();
   EXPECT_EQ(s.show.Sequence().Index(), 1);
   s.host.escapeScript = {true};
   s.host.answers = {MsgResult::Yes};
@@ -514,7 +511,7 @@ TEST(ShowControls, YesLeavesTheUncoveredPictureStanding) {
   EXPECT_TRUE(shown() == before);
   s.show.OnTimer(1);
   EXPECT_EQ(s.show.Sequence().Index(), 1);
-  s.show.OnChar(32);  // the next picture comes with the next SPACE
+  s.show.OnNextTile();  // the next picture comes with the next SPACE
   EXPECT_EQ(s.CoveredDrawnCells(), s.AllDrawnCells() - 1);
 }
 
@@ -601,7 +598,7 @@ TEST(ShowControls, FirstTickPlaysTheIntroOnce) {
 
   s.show.OnTimer(1);
   EXPECT_EQ(s.show.Sequence().Paths().size(), 1u);
-  s.show.OnChar(32);  // nothing left: the intro was the only entry
+  s.show.OnNextTile();  // nothing left: the intro was the only entry
   EXPECT_EQ(s.BoxesSaying(kEndOfList), 1u);
 }
 
@@ -621,7 +618,7 @@ TEST(ShowControls, MissingIntroPictureIsReportedOnlyWhenDrawn) {
   EXPECT_TRUE(s.host.boxes.empty());
   EXPECT_TRUE(s.host.titles.empty());
   EXPECT_EQ(s.show.Sequence().Paths().size(), 1u);
-  s.show.OnChar(32);
+  s.show.OnNextTile();
   ASSERT_EQ(s.host.boxes.size(), 2u);
   EXPECT_EQ(s.host.boxes[0].text,
             "<" + s.dir.File("intro.jpg") + ">\nBild kann nicht geladen werden!\nDatei nicht gefunden!");

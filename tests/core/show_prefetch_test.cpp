@@ -69,9 +69,9 @@ TEST(ShowPrefetch, APictureThatFailsIsReportedWhenItBecomesCurrent) {
   ASSERT_TRUE(WriteList(h.dir.File("l.zvl"), {{kNoRegion, h.dir.File("a.tga")}, {kNoRegion, h.dir.File("nope.tga")}}));
   ASSERT_TRUE(h.show.LoadPictureList(h.dir.File("l.zvl")));
   EXPECT_TRUE(h.host.boxes.empty());
-  h.show.OnChar(27);  // whole picture, the missing one becomes current
+  h.show.RevealWhole();  // whole picture, the missing one becomes current
   EXPECT_TRUE(h.host.boxes.empty());
-  h.show.OnChar(32);  // its first paint reports it, and the list ends there
+  h.show.OnNextTile();  // its first paint reports it, and the list ends there
   ASSERT_EQ(2u, h.host.boxes.size());
   EXPECT_EQ("<" + h.dir.File("nope.tga") + ">\nBild kann nicht geladen werden!\nDatei nicht gefunden!",
             h.host.boxes[0].text);

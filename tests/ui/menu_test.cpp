@@ -388,6 +388,8 @@ class MenuTest : public QObject {
   // asked. A help text that is not there is named.
   void helpOpensItsOwnWindow() {
     AppRig rig;
+    // The uncover command on N instead of SPACE.
+    WriteBytes(rig.dir.File("Zorvik.cfg"), ConfigText(3, 3, AppRig::kDelay) + "[TASTEN]\nteil=N\n");
     rig.Start();
     WriteBytes(rig.dir.File("hilfe.txt"), "ZORVIK3 \xE2\x80\x93 Hilfe\nTasten: SPACE, ESC\nNoch einmal ESC\n");
     MenuAction(rig.Frame(), ID_HELP_TEXT)->trigger();
@@ -397,17 +399,10 @@ class MenuTest : public QObject {
     QVERIFY(rig.platform.viewerOpened.empty());
     QVERIFY(rig.platform.boxes.empty());
     QVERIFY(help->Text().startsWith(QString::fromUtf8("ZORVIK3 \xE2\x80\x93 Hilfe\nTasten: SPACE, ESC\n")));
-    // The keys as the window binds them, each with its command.
+    // The commands with the keys in force, [TASTEN] applied.
     const QString keys = help->Text().section(QStringLiteral("TASTEN, WIE SIE JETZT BELEGT SIND"), 1);
-    QVERIFY(!keys.isEmpty());
-    for (const Accelerator& a : Accelerators()) {
-      const QString key = QKeySequence(QString::fromStdString(a.keys))
-                              .toString(QKeySequence::NativeText)
-                              .replace(QStringLiteral("Ctrl+"), QStringLiteral("Strg+"))
-                              .replace(QStringLiteral("Shift+"), QStringLiteral("Umschalt+"));
-      const bool listed = keys.contains(QLatin1Char('\n') + key + QLatin1Char(' '));
-      QCOMPARE(listed, CommandText(a.id) != nullptr && rig.app->Router().HasHandler(a.id));
-    }
+    QVERIFY(keys.contains(QString::fromUtf8(HelpCommandList(rig.app->Bindings()).c_str())));
+    QCOMPARE(rig.app->Bindings().KeysOf("teil"), std::vector<std::string>{"N"});
     // Typing finds from the start, Enter goes on to the next place.
     auto* find = help->findChild<QLineEdit*>(QStringLiteral("IDC_HELP_FIND"));
     QVERIFY(find);

@@ -1,4 +1,5 @@
-// Command numbers of the menus and accelerators.
+// The numbers the menus and the router know the named commands by
+// (core/commands/command_table.h names them; CommandIdOf maps one to the other).
 #pragma once
 
 enum CommandId : int {
@@ -18,6 +19,12 @@ enum CommandId : int {
   ID_GAME_UNDO = 32792,
   ID_GAME_WRONG = 32793,
   ID_GAME_SCORES = 32794,
+  ID_SHOW_BACK = 32795,
+  ID_SLIDE_SHOW = 32796,
+  ID_BLANK = 32797,
+  ID_CAPTION = 32798,
+  ID_GAME_BUZZ1 = 32799,  // up to ID_GAME_BUZZ1 + 5 for team 6
+  ID_PAUSE = 32805,
   ID_FILE_NEW = 57600,
   ID_FILE_OPEN = 57601,
   ID_FILE_SAVE = 57603,

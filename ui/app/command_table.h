@@ -1,7 +1,8 @@
-// The commands as data: one row per command with where it stands in the
-// menus, its text, its status-bar prompt and its window-wide keys. Adding a
-// command is one row here and its handler in the application; whether it is
-// enabled follows from whether a handler is registered (see CommandRouter).
+// The named commands (core/commands/command_table.h) as the window uses
+// them: their numbers, the menus with the keys in force, the accelerators,
+// and the router that runs them. Adding a command is one row in the core's
+// table, its number here and its handler in the application; whether it is
+// enabled follows from the table's rule and whether a handler is registered.
 #pragma once
 
 #include <functional>
@@ -10,34 +11,34 @@
 #include <vector>
 
 #include "app/command_ids.h"
+#include "commands/command_table.h"
 
-struct CommandRow {
-  int id;              // 0: a separator in `menus`
-  const char* menus;   // the top-level menus it stands in, ";" between two; nullptr: none
-  const char* text;    // its menu text; ID_FILE_MRU_FILE1 is the recent-file block's place
-  const char* prompt;  // the status-bar prompt; nullptr: none
-  const char* keys;    // window-wide keys as QKeySequence reads them, ";" between two; nullptr: none
-};
+class KeyBindings;
 
-extern const std::vector<CommandRow> kCommandRows;
+// The number of a command, 0 for a name without one.
+int CommandIdOf(const std::string& name);
+// The command of a number, nullptr for none.
+const Command* CommandOfId(int id);
 
-// A menu item as the menus show it, in order: menu, text, id (0: separator).
+// A menu item as the menus show it, in order: menu, text with the label of
+// its first key in force, id (0: separator; ID_FILE_MRU_FILE1: the
+// recent-file block's place).
 struct MenuPlace {
   std::string menu;
-  const char* text;
+  std::string text;
   int id;
 };
-std::vector<MenuPlace> MenuLayout();
+std::vector<MenuPlace> MenuLayout(const KeyBindings& keys);
 
-// Every window-wide key with its command.
+// Every window-wide key in force with its command.
 struct Accelerator {
   std::string keys;
   int id;
 };
-std::vector<Accelerator> Accelerators();
+std::vector<Accelerator> Accelerators(const KeyBindings& keys);
 
-// The menu text of a command's row, or nullptr when it has none.
-const char* CommandText(int id);
+// The menu text of a command (without its key label), or empty when it has none.
+std::string CommandText(int id);
 // The status-bar prompt of a command, or nullptr when it has none.
 const char* CommandPrompt(int id);
 
@@ -57,12 +58,17 @@ class CommandRouter {
   bool IsEnabled(int id) const;
   bool IsCheckable(int id) const { return m_checkedWhen.count(id) != 0; }
   bool IsChecked(int id) const;
-  // Runs the command; false when it is disabled.
-  bool Run(int id) const;
+  // Runs the command; false when it is disabled. `typed`: it came from a
+  // key of the show's windows (a few commands mean a little less then, as
+  // ESC without a list only uncovers).
+  bool Run(int id, bool typed = false);
+  // While a handler runs: whether its command was typed.
+  bool Typed() const { return m_typed; }
 
  private:
   std::map<int, Handler> m_view;
   std::map<int, Handler> m_app;
   std::map<int, Condition> m_enabledWhen;
   std::map<int, Condition> m_checkedWhen;
+  bool m_typed = false;
 };

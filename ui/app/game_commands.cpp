@@ -1,9 +1,8 @@
 #include "app/game_commands.h"
 
-#include <QKeyEvent>
-#include <QKeySequence>
 #include <ctime>
 
+#include "app/bound_keys.h"
 #include "dialogs/game_settings_dlg.h"
 #include "imaging/rgb_image.h"
 #include "platform/platform.h"
@@ -30,7 +29,7 @@ GameClock LocalGameClock() {
 }
 
 GameCommands::GameCommands(CZorvik3View* view, ShowPresentation* presentation, IPlatform* platform,
-                           CProcessSupport* store, const std::string& dataFolder)
+                           CProcessSupport* store, const std::string& dataFolder, const KeyBindings& keys)
     : clock(LocalGameClock),
       m_view(*view),
       m_show(view->Show()),
@@ -41,25 +40,21 @@ GameCommands::GameCommands(CZorvik3View* view, ShowPresentation* presentation, I
       m_game(&m_adapter, dataFolder) {
   GameSettings settings;
   if (m_store) ReadGameSettings(*m_store, &settings);
+  // Told when the first list starts, when the buzzers come into play.
+  m_startupNotices = DropBoundBuzzers(keys, &settings);
   m_game.SetSettings(settings);
   m_bannerTimer.setSingleShot(true);
   m_bannerTimer.setInterval(kBannerMilliseconds);
   QObject::connect(&m_bannerTimer, &QTimer::timeout, [this] { ExpireBanner(); });
   m_consoleTimer.setInterval(kConsoleMilliseconds);
   QObject::connect(&m_consoleTimer, &QTimer::timeout, [this] { ConsoleTick(); });
-  m_show.onListStarted = [this] { ListStarted(); };
-  m_show.onNewPicture = [this] { NewPicture(); };
-  m_show.onListEnding = [this] { ListEnding(); };
-  m_presentation.gameKeys = [this](const QKeyEvent& event) { return HandleKey(event); };
+  m_show.onReport = [this](const ShowReport& report) { ShowReported(report); };
   m_presentation.gameSigns = [this] { return Signs(); };
   m_presentation.hostConsole = [this](HostConsoleData* data) { return HostConsole(data); };
 }
 
 GameCommands::~GameCommands() {
-  m_show.onListStarted = nullptr;
-  m_show.onNewPicture = nullptr;
-  m_show.onListEnding = nullptr;
-  m_presentation.gameKeys = nullptr;
+  m_show.onReport = nullptr;
   m_presentation.gameSigns = nullptr;
   m_presentation.hostConsole = nullptr;
 }
@@ -75,55 +70,28 @@ void GameCommands::OnGameSettings() {
   }
   if (onSettingsChanged) onSettingsChanged();
   m_presentation.RepaintShow();
-}
-
-bool GameCommands::HandleKey(const QKeyEvent& event) {
-  if (!Playing()) return false;
-  // Keys with Ctrl, Alt or Meta belong to the menus and accelerators.
-  if (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
-  const QString key = QKeySequence(event.key()).toString(QKeySequence::PortableText);
-  if (const int team = TeamOfBuzzer(m_game.Settings(), key.toStdString())) {
-    OnBuzz(team);
-    return true;
-  }
-  if (event.key() >= Qt::Key_1 && event.key() <= Qt::Key_6) {
-    OnAward(event.key() - Qt::Key_0);
-    return true;
-  }
-  switch (event.key()) {
-    case Qt::Key_0:
-      OnNobody();
-      return true;
-    case Qt::Key_Backspace:
-      OnUndo();
-      return true;
-    case Qt::Key_F:
-      OnWrong();
-      return true;
-    case Qt::Key_T:
-      OnScoreboard();
-      return true;
-    default:
-      return false;
-  }
+  ShowNotices();
 }
 
 void GameCommands::OnAward(int team) {
   GameBanner banner;
-  m_inAward = true;
-  const GameAnswer answer = m_game.AwardTo(team, clock(), &banner);
-  m_inAward = false;
-  if (answer == GameAnswer::Done) ShowBanner(banner);
-  // The award writes the game as unfinished: the end comes after it.
-  if (m_endPending) {
-    m_endPending = false;
-    m_game.ListEnded(clock());
+  GameAnswer answer;
+  {
+    // The award is written first; what the show did meanwhile (the next
+    // picture, the end of the list and its message) is reported after.
+    ShowCore::Operation award(&m_show);
+    answer = m_game.AwardTo(team, clock(), &banner);
   }
+  if (answer == GameAnswer::Done) ShowBanner(banner);
   m_presentation.RepaintShow();
+  ShowNotices();
 }
 
 void GameCommands::OnNobody() {
-  m_game.Nobody();
+  {
+    ShowCore::Operation nobody(&m_show);
+    m_game.Nobody();
+  }
   m_presentation.RepaintShow();
 }
 
@@ -131,6 +99,7 @@ void GameCommands::OnUndo() {
   GameBanner banner;
   if (m_game.UndoLast(clock(), &banner) == GameAnswer::Done) ShowBanner(banner);
   m_presentation.RepaintShow();
+  ShowNotices();
 }
 
 void GameCommands::OnWrong() {
@@ -153,8 +122,6 @@ void GameCommands::OnScoreboard() {
 
 void GameCommands::ShowBanner(const GameBanner& banner) {
   m_banner = banner;
-  m_bannerSerial = m_show.PictureSerial();
-  m_bannerPrepared = m_show.Prepared();
   m_bannerTimer.start();
 }
 
@@ -169,7 +136,7 @@ GameSigns GameCommands::Signs() const {
   if (!Playing()) return signs;
   // An award's banner goes when the next picture is drawn; a buzz's stays
   // until the host judges.
-  if (!m_banner.text.empty() && m_bannerSerial == m_show.PictureSerial() && m_bannerPrepared == m_show.Prepared()) {
+  if (!m_banner.text.empty()) {
     signs.banner = QString::fromStdString(m_banner.text);
     signs.bannerColour = ColourOf(m_banner.colour);
   } else if (const int holder = m_game.BuzzHolder()) {
@@ -246,29 +213,53 @@ void GameCommands::ConsoleTick() {
   m_view.update();
 }
 
+void GameCommands::ShowReported(const ShowReport& report) {
+  switch (report.kind) {
+    case ShowReportKind::ListStarted:
+      ListStarted();
+      break;
+    case ShowReportKind::NewPicture:
+      NewPicture();
+      break;
+    case ShowReportKind::PictureShown:
+      if (!m_banner.text.empty()) ExpireBanner();
+      break;
+    case ShowReportKind::ListEnded:
+      ListEnding();
+      break;
+    default:
+      break;
+  }
+}
+
 void GameCommands::ListStarted() {
   m_game.StartList(m_show.Sequence().ListPath());
   m_scoreboard = m_final = false;
   ExpireBanner();
-  GameState saved;
-  if (!m_game.FindSavedGame(&saved)) return;
-  if (m_platform->MessageBox(m_view.window(), ResumeQuestion(saved.savedAt), MsgIcon::Question, MsgButtons::YesNo) ==
-      MsgResult::Yes)
-    m_game.Resume(saved);
+  m_game.OfferResume(m_view, m_show.Sequence().Count());
+  ShowNotices();
+}
+
+void GameCommands::ShowNotices() {
+  std::vector<std::string> notices;
+  notices.swap(m_startupNotices);
+  for (std::string& notice : m_game.TakeNotices()) notices.push_back(std::move(notice));
+  for (const std::string& notice : notices)
+    m_platform->MessageBox(m_view.window(), notice, MsgIcon::Warning, MsgButtons::Ok);
 }
 
 void GameCommands::NewPicture() {
   m_pictureSince = clock().epochSeconds;
   m_game.PictureEnded();
+  if (!m_banner.text.empty()) ExpireBanner();
 }
 
 void GameCommands::ListEnding() {
   if (!Playing()) return;
-  if (m_inAward)
-    m_endPending = true;
-  else
-    m_game.ListEnded(clock());
-  // The final standings stand behind the end message.
+  // The last award is on disk already: the game is recorded as finished
+  // before the end message shows, the final standings behind it.
+  m_game.ListEnded(clock());
   m_scoreboard = m_final = true;
   m_presentation.RepaintShow();
+  ShowNotices();
 }

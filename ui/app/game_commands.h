@@ -12,19 +12,21 @@
 
 #include "game/quiz_game.h"
 #include "game/show_core_game.h"
+#include "show/show_core.h"
 #include "view/show_presentation.h"
 
 class CProcessSupport;
 class CZorvik3View;
 class IPlatform;
-class QKeyEvent;
+class KeyBindings;
 
 class GameCommands {
  public:
   // Reads the game's settings from `store` (may be null); the saved games go
   // to `dataFolder`.
+  // Buzzers on a key in `keys` are dropped.
   GameCommands(CZorvik3View* view, ShowPresentation* presentation, IPlatform* platform, CProcessSupport* store,
-               const std::string& dataFolder);
+               const std::string& dataFolder, const KeyBindings& keys);
   ~GameCommands();
 
   void OnGameSettings();
@@ -33,9 +35,8 @@ class GameCommands {
   void OnUndo();
   void OnWrong();
   void OnScoreboard();
-  // A key of either show window; false when no game runs or the key is none
-  // of the game's.
-  bool HandleKey(const QKeyEvent& event);
+  // A team's buzzer.
+  void OnBuzz(int team);
 
   bool Playing() const { return m_game.Playing(); }
   int Teams() const { return m_game.Settings().teams; }
@@ -56,10 +57,13 @@ class GameCommands {
   std::function<void()> onSettingsChanged;
 
  private:
+  // What the show reports after its operations.
+  void ShowReported(const ShowReport& report);
   void ListStarted();
   void NewPicture();
   void ListEnding();
-  void OnBuzz(int team);
+  // What the host must hear about the game's files and settings.
+  void ShowNotices();
   void ShowBanner(const GameBanner& banner);
   std::vector<ScoreRow> StandingRows() const;
   // The picture of `path`, small; decoded once while it is the current or
@@ -74,15 +78,12 @@ class GameCommands {
   CProcessSupport* m_store;
   ShowCoreGame m_adapter;
   QuizGame m_game;
+  // An award's banner goes when the next picture shows.
   GameBanner m_banner;
-  // The banner stays with the picture it came with.
-  uint64_t m_bannerSerial = 0;
-  bool m_bannerPrepared = false;
   bool m_scoreboard = false;
   bool m_final = false;
-  // The end of the list reached inside an award is recorded after it.
-  bool m_inAward = false;
-  bool m_endPending = false;
+  // Buzzers of Zorvik.cfg taken away, told when the first list starts.
+  std::vector<std::string> m_startupNotices;
   QTimer m_bannerTimer;
   QTimer m_consoleTimer;
   // When the picture on show came, by `clock`.

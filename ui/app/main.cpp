@@ -11,11 +11,25 @@
 
 #include "app/recent_file_list.h"
 #include "app/zorvik3_app.h"
+#include "commands/key_bindings.h"
+#include "game/game_settings.h"
 #include "platform/qt_platform.h"
 #include "settings/process_support.h"
 #include "show/random_generator.h"
 
 namespace {
+
+// The commands with the keys in force, as the program would read them.
+void PrintCommands() {
+  KeyBindings keys = KeyBindings::FromFile(theProcessSupport.m_szIniFile);
+  GameSettings game;
+  ReadGameSettings(theProcessSupport, &game);
+  for (int team = 1; team <= game.teams && team <= kMaxTeams; ++team)
+    if (!game.team[team - 1].buzzer.empty()) keys.SetKeys("buzzer" + std::to_string(team), {game.team[team - 1].buzzer});
+  std::fputs(CommandListing(keys).c_str(), stdout);
+  const std::string problems = KeyProblemsMessage(keys);
+  if (!problems.empty()) std::fprintf(stderr, "%s\n", problems.c_str());
+}
 
 // Answered before any window exists, so they work without a display.
 bool AnswersWithoutWindow(int argc, char** argv, int* status) {
@@ -24,11 +38,17 @@ bool AnswersWithoutWindow(int argc, char** argv, int* status) {
   if (arg == "--help" || arg == "-h") {
     std::printf(
         "Aufruf: zorvik3 [BILDERLISTE.zvl]\n"
-        "        zorvik3 --help | --version\n"
+        "        zorvik3 --help | --version | --commands\n"
         "\n"
         "Zorvik3 zeigt die Bilder einer Bilderliste unter Puzzleteilen, die Teil\n"
         "f\xC3\xBCr Teil aufgedeckt werden. Eine angegebene Bilderliste startet sofort.\n"
-        "SPACE deckt ein Teil auf, ESC das ganze Bild; F11 schaltet das Vollbild.\n");
+        "SPACE deckt ein Teil auf, ESC das ganze Bild; F11 schaltet das Vollbild.\n"
+        "--commands listet die Befehle mit ihren Tasten (Abschnitt [TASTEN] in Zorvik.cfg).\n");
+    *status = 0;
+    return true;
+  }
+  if (arg == "--commands") {
+    PrintCommands();
     *status = 0;
     return true;
   }

@@ -11,6 +11,7 @@
 #include <QStatusBar>
 
 #include "app/frame_notice.h"
+#include "commands/key_bindings.h"
 #include "platform/lock_keys.h"
 #include "view/show_presentation.h"
 #include "view/zorvik3_view.h"
@@ -25,8 +26,8 @@ QString Text(const char* utf8) {
 
 }  // namespace
 
-CMainFrame::CMainFrame(CommandRouter* router, RecentFileList* recent, QWidget* parent)
-    : QMainWindow(parent), m_router(router), m_recent(recent) {
+CMainFrame::CMainFrame(CommandRouter* router, RecentFileList* recent, const KeyBindings* keys, QWidget* parent)
+    : QMainWindow(parent), m_router(router), m_recent(recent), m_keys(keys) {
   BuildMenus();
   BuildAccelerators();
   BuildStatusBar();
@@ -45,8 +46,8 @@ void CMainFrame::SetPresentation(ShowPresentation* presentation) {
   presentation->SetFrame(this);
 }
 
-QAction* CMainFrame::MakeAction(const char* text, int id) {
-  auto* action = new QAction(Text(text), this);
+QAction* CMainFrame::MakeAction(const std::string& text, int id) {
+  auto* action = new QAction(QString::fromStdString(text), this);
   action->setData(id);
   connect(action, &QAction::triggered, this, [this, id] {
     m_router->Run(id);
@@ -64,7 +65,7 @@ QAction* CMainFrame::MakeAction(const char* text, int id) {
 void CMainFrame::BuildMenus() {
   QMenu* menu = nullptr;
   std::string menuName;
-  for (const MenuPlace& item : MenuLayout()) {
+  for (const MenuPlace& item : MenuLayout(*m_keys)) {
     if (!menu || menuName != item.menu) {
       menuName = item.menu;
       menu = menuBar()->addMenu(Text(item.menu.c_str()));
@@ -84,7 +85,7 @@ void CMainFrame::BuildMenus() {
 }
 
 void CMainFrame::BuildAccelerators() {
-  for (const Accelerator& accelerator : Accelerators()) {
+  for (const Accelerator& accelerator : Accelerators(*m_keys)) {
     auto* action = new QAction(this);
     action->setShortcut(QKeySequence(QString::fromStdString(accelerator.keys)));
     action->setShortcutContext(Qt::WindowShortcut);

@@ -12,6 +12,7 @@
 #include "view/view_frame.h"
 
 class CZorvik3View;
+class KeyBindings;
 class ShowPresentation;
 class QAction;
 class QLabel;
@@ -22,7 +23,8 @@ inline constexpr char kUntitled[] = "Unbenannt";
 
 class CMainFrame : public QMainWindow, public IViewFrame, public IPresentationFrame {
  public:
-  CMainFrame(CommandRouter* router, RecentFileList* recent, QWidget* parent = nullptr);
+  // Menus and accelerators with the keys in force in `keys`.
+  CMainFrame(CommandRouter* router, RecentFileList* recent, const KeyBindings* keys, QWidget* parent = nullptr);
 
   void SetView(CZorvik3View* view);
   // Fullscreen gives the show its fullscreen look.
@@ -66,10 +68,11 @@ class CMainFrame : public QMainWindow, public IViewFrame, public IPresentationFr
   void BuildStatusBar();
   void FillRecentEntries();
   void UpdateLockPanes();
-  QAction* MakeAction(const char* text, int id);
+  QAction* MakeAction(const std::string& text, int id);
 
   CommandRouter* m_router;
   RecentFileList* m_recent;
+  const KeyBindings* m_keys;
   std::vector<QAction*> m_actions;
   QMenu* m_fileMenu = nullptr;
   QAction* m_recentAnchor = nullptr;  // separator before the recent-file block

@@ -17,12 +17,17 @@ void ShowCommands::OnAutoRun() {
   m_presentation.RefreshRunMark();
 }
 
-void ShowCommands::OnRevealAll() {
+void ShowCommands::OnRevealAll(bool typed) {
+  if (typed) {
+    if (!m_presentation.BringBack(true)) m_show.RevealWhole();
+    return;
+  }
   m_presentation.SetBlank(false);
   m_show.OnRevealAll();
 }
 
-void ShowCommands::OnNextTile() {
+void ShowCommands::OnNextTile(bool typed) {
+  if (typed && m_presentation.BringBack(false)) return;
   m_presentation.SetBlank(false);
   m_show.OnNextTile();
 }

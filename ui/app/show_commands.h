@@ -1,5 +1,6 @@
-// The show's menu commands. A command brings a blanked screen back first:
-// the presenter sees what it does.
+// The show's commands. From the menu a command brings a blanked screen back
+// first, so the presenter sees what it does; typed, a forward key on a black
+// screen only brings the picture back.
 #pragma once
 
 class ShowCore;
@@ -10,8 +11,10 @@ class ShowCommands {
   ShowCommands(ShowCore* show, ShowPresentation* presentation);
   void OnStartList();
   void OnAutoRun();
-  void OnRevealAll();
-  void OnNextTile();
+  // Typed (ESC), it only uncovers while no list is loaded; from the menu it
+  // always moves on.
+  void OnRevealAll(bool typed);
+  void OnNextTile(bool typed);
 
  private:
   ShowCore& m_show;

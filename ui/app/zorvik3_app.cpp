@@ -4,12 +4,12 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QIcon>
-#include <QKeySequence>
 #include <QScreen>
 
 #include "app/dialog_commands.h"
 #include "app/file_drop.h"
 #include "app/game_commands.h"
+#include "app/key_commands.h"
 #include "app/quick_import.h"
 #include "app/show_commands.h"
 #include "app/window_placement_qt.h"
@@ -20,6 +20,7 @@
 #include "lists/list_messages.h"
 #include "lists/list_paths.h"
 #include "platform/platform.h"
+#include "settings/process_support.h"
 #include "settings/program_paths.h"
 #include "view/audience_window.h"
 
@@ -29,12 +30,14 @@ CZorvik3App::CZorvik3App(IPlatform* platform, CProcessSupport* store, std::uniqu
 }
 
 CZorvik3App::~CZorvik3App() {
+  m_keys.isEscape = nullptr;
   if (qApp) qApp->removeEventFilter(&m_keys);
 }
 
 void CZorvik3App::InitInstance() {
   m_recent.Load(*m_settings);
-  m_frame = std::make_unique<CMainFrame>(&m_router, &m_recent);
+  if (m_store) m_bindings = KeyBindings::FromFile(m_store->m_szIniFile);
+  m_frame = std::make_unique<CMainFrame>(&m_router, &m_recent, &m_bindings);
   // The icon of every window of the program, dialogs included.
   const QIcon icon(QString::fromLocal8Bit(MakeProgramPath("%s", "icons/zorvik3.png").c_str()));
   QApplication::setWindowIcon(icon);
@@ -69,11 +72,16 @@ void CZorvik3App::BuildView() {
   m_frame->SetPresentation(m_presentation.get());
   m_showCommands = std::make_unique<ShowCommands>(&m_view->Show(), m_presentation.get());
   m_dialogs = std::make_unique<DialogCommands>(m_view, m_platform, m_store);
-  m_game = std::make_unique<GameCommands>(m_view, m_presentation.get(), m_platform, m_store, GameDataFolder());
+  m_game = std::make_unique<GameCommands>(m_view, m_presentation.get(), m_platform, m_store, GameDataFolder(),
+                                          m_bindings);
   m_game->onSettingsChanged = [this] { m_frame->UpdateCommandStates(); };
   m_import = std::make_unique<QuickImport>(m_view, m_platform);
   m_drop = std::make_unique<FileDrop>(&m_view->Show(), m_presentation.get(), m_import.get());
   m_view->onFilesDropped = [this](const std::vector<std::string>& paths) { m_drop->Open(paths); };
+  m_keyCommands = std::make_unique<KeyCommands>(&m_bindings, &m_router, m_game.get());
+  m_presentation->commandKeys = [this](const QKeyEvent& event) { return m_keyCommands->Run(event); };
+  // The automatic run polls for the keys that show the whole picture.
+  m_keys.isEscape = [this](const QKeyEvent& event) { return m_keyCommands->Means(event, "ganz"); };
 }
 
 void CZorvik3App::ShowMainWindow() {
@@ -92,6 +100,9 @@ void CZorvik3App::ShowMainWindow() {
   }
   m_view->setFocus();
   RestorePlacement();
+  // What [TASTEN] says that the program did not understand, once.
+  const std::string problems = KeyProblemsMessage(m_bindings);
+  if (!problems.empty()) m_platform->MessageBox(m_frame.get(), problems, MsgIcon::Warning, MsgButtons::Ok);
 }
 
 void CZorvik3App::RestorePlacement() {
@@ -123,8 +134,14 @@ void CZorvik3App::RegisterCommands() {
   ShowCommands* show = m_showCommands.get();
   m_router.SetViewHandler(ID_LIST_START, [show] { show->OnStartList(); });
   m_router.SetViewHandler(ID_AUTO_START, [show] { show->OnAutoRun(); });
-  m_router.SetViewHandler(ID_REVEAL_ALL, [show] { show->OnRevealAll(); });
-  m_router.SetViewHandler(ID_REVEAL_NEXT, [show] { show->OnNextTile(); });
+  m_router.SetViewHandler(ID_REVEAL_ALL, [this, show] { show->OnRevealAll(m_router.Typed()); });
+  m_router.SetViewHandler(ID_REVEAL_NEXT, [this, show] { show->OnNextTile(m_router.Typed()); });
+  // A clicker's back button is taken and does nothing.
+  m_router.SetViewHandler(ID_SHOW_BACK, [] {});
+  // PAUSE holds a run; without one it does nothing, nor is it kept for a later one.
+  m_router.SetViewHandler(ID_PAUSE, [this] {
+    if (m_view->Show().AutoRunning()) m_keys.TogglePause();
+  });
   DialogCommands* dialogs = m_dialogs.get();
   m_router.SetViewHandler(ID_SEQUENCE_SETTINGS, [dialogs] { dialogs->OnSequenceSettings(); });
   m_router.SetViewHandler(ID_LIST_MANAGE, [dialogs] { dialogs->OnManageLists(); });
@@ -136,28 +153,50 @@ void CZorvik3App::RegisterCommands() {
   ShowPresentation* p = m_presentation.get();
   m_router.SetViewHandler(ID_AUDIENCE_SCREEN, [p] { p->OnAudienceScreen(); });
   m_router.SetCheckedWhen(ID_AUDIENCE_SCREEN, [p] { return p->Audience() != nullptr; });
+  m_router.SetViewHandler(ID_SLIDE_SHOW, [this] { m_frame->EnterFullScreen(); });
+  m_router.SetViewHandler(ID_BLANK, [p] { p->SetBlank(!p->Blanked()); });
+  m_router.SetViewHandler(ID_CAPTION, [p] { p->ToggleCaption(); });
   m_router.SetViewHandler(ID_HELP_TEXT, [this] { OnHelpText(); });
   m_router.SetViewHandler(ID_APP_EXIT, [this] { OnExit(); });
   m_router.SetAppHandler(ID_APP_ABOUT, [this] { OnAppAbout(); });
   m_router.SetAppHandler(ID_FILE_NEW, [this] { OnFileNew(); });
   m_router.SetAppHandler(ID_FILE_OPEN, [this] { OnFileOpen(); });
   m_router.SetAppHandler(ID_FILE_SAVE, [this] { OnFileSave(); });
+  RegisterEnabledRules();
 }
 
 void CZorvik3App::RegisterGameCommands() {
   GameCommands* game = m_game.get();
   m_router.SetViewHandler(ID_GAME_SETTINGS, [game] { game->OnGameSettings(); });
   for (int team = 1; team <= kMaxTeams; ++team) {
-    const int id = ID_GAME_TEAM1 + team - 1;
-    m_router.SetViewHandler(id, [game, team] { game->OnAward(team); });
-    m_router.SetEnabledWhen(id, [game, team] { return team <= game->Teams(); });
+    m_router.SetViewHandler(ID_GAME_TEAM1 + team - 1, [game, team] { game->OnAward(team); });
+    m_router.SetViewHandler(ID_GAME_BUZZ1 + team - 1, [game, team] { game->OnBuzz(team); });
   }
   m_router.SetViewHandler(ID_GAME_NOBODY, [game] { game->OnNobody(); });
   m_router.SetViewHandler(ID_GAME_UNDO, [game] { game->OnUndo(); });
   m_router.SetViewHandler(ID_GAME_WRONG, [game] { game->OnWrong(); });
   m_router.SetViewHandler(ID_GAME_SCORES, [game] { game->OnScoreboard(); });
-  for (int id : {ID_GAME_NOBODY, ID_GAME_UNDO, ID_GAME_WRONG, ID_GAME_SCORES})
-    m_router.SetEnabledWhen(id, [game] { return game->Playing(); });
+}
+
+void CZorvik3App::RegisterEnabledRules() {
+  GameCommands* game = m_game.get();
+  for (const Command& c : AllCommands()) {
+    const int id = CommandIdOf(c.name);
+    const int arg = c.arg;
+    switch (c.row->enabled) {
+      case CommandEnabled::Playing:
+        m_router.SetEnabledWhen(id, [game] { return game->Playing(); });
+        break;
+      case CommandEnabled::TeamPlays:
+        m_router.SetEnabledWhen(id, [game, arg] { return arg <= game->Teams(); });
+        break;
+      case CommandEnabled::Never:
+        m_router.SetEnabledWhen(id, [] { return false; });
+        break;
+      case CommandEnabled::Always:
+        break;
+    }
+  }
 }
 
 void CZorvik3App::OpenDocumentFile(const std::string& path) {
@@ -209,26 +248,6 @@ void CZorvik3App::OnFileSave() {
   m_frame->AddToRecentFileList(AbsolutePath(path));
 }
 
-namespace {
-
-// The window-wide keys that do something now, with their commands' texts.
-std::vector<std::pair<QString, QString>> BoundKeys(const CommandRouter& router) {
-  std::vector<std::pair<QString, QString>> keys;
-  for (const Accelerator& accelerator : Accelerators()) {
-    const char* text = CommandText(accelerator.id);
-    if (!text || !router.HasHandler(accelerator.id)) continue;
-    QString what = QString::fromUtf8(text).section(QLatin1Char('\t'), 0, 0).remove(QLatin1Char('&'));
-    if (what.endsWith(QStringLiteral(" ..."))) what.chop(4);
-    QString key = QKeySequence(QString::fromStdString(accelerator.keys)).toString(QKeySequence::NativeText);
-    key.replace(QStringLiteral("Ctrl+"), QStringLiteral("Strg+"))
-        .replace(QStringLiteral("Shift+"), QStringLiteral("Umschalt+"));
-    keys.emplace_back(key, what);
-  }
-  return keys;
-}
-
-}  // namespace
-
 void CZorvik3App::OnHelpText() {
   // The program's own window on every desktop: a bare system would open the
   // text in whatever the desktop has for it, a terminal editor as well.
@@ -244,7 +263,8 @@ void CZorvik3App::OnHelpText() {
     m_platform->MessageBox(m_frame.get(), FileMessage(path, kMsgCannotOpen), MsgIcon::Error, MsgButtons::Ok);
     return;
   }
-  help->AddKeys(BoundKeys(m_router));
+  // The keys in force, [TASTEN] applied; the file lists the defaults.
+  help->AddKeys(QString::fromUtf8(HelpCommandList(m_bindings).c_str()));
   help->setWindowIcon(m_frame->windowIcon());
   help->show();
 }

@@ -12,6 +12,7 @@
 #include "app/command_table.h"
 #include "app/main_frame.h"
 #include "app/recent_file_list.h"
+#include "commands/key_bindings.h"
 #include "platform/key_state.h"
 #include "view/show_presentation.h"
 #include "view/zorvik3_view.h"
@@ -21,6 +22,7 @@ class DialogCommands;
 class FileDrop;
 class GameCommands;
 class IPlatform;
+class KeyCommands;
 class QuickImport;
 class ShowCommands;
 
@@ -48,12 +50,17 @@ class CZorvik3App {
   RecentFileList& Recent() { return m_recent; }
   KeyStateTracker& Keys() { return m_keys; }
   GameCommands* Game() { return m_game.get(); }
+  // The keys in force: the defaults and Zorvik.cfg's [TASTEN].
+  const KeyBindings& Bindings() const { return m_bindings; }
+  KeyCommands& KeyInput() { return *m_keyCommands; }
 
  private:
   // The view, the presentation around it and the commands that work on them.
   void BuildView();
   void RegisterCommands();
   void RegisterGameCommands();
+  // Each command's enabled rule from the table.
+  void RegisterEnabledRules();
   void OnFileNew();
   void OnFileOpen();
   void OnFileSave();
@@ -67,6 +74,7 @@ class CZorvik3App {
   CProcessSupport* m_store;
   std::unique_ptr<QSettings> m_settings;
   KeyStateTracker m_keys;
+  KeyBindings m_bindings;
   CommandRouter m_router;
   RecentFileList m_recent;
   std::unique_ptr<CMainFrame> m_frame;
@@ -78,4 +86,5 @@ class CZorvik3App {
   std::unique_ptr<GameCommands> m_game;
   std::unique_ptr<QuickImport> m_import;
   std::unique_ptr<FileDrop> m_drop;
+  std::unique_ptr<KeyCommands> m_keyCommands;
 };

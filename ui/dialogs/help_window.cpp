@@ -72,12 +72,10 @@ bool CHelpWindow::Load(const std::string& path) {
   return true;
 }
 
-void CHelpWindow::AddKeys(const std::vector<std::pair<QString, QString>>& keys) {
-  if (keys.empty()) return;
-  int width = 0;
-  for (const auto& key : keys) width = std::max(width, static_cast<int>(key.first.size()));
-  QString section = QStringLiteral("\n\nTASTEN, WIE SIE JETZT BELEGT SIND\n---------------------------------\n");
-  for (const auto& key : keys) section += key.first.leftJustified(width + 2) + key.second + QLatin1Char('\n');
+void CHelpWindow::AddKeys(const QString& list) {
+  if (list.isEmpty()) return;
+  const QString section =
+      QStringLiteral("\n\nTASTEN, WIE SIE JETZT BELEGT SIND\n---------------------------------\n") + list;
   QString text = m_text->toPlainText();
   while (text.endsWith(QLatin1Char('\n'))) text.chop(1);
   m_text->setPlainText(text + section);

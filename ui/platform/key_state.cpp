@@ -12,12 +12,9 @@ void KeyStateTracker::Observe(const QEvent* event) {
   if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) return;
   const auto* key = static_cast<const QKeyEvent*>(event);
   const bool press = event->type() == QEvent::KeyPress;
-  if (key->key() == Qt::Key_Escape) {
+  if (isEscape ? isEscape(*key) : key->key() == Qt::Key_Escape) {
     m_escDown = press;
     if (press) m_escPressedSince = true;
-  } else if (key->key() == Qt::Key_Pause) {
-    if (press && !key->isAutoRepeat()) m_pauseToggled = !m_pauseToggled;
-    m_pauseDown = press;
   }
 }
 

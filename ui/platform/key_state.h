@@ -1,20 +1,27 @@
-// The state of ESC and PAUSE as the show polls it: fed by an application-wide
-// event filter, so it sees every key press whichever widget has the focus.
-// ESC counts as pressed while down or when pressed since the last query;
-// PAUSE flips a toggle on every press.
+// The state of ESC and PAUSE as the show polls it. ESC is fed by an
+// application-wide event filter, so it sees every key press whichever widget
+// has the focus; it counts as pressed while down or when pressed since the
+// last query. PAUSE is the command "pause", which flips a toggle.
 #pragma once
 
 #include <QEvent>
 #include <QObject>
+#include <functional>
+
+class QKeyEvent;
 
 class KeyStateTracker : public QObject {
  public:
   explicit KeyStateTracker(QObject* parent = nullptr) : QObject(parent) {}
 
   bool EscapePressed();
-  bool PauseActive() const { return m_pauseDown || m_pauseToggled; }
+  bool PauseActive() const { return m_pauseToggled; }
+  void TogglePause() { m_pauseToggled = !m_pauseToggled; }
   // The toggle off, as if PAUSE had never been pressed.
   void ForgetPause() { m_pauseToggled = false; }
+  // Which keys count as ESC (the keys of the command that shows the whole
+  // picture); unset: Escape.
+  std::function<bool(const QKeyEvent&)> isEscape;
   // Feeds one event; returns nothing, never eats it.
   void Observe(const QEvent* event);
 
@@ -24,7 +31,6 @@ class KeyStateTracker : public QObject {
  private:
   bool m_escDown = false;
   bool m_escPressedSince = false;
-  bool m_pauseDown = false;
   bool m_pauseToggled = false;
   const QEvent* m_lastEvent = nullptr;
   int m_lastType = 0;

@@ -11,7 +11,6 @@
 #include "platform/key_state.h"
 #include "view/audience_window.h"
 #include "view/presentation_frame.h"
-#include "view/presenter_keys.h"
 #include "view/zorvik3_view.h"
 
 namespace {
@@ -35,37 +34,14 @@ ShowPresentation::~ShowPresentation() {
 }
 
 bool ShowPresentation::HandleShowKey(const QKeyEvent& event) {
-  if (gameKeys && gameKeys(event)) return true;
-  const ShowKey key = ClassifyShowKey(event);
-  // On a black screen a forward key only brings the picture back.
-  if (m_blank && (key == ShowKey::NextTile || key == ShowKey::RevealAll)) {
-    // Nor does that ESC count as the one that stops the automatic run.
-    if (key == ShowKey::RevealAll) m_keys->EscapePressed();
-    SetBlank(false);
-    return true;
-  }
-  switch (key) {
-    case ShowKey::NextTile:
-      m_show.OnChar(32);
-      return true;
-    case ShowKey::RevealAll:
-      m_show.OnChar(27);
-      return true;
-    case ShowKey::Nothing:
-      return true;
-    case ShowKey::FullScreen:
-      if (m_frame) m_frame->EnterFullScreen();
-      return true;
-    case ShowKey::Blank:
-      SetBlank(!m_blank);
-      return true;
-    case ShowKey::Caption:
-      ToggleCaption();
-      return true;
-    case ShowKey::Unknown:
-      break;
-  }
-  return false;
+  return commandKeys && commandKeys(event);
+}
+
+bool ShowPresentation::BringBack(bool escape) {
+  if (!m_blank) return false;
+  if (escape) m_keys->EscapePressed();
+  SetBlank(false);
+  return true;
 }
 
 void ShowPresentation::HandleMouseButton(Qt::MouseButton button) {

@@ -1,5 +1,5 @@
-// The show presented: what clicker keys and mouse buttons mean, the black
-// screen, the comment as a caption, the fullscreen look with its run sign
+// The show presented: what mouse buttons mean (keys are commands, see
+// commandKeys), the black screen, the comment as a caption, the fullscreen look with its run sign
 // and idle pointer, and the audience screen on a second monitor with the
 // presenter's notes (or a game's host console) in the main window. The view
 // and the audience window hand it their keys, buttons and paints.
@@ -46,6 +46,10 @@ class ShowPresentation : public IViewPresentation, public IAudienceOwner {
 
   // Black screen, with the show held as it is (no ticks, no reveals).
   void SetBlank(bool blank);
+  // A forward key on a black screen only brings the picture back; an ESC
+  // that did so is no request to stop the automatic run either. False when
+  // the screen was not black.
+  bool BringBack(bool escape);
   bool Blanked() const override { return m_blank; }
   // The current entry's comment at the bottom of the picture; it goes away
   // by itself when the next picture comes.
@@ -77,9 +81,9 @@ class ShowPresentation : public IViewPresentation, public IAudienceOwner {
   // The lines of the presenter's notes under the picture.
   QStringList PresenterNotes() const;
 
-  // A game's keys, asked before the presenter's keys: true when it took
-  // the key. Unset, or false, and the key means what it always meant.
-  std::function<bool(const QKeyEvent&)> gameKeys;
+  // What a key of either show window does: true when it ran a command.
+  // Unset, or false, and the key is not the show's.
+  std::function<bool(const QKeyEvent&)> commandKeys;
   // What a game shows over the picture, asked at each paint.
   std::function<GameSigns()> gameSigns;
   // What the host sees in the main window while the audience screen runs,
@@ -89,7 +93,7 @@ class ShowPresentation : public IViewPresentation, public IAudienceOwner {
   void RepaintShow() { UpdateShowWindows(); }
 
   // Keys and mouse buttons of either show window land here; false for a key
-  // that is not the show's.
+  // that is not the show's (see commandKeys).
   bool HandleShowKey(const QKeyEvent& event) override;
   void HandleMouseButton(Qt::MouseButton button) override;
   // What the view and the audience window paint, and the audience's size.

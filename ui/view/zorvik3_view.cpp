@@ -113,7 +113,6 @@ void CZorvik3View::keyPressEvent(QKeyEvent* event) {
 
 void CZorvik3View::keyReleaseEvent(QKeyEvent* event) {
   QWidget::keyReleaseEvent(event);
-  // PAUSE counts while it is held down, too.
   RefreshRunMark();
 }
 

@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# `zorvik3 --commands` without a display: one line per command (name, keys
+# in force, menu text), with and without a section [TASTEN] in Zorvik.cfg.
+# Usage: tests/commands_listing.sh BUILD_DIR. Exit 0 on success.
+set -euo pipefail
+
+build=$(cd "${1:?usage: commands_listing.sh BUILD_DIR}" && pwd)
+fail() {
+  echo "commands listing test FAILED: $*" >&2
+  exit 1
+}
+[ -x "$build/bin/zorvik3" ] || fail "$build/bin/zorvik3 has not been built"
+
+work=$(mktemp -d /tmp/zorvik-commands-XXXXXX)
+trap 'rm -rf "$work"' EXIT
+export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config"
+mkdir -p "$HOME" "$work/prog"
+# A copy of the program's directory, so its Zorvik.cfg is the test's own.
+for item in "$build"/bin/*; do
+  case $(basename "$item") in Zorvik.cfg | demo) ;; *) cp -r "$item" "$work/prog/" ;; esac
+done
+tab=$'\t'
+
+# Runs the listing with `cfg` as Zorvik.cfg; stdout to $work/out, stderr to $work/err.
+listing() {
+  printf '%b' "$1" >"$work/prog/Zorvik.cfg"
+  local status=0
+  env -u DISPLAY -u WAYLAND_DISPLAY "$work/prog/zorvik3" --commands >"$work/out" 2>"$work/err" || status=$?
+  [ "$status" -eq 0 ] || fail "exit status $status: $(cat "$work/err")"
+}
+has() { grep -qxF "$1" "$work/out" || fail "no line '$1' in: $(cat "$work/out")"; }
+
+listing ''
+[ "$(wc -l <"$work/out")" -eq 43 ] || fail "$(wc -l <"$work/out") lines, 43 expected"
+has "laden${tab}-${tab}Bilder laden"
+has "teil${tab}Space,PgDown,Right,Return,Enter${tab}Nächstes Teilbild aufdecken"
+has "ganz${tab}Esc${tab}Bild komplett aufdecken"
+has "vollbild${tab}F11${tab}Vollbild"
+has "team3${tab}3${tab}Team 3 bekommt das Bild"
+has "zuruecknehmen${tab}Backspace${tab}Letzte Vergabe zurücknehmen"
+has "schwarz${tab}B,.${tab}-"
+has "buzzer1${tab}-${tab}-"
+has "speichern${tab}Ctrl+S${tab}-"
+[ ! -s "$work/err" ] || fail "unexpected message: $(cat "$work/err")"
+
+listing '[TASTEN]\r\nteil=x, PgDown\r\nkommentar=\r\nvollbild=F12\r\n[SPIEL]\r\nteams=2\r\nbuzzer1=A\r\n'
+has "teil${tab}X,PgDown${tab}Nächstes Teilbild aufdecken"
+has "kommentar${tab}-${tab}-"
+has "vollbild${tab}F12${tab}Vollbild"
+has "ganz${tab}Esc${tab}Bild komplett aufdecken"
+has "buzzer1${tab}A${tab}-"
+[ ! -s "$work/err" ] || fail "unexpected message: $(cat "$work/err")"
+
+# Not understood: named once on stderr, the defaults stay.
+listing '[TASTEN]\nteil=B\ntiel=X\nganz=Blitz\n'
+has "teil${tab}Space,PgDown,Right,Return,Enter${tab}Nächstes Teilbild aufdecken"
+has "ganz${tab}Esc${tab}Bild komplett aufdecken"
+for named in '„B“' '„tiel“' '„Blitz“'; do
+  grep -qF "$named" "$work/err" || fail "the message does not name $named: $(cat "$work/err")"
+done
+echo "commands listing test passed"
