@@ -278,9 +278,8 @@ class WindowTest : public QObject {
     rig.Frame()->Action(ID_AUTO_START)->trigger();
     rig.Tick();
     QCOMPARE(rig.Status(), kAuto);
-    QTest::keyClick(rig.View(), Qt::Key_Escape);
     rig.platform.answers.push_back(MsgResult::Yes);
-    rig.Tick();
+    QTest::keyClick(rig.View(), Qt::Key_Escape);
     QVERIFY(!rig.Show().AutoRunning());
     rig.Tick();
     QCOMPARE(rig.Status(), kManual);
@@ -316,17 +315,23 @@ class WindowTest : public QObject {
     QCOMPARE(rig.CoveredCells(), kAllCells - 3);
     QVERIFY(rig.platform.boxes.empty());
 
-    // ESC shows the whole picture at once; the next tick asks. No goes on.
-    QTest::keyClick(rig.View(), Qt::Key_Escape);
-    QCOMPARE(rig.CountPixels(kCoverColour), 0);
-    QVERIFY(rig.CountPixels(kPictureColours[0]) > 0);
-    QCOMPARE(rig.Show().Sequence().Index(), 1);
+    // ESC shows the whole picture and asks at once, with the whole picture
+    // standing while the question waits. No goes on.
+    int coverAtQuestion = -1;
+    rig.platform.onBox = [&](const RecordedBox&) { coverAtQuestion = rig.CountPixels(kCoverColour); };
     rig.platform.answers.push_back(MsgResult::No);
-    rig.Tick();
+    QTest::keyClick(rig.View(), Qt::Key_Escape);
+    QCOMPARE(coverAtQuestion, 0);
     QCOMPARE(rig.platform.BoxTexts(), std::vector<std::string>{kMsgAskStopAutoRun});
     QCOMPARE(rig.platform.boxes[0].icon, MsgIcon::Question);
     QCOMPARE(rig.platform.boxes[0].buttons, MsgButtons::YesNo);
+    QCOMPARE(rig.CountPixels(kCoverColour), 0);
+    QVERIFY(rig.CountPixels(kPictureColours[0]) > 0);
+    QCOMPARE(rig.Show().Sequence().Index(), 1);
     QVERIFY(rig.Show().AutoRunning());
+    rig.platform.onBox = nullptr;
+    rig.Tick();
+    QCOMPARE(rig.platform.boxes.size(), size_t(1));
     QCOMPARE(rig.CoveredCells(), kAllCells - 1);
     QCOMPARE(rig.CountPixels(kPictureColours[0]), 0);
     rig.Tick();
@@ -334,9 +339,10 @@ class WindowTest : public QObject {
     QCOMPARE(rig.CoveredCells(), kAllCells - 2);
 
     // Yes ends the run and leaves the uncovered picture standing.
+    rig.platform.answers.push_back(MsgResult::Yes);
     QTest::keyClick(rig.View(), Qt::Key_Escape);
     QCOMPARE(rig.Show().Sequence().Index(), 2);
-    rig.platform.answers.push_back(MsgResult::Yes);
+    QCOMPARE(rig.platform.boxes.size(), size_t(2));
     rig.Tick();
     QCOMPARE(rig.platform.boxes.size(), size_t(2));
     QVERIFY(!rig.Show().AutoRunning());
@@ -361,15 +367,39 @@ class WindowTest : public QObject {
     rig.Start();
     rig.platform.files.push_back({rig.MakeList("drei.zvl", 3)});
     rig.Frame()->Action(ID_AUTO_START)->trigger();
-    QTest::keyClick(rig.View(), Qt::Key_Escape);
     rig.platform.onBox = [&rig](const RecordedBox&) { QTest::keyClick(rig.Frame(), Qt::Key_Escape); };
-    rig.Tick();
+    QTest::keyClick(rig.View(), Qt::Key_Escape);
     QCOMPARE(rig.platform.boxes.size(), size_t(1));
     rig.platform.onBox = nullptr;
-    for (int tick = 0; tick < 3; ++tick) rig.Tick();
+    for (int tick = 0; tick < 4; ++tick) rig.Tick();
     QCOMPARE(rig.platform.boxes.size(), size_t(1));
     QVERIFY(rig.Show().AutoRunning());
     QCOMPARE(rig.CoveredCells(), kAllCells - 4);
+  }
+
+  // PAUSE pressed while no run goes does nothing: a run started later runs,
+  // and so does one started after a run that was stopped while held.
+  void pauseWithoutARunDoesNothing() {
+    AppRig rig;
+    rig.Start();
+    rig.app->OpenDocumentFile(rig.MakeList("drei.zvl", 3));
+    QTest::keyClick(rig.View(), Qt::Key_Pause);
+    rig.Tick();
+    QCOMPARE(rig.Status(), kManual);
+    for (int round = 0; round < 2; ++round) {
+      rig.Frame()->Action(ID_AUTO_START)->trigger();
+      const int covered = rig.CoveredCells();
+      rig.Tick();
+      QCOMPARE(rig.Status(), kAuto);
+      QCOMPARE(rig.CoveredCells(), covered - 1);
+      // Held, then stopped while held.
+      QTest::keyClick(rig.View(), Qt::Key_Pause);
+      rig.Tick();
+      QCOMPARE(rig.Status(), kPaused);
+      rig.platform.answers.push_back(MsgResult::Yes);
+      QTest::keyClick(rig.View(), Qt::Key_Escape);
+      QVERIFY(!rig.Show().AutoRunning());
+    }
   }
 
   // ESC pressed while no run was going (it showed a picture) does not bring

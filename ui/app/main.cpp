@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <string>
 
+#include "app/recent_file_list.h"
 #include "app/zorvik3_app.h"
 #include "commands/key_bindings.h"
 #include "game/game_settings.h"
@@ -80,9 +81,7 @@ int main(int argc, char** argv) {
   SeedShowRandom(static_cast<uint32_t>(std::chrono::system_clock::now().time_since_epoch().count()));
 
   QtPlatform platform;
-  CZorvik3App app(&platform, &theProcessSupport,
-                  std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("zorvik3"),
-                                              QStringLiteral("zorvik3")));
+  CZorvik3App app(&platform, &theProcessSupport, OpenRecentFileStore());
   app.InitInstance();
   app.ShowMainWindow();
   // A list named on the command line opens once the window stands.

@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <QStatusBar>
 
+#include "app/frame_notice.h"
 #include "commands/key_bindings.h"
 #include "platform/lock_keys.h"
 #include "platform/window_system.h"
@@ -31,6 +32,7 @@ CMainFrame::CMainFrame(CommandRouter* router, RecentFileList* recent, const KeyB
   BuildMenus();
   BuildAccelerators();
   BuildStatusBar();
+  m_notice = new FrameNotice(this);
   SetDocumentTitle(kUntitled);
 }
 
@@ -237,6 +239,15 @@ QAction* CMainFrame::Action(int id) const {
   for (QAction* a : m_actions)
     if (a->data().toInt() == id) return a;
   return nullptr;
+}
+
+void CMainFrame::ShowNotice(const std::string& text) {
+  SetMessageText(text);
+  m_notice->Show(text);
+}
+
+QString CMainFrame::NoticeText() const {
+  return m_notice->isVisible() ? m_notice->text() : QString();
 }
 
 QString CMainFrame::MessageText() const {

@@ -51,6 +51,9 @@ class CMainFrame : public QMainWindow, public IViewFrame, public IPresentationFr
   void SetDocumentTitle(const std::string& title) override;
   void AddToRecentFileList(const std::string& path) override;
   void SetMessageText(const std::string& text) override;
+  void ShowNotice(const std::string& text) override;
+  // The last notice, while it is shown; empty otherwise.
+  QString NoticeText() const;
   // IPresentationFrame.
   void EnterFullScreen() override { SetFullScreen(true); }
   void PresentationChanged() override { UpdateCommandStates(); }
@@ -80,6 +83,7 @@ class CMainFrame : public QMainWindow, public IViewFrame, public IPresentationFr
   QAction* m_recentAnchor = nullptr;  // separator before the recent-file block
   std::vector<QAction*> m_recentActions;
   QLabel* m_message = nullptr;
+  class FrameNotice* m_notice = nullptr;
   QLabel* m_caps = nullptr;
   QLabel* m_num = nullptr;
   QLabel* m_scroll = nullptr;

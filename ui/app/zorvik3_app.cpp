@@ -157,7 +157,10 @@ void CZorvik3App::RegisterCommands() {
   m_router.SetViewHandler(ID_REVEAL_NEXT, [this, show] { show->OnNextTile(m_router.Typed()); });
   // A clicker's back button is taken and does nothing.
   m_router.SetViewHandler(ID_SHOW_BACK, [] {});
-  m_router.SetViewHandler(ID_PAUSE, [this] { m_keys.TogglePause(); });
+  // PAUSE holds a run; without one it does nothing, nor is it kept for a later one.
+  m_router.SetViewHandler(ID_PAUSE, [this] {
+    if (m_view->Show().AutoRunning()) m_keys.TogglePause();
+  });
   DialogCommands* dialogs = m_dialogs.get();
   m_router.SetViewHandler(ID_SEQUENCE_SETTINGS, [dialogs] { dialogs->OnSequenceSettings(); });
   m_router.SetViewHandler(ID_LIST_MANAGE, [dialogs] { dialogs->OnManageLists(); });
@@ -238,7 +241,7 @@ void CZorvik3App::OnFileSave() {
   // Saves the running list under a name, such as the one the quick import
   // kept only as its temporary list. An empty file is never written: that
   // would destroy a list chosen in the dialog.
-  const std::vector<ListEntry> entries = m_view->Show().ListEntries();
+  std::vector<ListEntry> entries = m_view->Show().ListEntries();
   if (entries.empty()) {
     m_platform->MessageBox(m_frame.get(), kMsgNothingToSave, MsgIcon::Warning, MsgButtons::Ok);
     return;
@@ -251,6 +254,10 @@ void CZorvik3App::OnFileSave() {
   setup.proposedName = running == TempListPath() ? std::string("Bilder.zvl") : running;
   std::string path;
   if (!m_platform->SaveFileName(m_frame.get(), setup, &path)) return;
+  // The quick import's list, saved now, travels with the pictures beside it
+  // as if it had been saved at once; any other list is copied as it stands.
+  if (running == TempListPath())
+    for (ListEntry& entry : entries) entry.path = PathForList(AbsolutePath(path), entry.path);
   std::string offending;
   const ListWriteStatus status = WriteListEntries(path, entries, &offending);
   if (status != ListWriteStatus::Ok) {
@@ -263,15 +270,22 @@ void CZorvik3App::OnFileSave() {
 }
 
 void CZorvik3App::OnHelpText() {
+  // The program's own window on every desktop: a bare system would open the
+  // text in whatever the desktop has for it, a terminal editor as well.
+  if (CHelpWindow* open = m_frame->findChild<CHelpWindow*>()) {
+    open->raise();
+    open->activateWindow();
+    return;
+  }
   const std::string path = MakeProgramPath("%s", "hilfe.txt");
-  if (m_platform->OpenTextViewer(path)) return;
-  // No desktop viewer answered: the program shows the text itself.
-  auto* help = new CHelpWindow(m_frame.get());
+  auto* help = new CHelpWindow(m_platform, m_frame.get());
   if (!help->Load(path)) {
     delete help;
     m_platform->MessageBox(m_frame.get(), FileMessage(path, kMsgCannotOpen), MsgIcon::Error, MsgButtons::Ok);
     return;
   }
+  // The keys in force, [TASTEN] applied; the file lists the defaults.
+  help->AddKeys(QString::fromUtf8(HelpCommandList(m_bindings).c_str()));
   help->setWindowIcon(m_frame->windowIcon());
   help->show();
 }

@@ -21,6 +21,8 @@
 namespace {
 
 constexpr ColorRef kSelectionFrame = MakeColorRef(255, 255, 0);
+constexpr ColorRef kSelectionEdge = MakeColorRef(0, 0, 0);
+constexpr int kSelectionFrameWidth = 2;
 
 // The topmost visible child of `parent` whose rectangle holds the point.
 const QWidget* TopmostChildAt(const QWidget* parent, const QPoint& position) {
@@ -91,10 +93,15 @@ void CPictureListDlg::DrawSelectionFrame(DrawSurface* surface, const RegionRecor
   const bool placed = HasPlacedRegion(r);
   const auto x = [&](int v) { return placed ? m_nOffsetX + Scale(v - r.offsetX, m_nFitWidth, r.fitWidth) : v; };
   const auto y = [&](int v) { return placed ? m_nOffsetY + Scale(v - r.offsetY, m_nFitHeight, r.fitHeight) : v; };
-  // The frame is cut to the picture; the stored numbers are not.
-  surface->FrameRect(std::max(x(r.selLeft), m_nOffsetX), std::max(y(r.selTop), m_nOffsetY),
-                     std::min(x(r.selRight), m_nOffsetX + m_nFitWidth),
-                     std::min(y(r.selBottom), m_nOffsetY + m_nFitHeight), kSelectionFrame);
+  // The frame is cut to the picture; the stored numbers are not. Two pixels
+  // of yellow with a dark edge inside stand out on light and dark pictures alike.
+  const int left = std::max(x(r.selLeft), m_nOffsetX), top = std::max(y(r.selTop), m_nOffsetY);
+  const int right = std::min(x(r.selRight), m_nOffsetX + m_nFitWidth);
+  const int bottom = std::min(y(r.selBottom), m_nOffsetY + m_nFitHeight);
+  for (int inset = 0; inset < kSelectionFrameWidth; ++inset)
+    surface->FrameRect(left + inset, top + inset, right - inset, bottom - inset, kSelectionFrame);
+  const int edge = kSelectionFrameWidth;
+  surface->FrameRect(left + edge, top + edge, right - edge, bottom - edge, kSelectionEdge);
 }
 
 void CPictureListDlg::UpdateSelection(const QPoint& position) {

@@ -67,12 +67,19 @@ MsgResult QtPlatform::MessageBox(QWidget* parent, const std::string& text, MsgIc
   QMessageBox box(QtIcon(icon), QStringLiteral("zorvik3"), QString::fromLocal8Bit(text.c_str()), QMessageBox::NoButton,
                   parent);
   box.setWindowFlags(DialogWindowFlags());
-  if (buttons == MsgButtons::YesNo) {
+  if (buttons == MsgButtons::YesNo || buttons == MsgButtons::YesNoCancel) {
     QPushButton* yes = box.addButton(QStringLiteral("&Ja"), QMessageBox::YesRole);
-    box.addButton(QStringLiteral("&Nein"), QMessageBox::NoRole);
+    QPushButton* no = box.addButton(QStringLiteral("&Nein"), QMessageBox::NoRole);
+    QPushButton* cancel = nullptr;
+    if (buttons == MsgButtons::YesNoCancel) {
+      cancel = box.addButton(QStringLiteral("Abbrechen"), QMessageBox::RejectRole);
+      box.setEscapeButton(cancel);
+    }
     box.setDefaultButton(yes);
     box.exec();
-    return box.clickedButton() == yes ? MsgResult::Yes : MsgResult::No;
+    if (box.clickedButton() == yes) return MsgResult::Yes;
+    if (box.clickedButton() == no || !cancel) return MsgResult::No;
+    return MsgResult::Cancel;
   }
   box.setDefaultButton(box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole));
   box.exec();

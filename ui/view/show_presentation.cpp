@@ -54,6 +54,10 @@ void ShowPresentation::HandleMouseButton(Qt::MouseButton button) {
     m_show.OnRButtonDown();
 }
 
+bool ShowPresentation::AudienceWatches() const {
+  return m_fullScreenLook || m_audience;
+}
+
 void ShowPresentation::SetBlank(bool blank) {
   if (blank == m_blank) return;
   m_blank = blank;

@@ -104,6 +104,7 @@ class ShowPresentation : public IViewPresentation, public IAudienceOwner {
   QWidget* ShowWindow() const override;
   void NoteWarp(const QPoint& global) override;
   void PointerNotParked() override;
+  bool AudienceWatches() const override;
 
  private:
   // Where the picture lies on the surface (the whole surface without one),

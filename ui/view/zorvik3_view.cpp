@@ -154,6 +154,13 @@ void CZorvik3View::timerEvent(QTimerEvent* event) {
 }
 
 MsgResult CZorvik3View::MessageBox(const std::string& text, MsgIcon icon, MsgButtons buttons) {
+  // A file that does not load is no box over the audience's picture: the
+  // presenter is told in the main window, and the show goes on.
+  if (icon == MsgIcon::Error && buttons == MsgButtons::Ok && m_frame && m_presentation &&
+      m_presentation->AudienceWatches()) {
+    m_frame->ShowNotice(text);
+    return MsgResult::Ok;
+  }
   return m_platform->MessageBox(window(), text, icon, buttons);
 }
 
@@ -199,6 +206,10 @@ bool CZorvik3View::EscapePressed() {
 
 bool CZorvik3View::PauseActive() {
   return m_keys->PauseActive();
+}
+
+void CZorvik3View::ForgetPause() {
+  m_keys->ForgetPause();
 }
 
 void CZorvik3View::SetStatusBarText(const std::string& text) {

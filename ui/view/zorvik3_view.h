@@ -56,6 +56,7 @@ class CZorvik3View : public QWidget, public IShowHost {
   void MovePointerInView(int x, int y) override;
   bool EscapePressed() override;
   bool PauseActive() override;
+  void ForgetPause() override;
   void SetStatusBarText(const std::string& text) override;
   uint64_t TickCount() override;
   void IntroPause(uint32_t ms) override;
