@@ -16,6 +16,7 @@ declare -A allowed=(
   [core/show]="base imaging settings lists"
   [core/game]="base settings lists show"
   [core/commands]="base settings"
+  [core/remote]="base settings"
   [ui/platform]="base imaging settings lists show"
   [ui/dialogs]="base imaging settings lists show game platform"
   # The view shows the show and presents it; dialogs and files are the app's.
