@@ -21,7 +21,8 @@ declare -A allowed=(
   [ui/dialogs]="base imaging settings lists show game platform"
   # The view shows the show and presents it; dialogs and files are the app's.
   [ui/view]="base show platform"
-  [ui/app]="base imaging settings lists show game commands platform dialogs view"
+  [ui/remote]="base remote"
+  [ui/app]="base imaging settings lists show game commands remote platform dialogs view"
   [cli]="base imaging settings lists show"
 )
 

@@ -33,6 +33,8 @@ const NamedId kIds[] = {
     {"zuruecknehmen", ID_GAME_UNDO},
     {"falsch", ID_GAME_WRONG},
     {"punkte", ID_GAME_SCORES},
+    {"handy", ID_GAME_PHONES},
+    {"handycode", ID_GAME_JOIN_CODE},
     {"hilfe", ID_HELP_TEXT},
     {"info", ID_APP_ABOUT},
     {"pause", ID_PAUSE},

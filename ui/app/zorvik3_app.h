@@ -23,6 +23,7 @@ class FileDrop;
 class GameCommands;
 class IPlatform;
 class KeyCommands;
+class PhoneCommands;
 class QuickImport;
 class ShowCommands;
 
@@ -50,6 +51,7 @@ class CZorvik3App {
   RecentFileList& Recent() { return m_recent; }
   KeyStateTracker& Keys() { return m_keys; }
   GameCommands* Game() { return m_game.get(); }
+  PhoneCommands* Phones() { return m_phones.get(); }
   // The keys in force: the defaults and Zorvik.cfg's [TASTEN].
   const KeyBindings& Bindings() const { return m_bindings; }
   KeyCommands& KeyInput() { return *m_keyCommands; }
@@ -59,6 +61,9 @@ class CZorvik3App {
   void BuildView();
   void RegisterCommands();
   void RegisterGameCommands();
+  void BuildPhones();
+  void TogglePhones();
+  void PhonesChanged();
   // Each command's enabled rule from the table.
   void RegisterEnabledRules();
   void OnFileNew();
@@ -84,6 +89,8 @@ class CZorvik3App {
   std::unique_ptr<ShowCommands> m_showCommands;
   std::unique_ptr<DialogCommands> m_dialogs;
   std::unique_ptr<GameCommands> m_game;
+  // Gone before the game: it asks the game.
+  std::unique_ptr<PhoneCommands> m_phones;
   std::unique_ptr<QuickImport> m_import;
   std::unique_ptr<FileDrop> m_drop;
   std::unique_ptr<KeyCommands> m_keyCommands;
