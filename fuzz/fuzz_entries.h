@@ -25,3 +25,10 @@ bool FuzzList(const uint8_t* data, size_t size);
 // Writes the bytes to `dir`/Zorvik.cfg, reads the run settings and a few keys
 // in other letter case, then writes one value and reads it back.
 bool FuzzIni(const std::string& dir, const uint8_t* data, size_t size);
+
+// Parses the bytes as a phone's HTTP request and, when whole, hands it to the
+// phones' service of a scripted game. "{J}", "{H}", "{P}" and "{A}" in the
+// input stand for the join token, the host token, a joined phone's id and
+// the service's address, so the fuzzer gets past the refusals. A reply to a
+// player never holds the picture's comment.
+bool FuzzRemote(const uint8_t* data, size_t size);

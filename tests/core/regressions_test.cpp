@@ -29,7 +29,8 @@ struct Target {
 
 constexpr Target kTargets[] = {{"jpeg", ".jpg"},  {"png", ".png"},   {"tiff", ".tif"},  {"tga", ".tga"},
                                {"pcx", ".pcx"},   {"webp", ".webp"}, {"gif", ".gif"},   {"bmp", ".bmp"},
-                               {"heic", ".heic"}, {"avif", ".avif"}, {"list", nullptr}, {"ini", nullptr}};
+                               {"heic", ".heic"}, {"avif", ".avif"}, {"list", nullptr}, {"ini", nullptr},
+                               {"remote", nullptr}};
 
 void PrintTo(const Target& t, std::ostream* os) {
   *os << t.name;
@@ -51,6 +52,7 @@ bool Replay(const Target& t, const std::string& scratch, const std::string& file
   const auto* bytes = reinterpret_cast<const uint8_t*>(file.data());
   if (t.extension) return FuzzPicture(scratch, t.extension, bytes, file.size());
   if (name == "list") return FuzzList(bytes, file.size());
+  if (name == "remote") return FuzzRemote(bytes, file.size());
   return FuzzIni(scratch, bytes, file.size());
 }
 
