@@ -10,6 +10,8 @@
 #include <QTcpSocket>
 #include <QtTest>
 
+#include <algorithm>
+#include <fstream>
 #include <memory>
 
 #include "app/game_commands.h"
@@ -96,6 +98,27 @@ struct PhoneRig : AppRig {
     QCoreApplication::processEvents();
   }
 };
+
+// The resident memory of this process in KiB, from /proc.
+long ResidentKiB() {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line))
+    if (line.compare(0, 6, "VmRSS:") == 0) return std::atol(line.c_str() + 6);
+  return -1;
+}
+
+// Runs the event loop without sleeping until `done`, at most `ms`.
+template <typename Done>
+bool Spin(Done done, int ms) {
+  QElapsedTimer t;
+  t.start();
+  while (!done()) {
+    if (t.elapsed() > ms) return false;
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+  }
+  return true;
+}
 
 bool Says(const Reply& r, const char* status) {
   return r.body.find(std::string("\"status\":\"") + status + "\"") != std::string::npos;
@@ -245,6 +268,54 @@ class PhonesTest : public QObject {
     QVERIFY(!second.Phones()->Running());
     QCOMPARE(second.platform.boxes.size(), size_t(1));
     QVERIFY(second.platform.boxes[0].text.find("Port " + busyPort) != std::string::npos);
+  }
+
+  // A figure, not a timed assertion: buzz-to-banner on loopback with 60
+  // phones connected (each round one phone buzzes; the host says nobody and
+  // moves on), and the memory the 60 phones take.
+  void figureBuzzToBannerWithSixtyPhones() {
+    PhoneRig rig;
+    rig.Start();
+    constexpr int kRounds = 100;
+    std::vector<std::string> pictures(kRounds + 1, rig.Picture(0));
+    WriteBytes(rig.dir.File("lang.zvl"), ListText(pictures));
+    rig.app->OpenDocumentFile(rig.dir.File("lang.zvl"));
+    const long before = ResidentKiB();
+    std::vector<std::string> phones;
+    for (int i = 0; i < 60; ++i) phones.push_back(rig.Join(1 + i % 2));
+    std::vector<std::unique_ptr<Client>> idle;
+    for (int i = 0; i < 59; ++i) idle.push_back(std::make_unique<Client>(rig.Port()));
+    QVERIFY(Spin(
+        [&] {
+          for (auto& c : idle)
+            if (c->socket.state() != QAbstractSocket::ConnectedState) return false;
+          return true;
+        },
+        kWaitMs));
+    const long with = ResidentKiB();
+    std::vector<double> ms;
+    QElapsedTimer clock;
+    for (int round = 0; round < kRounds; ++round) {
+      // A phone's own buzz limit is two a second: each round another phone.
+      Client c(rig.Port());
+      QVERIFY(Spin([&] { return c.socket.state() == QAbstractSocket::ConnectedState; }, kWaitMs));
+      const std::string request = rig.Request("POST", rig.JoinPath() + "buzz", "phone=" + phones[round % 60]);
+      clock.start();
+      c.Send(request);
+      c.socket.flush();
+      QVERIFY(Spin([&] { return !rig.app->Game()->Signs().banner.isEmpty(); }, kWaitMs));
+      ms.push_back(clock.nsecsElapsed() / 1e6);
+      QVERIFY(Spin([&] { return c.Done(); }, kWaitMs));
+      rig.app->Router().Run(ID_GAME_NOBODY);
+      rig.app->Router().Run(ID_REVEAL_NEXT);
+      QVERIFY(rig.app->Game()->Signs().banner.isEmpty());
+    }
+    std::sort(ms.begin(), ms.end());
+    const double p50 = ms[ms.size() / 2], p99 = ms[ms.size() * 99 / 100];
+    qInfo("buzz-to-banner with 60 phones, %d rounds: median %.2f ms, p99 %.2f ms, max %.2f ms", kRounds, p50, p99,
+          ms.back());
+    qInfo("memory: %ld KiB before the phones, %ld KiB with 60 phones joined and 59 connections open (+%ld KiB)",
+          before, with, with - before);
   }
 
   void offUntilTheHostTurnsItOn() {
