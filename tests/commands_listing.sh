@@ -31,7 +31,7 @@ listing() {
 has() { grep -qxF "$1" "$work/out" || fail "no line '$1' in: $(cat "$work/out")"; }
 
 listing ''
-[ "$(wc -l <"$work/out")" -eq 45 ] || fail "$(wc -l <"$work/out") lines, 45 expected"
+[ "$(wc -l <"$work/out")" -eq 46 ] || fail "$(wc -l <"$work/out") lines, 46 expected"
 has "laden${tab}-${tab}Bilder laden"
 has "teil${tab}Space,PgDown,Right,Return,Enter${tab}Nächstes Teilbild aufdecken"
 has "ganz${tab}Esc${tab}Bild komplett aufdecken"

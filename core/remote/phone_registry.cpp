@@ -6,8 +6,9 @@
 
 std::string PhoneRegistry::Join(int team, const std::string& address) {
   if (m_phones.size() >= kMaxPhones) return "";
-  Phone phone{NewToken(), team, address};
+  Phone phone{NewToken(), team, address, m_joined + 1};
   if (phone.id.empty()) return "";
+  ++m_joined;
   m_phones.push_back(phone);
   return phone.id;
 }

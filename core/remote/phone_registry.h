@@ -11,6 +11,7 @@ struct Phone {
   std::string id;
   int team = 0;
   std::string address;
+  int number = 0;  // 1, 2, … in the order they joined: how the host names it
 };
 
 class PhoneRegistry {
@@ -20,10 +21,14 @@ class PhoneRegistry {
   // The phone of `id` (compared in constant time), nullptr for none.
   const Phone* Find(const std::string& id) const;
   bool Remove(const std::string& id);
-  void Clear() { m_phones.clear(); }
+  void Clear() {
+    m_phones.clear();
+    m_joined = 0;
+  }
   const std::vector<Phone>& All() const { return m_phones; }
   int CountOfTeam(int team) const;
 
  private:
   std::vector<Phone> m_phones;
+  int m_joined = 0;
 };

@@ -119,6 +119,7 @@ class MenuTest : public QObject {
         {U("&Spiel"), U("-"), true},
         {U("&Spiel"), U("&Handys verbinden"), false},
         {U("&Spiel"), U("&Beitrittscode einblenden\tH"), false},
+        {U("&Spiel"), U("Verbundene Han&dys ..."), false},
         {U("&?"), U("&Hilfe"), true},
         {U("&?"), U("Inf&o über zorvik3..."), true},
     };

@@ -5,6 +5,7 @@
 // service takes a free port (port=0), so parallel runs never collide.
 #include <stdlib.h>
 #include <QLabel>
+#include <QListWidget>
 #include <QStatusBar>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -16,6 +17,7 @@
 
 #include "app/game_commands.h"
 #include "app/phone_commands.h"
+#include "remote/phone_list_dialog.h"
 #include "window_rig.h"
 
 using namespace ui_test;
@@ -150,6 +152,18 @@ class PhonesTest : public QObject {
     rig.Remote("falsch");
     QVERIFY(rig.app->Game()->Signs().banner.isEmpty());
     QVERIFY(Says(rig.Buzz(blue), "Diesmal raus"));
+    // The host removes Team Blau's phone: its page goes back to the teams.
+    rig.app->onPhoneList = [](PhoneListDialog* d) {
+      QCOMPARE(d->List()->count(), 2);
+      QCOMPARE(d->List()->item(1)->text(), QStringLiteral("Team Blau: Handy 2 (127.0.0.1)"));
+      d->List()->setCurrentRow(1);
+      d->RemoveSelected();
+      QCOMPARE(d->List()->count(), 1);
+      QTimer::singleShot(0, d, &QDialog::reject);
+    };
+    QVERIFY(rig.app->Router().Run(ID_GAME_PHONE_LIST));
+    QCOMPARE(rig.Buzz(blue).status, 404);
+    QVERIFY(rig.PhonePane().startsWith(QStringLiteral("Handys: 1 verbunden")));
     QVERIFY(Says(rig.Buzz(red), "Ihr seid dran!"));
     const int covered = rig.Show().CoveredTiles();
     rig.Remote("team1");

@@ -35,6 +35,7 @@ const NamedId kIds[] = {
     {"punkte", ID_GAME_SCORES},
     {"handy", ID_GAME_PHONES},
     {"handycode", ID_GAME_JOIN_CODE},
+    {"handyliste", ID_GAME_PHONE_LIST},
     {"hilfe", ID_HELP_TEXT},
     {"info", ID_APP_ABOUT},
     {"pause", ID_PAUSE},

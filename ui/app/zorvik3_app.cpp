@@ -21,6 +21,7 @@
 #include "lists/list_messages.h"
 #include "lists/list_paths.h"
 #include "platform/platform.h"
+#include "remote/phone_list_dialog.h"
 #include "remote/remote_settings.h"
 #include "settings/process_support.h"
 #include "settings/program_paths.h"
@@ -110,6 +111,15 @@ void CZorvik3App::TogglePhones() {
   std::string error;
   m_phones->Toggle(&error);
   if (!error.empty()) m_platform->MessageBox(m_frame.get(), error, MsgIcon::Warning, MsgButtons::Ok);
+}
+
+void CZorvik3App::OnPhoneList() {
+  QStringList teams;
+  for (const RemoteTeam& t : m_phones->Teams()) teams << QString::fromStdString(t.name);
+  PhoneListDialog dialog(m_frame.get(), &m_phones->Service(), teams);
+  if (onPhoneList) onPhoneList(&dialog);
+  dialog.exec();
+  PhonesChanged();
 }
 
 void CZorvik3App::PhonesChanged() {
@@ -214,6 +224,7 @@ void CZorvik3App::RegisterGameCommands() {
   m_router.SetViewHandler(ID_GAME_SCORES, [game] { game->OnScoreboard(); });
   m_router.SetViewHandler(ID_GAME_PHONES, [this] { TogglePhones(); });
   m_router.SetCheckedWhen(ID_GAME_PHONES, [this] { return m_phones->Running(); });
+  m_router.SetViewHandler(ID_GAME_PHONE_LIST, [this] { OnPhoneList(); });
   m_router.SetViewHandler(ID_GAME_JOIN_CODE, [this] {
     m_phones->ToggleJoinCode();
     m_presentation->RepaintShow();

@@ -6,6 +6,7 @@
 
 #include <QObject>
 #include <QSettings>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -24,6 +25,7 @@ class GameCommands;
 class IPlatform;
 class KeyCommands;
 class PhoneCommands;
+class PhoneListDialog;
 class QuickImport;
 class ShowCommands;
 
@@ -55,6 +57,8 @@ class CZorvik3App {
   // The keys in force: the defaults and Zorvik.cfg's [TASTEN].
   const KeyBindings& Bindings() const { return m_bindings; }
   KeyCommands& KeyInput() { return *m_keyCommands; }
+  // Tests: the list of phones before it runs (it is modal).
+  std::function<void(PhoneListDialog*)> onPhoneList;
 
  private:
   // The view, the presentation around it and the commands that work on them.
@@ -64,6 +68,7 @@ class CZorvik3App {
   void BuildPhones();
   void TogglePhones();
   void PhonesChanged();
+  void OnPhoneList();
   // Each command's enabled rule from the table.
   void RegisterEnabledRules();
   void OnFileNew();
