@@ -190,16 +190,28 @@ kill -0 "$app_pid" 2>/dev/null || fail "zorvik3 ended while keys were sent"
 kill "$app_pid" 2>/dev/null || true
 wait "$app_pid" 2>/dev/null || true
 
-# A command name it does not know: one message at start names it.
-printf '[TASTEN]\ntiel=X\n' >"$work/prog/Zorvik.cfg"
+# An unknown name, a key for two commands and an unknown key: one message
+# at start, and after it is closed no other.
+printf '[TASTEN]\ntiel=X\nteil=B\nganz=Blitz\n' >"$work/prog/Zorvik.cfg"
 "$program" >"$work/program2.log" 2>&1 &
 app_pid=$!
-box=""
+boxes=""
 for _ in $(seq 100); do
   kill -0 "$app_pid" 2>/dev/null || fail "zorvik3 ended early: $(tail -n 5 "$work/program2.log")"
-  box=$(xdotool search --onlyvisible --name '^zorvik3$' 2>/dev/null | head -n 1 || true)
-  [ -n "$box" ] && break
+  boxes=$(xdotool search --onlyvisible --name '^zorvik3$' 2>/dev/null || true)
+  [ -n "$boxes" ] && break
   sleep 0.2
 done
-[ -n "$box" ] || fail "no message about the unknown name in [TASTEN] within 20 s"
+[ -n "$boxes" ] || fail "no message about [TASTEN] within 20 s"
+[ "$(wc -w <<<"$boxes")" -eq 1 ] || fail "more than one message about [TASTEN]"
+xdotool windowfocus --sync "$boxes" 2>/dev/null || true
+xdotool key --clearmodifiers Return 2>/dev/null || xdotool key --window "$boxes" Return
+for _ in $(seq 25); do
+  [ -z "$(xdotool search --onlyvisible --name '^zorvik3$' 2>/dev/null || true)" ] && break
+  sleep 0.2
+done
+sleep 1
+[ -z "$(xdotool search --onlyvisible --name '^zorvik3$' 2>/dev/null || true)" ] ||
+  fail "a message is still (or again) open after the [TASTEN] message was closed"
+kill -0 "$app_pid" 2>/dev/null || fail "zorvik3 ended after the [TASTEN] message"
 echo "window smoke test passed: $changed pixels uncovered by N (not SPACE), fullscreen on F11, picture 1 awarded by key, [TASTEN] message shown"
