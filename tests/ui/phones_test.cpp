@@ -307,6 +307,14 @@ class PhonesTest : public QObject {
         },
         kWaitMs));
     const long with = ResidentKiB();
+    // A key in the window with them connected, against none connected.
+    auto keyMs = [&] {
+      QElapsedTimer t;
+      t.start();
+      for (int i = 0; i < 200; ++i) QTest::keyClick(rig.View(), Qt::Key_B);
+      return t.nsecsElapsed() / 1e6 / 200;
+    };
+    const double keyWith = keyMs();
     std::vector<double> ms;
     QElapsedTimer clock;
     for (int round = 0; round < kRounds; ++round) {
@@ -324,6 +332,11 @@ class PhonesTest : public QObject {
       rig.app->Router().Run(ID_REVEAL_NEXT);
       QVERIFY(rig.app->Game()->Signs().banner.isEmpty());
     }
+    idle.clear();
+    QVERIFY(Spin([&] { return rig.Phones()->Server().Connections() == 0; }, kWaitMs));
+    const double keyWithout = keyMs();
+    qInfo("a key (B, black screen on and off): %.3f ms with 59 phones connected, %.3f ms with none", keyWith,
+          keyWithout);
     std::sort(ms.begin(), ms.end());
     const double p50 = ms[ms.size() / 2], p99 = ms[ms.size() * 99 / 100];
     qInfo("buzz-to-banner with 60 phones, %d rounds: median %.2f ms, p99 %.2f ms, max %.2f ms", kRounds, p50, p99,
