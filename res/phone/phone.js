@@ -63,6 +63,7 @@ async function buzz() {
   if (!phone) return;
   const reply = await post("buzz", "phone=" + phone);
   if (reply.status === 404) return lost();
+  if (reply.status === 429) status.textContent = "Zu schnell – kurz warten.";
   if (reply.ok) show(await reply.json());
 }
 
