@@ -17,11 +17,13 @@ declare -A allowed=(
   [core/game]="base settings lists show"
   [core/commands]="base settings"
   [core/export]="base imaging settings lists show"
+  [core/remote]="base settings"
   [ui/platform]="base imaging settings lists show"
   [ui/dialogs]="base imaging settings lists show game platform"
   # The view shows the show and presents it; dialogs and files are the app's.
   [ui/view]="base show platform"
-  [ui/app]="base imaging settings lists show game commands export platform dialogs view"
+  [ui/remote]="base remote"
+  [ui/app]="base imaging settings lists show game commands export remote platform dialogs view"
   [cli]="base imaging settings lists show export"
 )
 

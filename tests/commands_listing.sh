@@ -31,7 +31,7 @@ listing() {
 has() { grep -qxF "$1" "$work/out" || fail "no line '$1' in: $(cat "$work/out")"; }
 
 listing ''
-[ "$(wc -l <"$work/out")" -eq 44 ] || fail "$(wc -l <"$work/out") lines, 44 expected"
+[ "$(wc -l <"$work/out")" -eq 47 ] || fail "$(wc -l <"$work/out") lines, 47 expected"
 has "laden${tab}-${tab}Bilder laden"
 has "video${tab}-${tab}Als Video exportieren ..."
 has "teil${tab}Space,PgDown,Right,Return,Enter${tab}Nächstes Teilbild aufdecken"

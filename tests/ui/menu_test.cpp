@@ -124,6 +124,10 @@ class MenuTest : public QObject {
         {U("&Spiel"), U("Letzte Vergabe &zurücknehmen\tRücktaste"), false},
         {U("&Spiel"), U("&Falsche Antwort\tF"), false},
         {U("&Spiel"), U("&Punktestand\tT"), false},
+        {U("&Spiel"), U("-"), true},
+        {U("&Spiel"), U("&Handys verbinden"), false},
+        {U("&Spiel"), U("&Beitrittscode einblenden\tH"), false},
+        {U("&Spiel"), U("Verbundene Han&dys ..."), false},
         {U("&?"), U("&Hilfe"), true},
         {U("&?"), U("Inf&o über zorvik3..."), true},
     };

@@ -244,6 +244,7 @@ void GameCommands::ListStarted() {
   m_game.StartList(m_show.Sequence().ListPath());
   m_scoreboard = m_final = false;
   ExpireBanner();
+  if (onListStarted) onListStarted();
   m_game.OfferResume(m_view, m_show.Sequence().Count());
   ShowNotices();
 }

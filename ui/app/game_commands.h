@@ -55,6 +55,8 @@ class GameCommands {
   std::function<GameClock()> clock;
   // The settings changed: the menus follow.
   std::function<void()> onSettingsChanged;
+  // A list started: a new game.
+  std::function<void()> onListStarted;
 
  private:
   // What the show reports after its operations.

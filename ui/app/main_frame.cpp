@@ -103,7 +103,10 @@ void CMainFrame::BuildStatusBar() {
   m_caps = new QLabel;
   m_num = new QLabel;
   m_scroll = new QLabel;
+  m_phones = new QLabel;
+  m_phones->hide();
   statusBar()->addWidget(m_message, 1);
+  statusBar()->addPermanentWidget(m_phones);
   for (QLabel* pane : {m_caps, m_num, m_scroll}) {
     pane->setMinimumWidth(pane->fontMetrics().horizontalAdvance(QStringLiteral("NUMM")));
     pane->setAlignment(Qt::AlignCenter);
@@ -111,6 +114,11 @@ void CMainFrame::BuildStatusBar() {
     statusBar()->addPermanentWidget(pane);
   }
   UpdateLockPanes();
+}
+
+void CMainFrame::SetPhonePane(const std::string& text) {
+  m_phones->setText(Text(text.c_str()));
+  m_phones->setVisible(!text.empty());
 }
 
 void CMainFrame::UpdateLockPanes() {

@@ -54,6 +54,8 @@ class CMainFrame : public QMainWindow, public IViewFrame, public IPresentationFr
   void ShowNotice(const std::string& text) override;
   // The last notice, while it is shown; empty otherwise.
   QString NoticeText() const;
+  // The pane that says whether the phones' service runs; empty hides it.
+  void SetPhonePane(const std::string& text);
   // IPresentationFrame.
   void EnterFullScreen() override { SetFullScreen(true); }
   void PresentationChanged() override { UpdateCommandStates(); }
@@ -87,6 +89,7 @@ class CMainFrame : public QMainWindow, public IViewFrame, public IPresentationFr
   QLabel* m_caps = nullptr;
   QLabel* m_num = nullptr;
   QLabel* m_scroll = nullptr;
+  QLabel* m_phones = nullptr;
   std::string m_documentTitle;
   ShowPresentation* m_presentation = nullptr;
   bool m_fullScreen = false;

@@ -10,6 +10,7 @@
 #include "app/file_drop.h"
 #include "app/game_commands.h"
 #include "app/key_commands.h"
+#include "app/phone_commands.h"
 #include "app/quick_import.h"
 #include "app/show_commands.h"
 #include "app/video_export.h"
@@ -22,6 +23,8 @@
 #include "lists/list_paths.h"
 #include "platform/platform.h"
 #include "platform/window_system.h"
+#include "remote/phone_list_dialog.h"
+#include "remote/remote_settings.h"
 #include "settings/process_support.h"
 #include "settings/program_paths.h"
 #include "view/audience_window.h"
@@ -76,7 +79,11 @@ void CZorvik3App::BuildView() {
   m_dialogs = std::make_unique<DialogCommands>(m_view, m_platform, m_store);
   m_game = std::make_unique<GameCommands>(m_view, m_presentation.get(), m_platform, m_store, GameDataFolder(),
                                           m_bindings);
-  m_game->onSettingsChanged = [this] { m_frame->UpdateCommandStates(); };
+  m_game->onSettingsChanged = [this] {
+    if (!m_game->Playing() && m_phones->Running()) m_phones->Stop();
+    m_frame->UpdateCommandStates();
+  };
+  BuildPhones();
   m_import = std::make_unique<QuickImport>(m_view, m_platform);
   m_video = std::make_unique<VideoExport>(m_view, m_platform);
   m_drop = std::make_unique<FileDrop>(&m_view->Show(), m_presentation.get(), m_import.get());
@@ -85,6 +92,44 @@ void CZorvik3App::BuildView() {
   m_presentation->commandKeys = [this](const QKeyEvent& event) { return m_keyCommands->Run(event); };
   // The automatic run polls for the keys that show the whole picture.
   m_keys.isEscape = [this](const QKeyEvent& event) { return m_keyCommands->Means(event, "ganz"); };
+}
+
+void CZorvik3App::BuildPhones() {
+  const RemoteSettings settings = m_store ? ReadRemoteSettings(*m_store) : RemoteSettings();
+  m_phones = std::make_unique<PhoneCommands>(m_game.get(), &m_router, &m_view->Show(), settings);
+  m_phones->onChanged = [this] { PhonesChanged(); };
+  m_game->onListStarted = [this] { m_phones->NewGame(); };
+  // The room sees the join code, never the remote's.
+  m_presentation->gameSigns = [this] {
+    GameSigns signs = m_game->Signs();
+    if (m_game->Playing() && m_phones->JoinCodeShown()) {
+      signs.joinCode = m_phones->JoinCode();
+      signs.joinText = QString::fromStdString(m_phones->Service().JoinUrl());
+    }
+    return signs;
+  };
+  m_presentation->consoleCodes = [this] { return m_phones->Codes(); };
+}
+
+void CZorvik3App::TogglePhones() {
+  std::string error;
+  m_phones->Toggle(&error);
+  if (!error.empty()) m_platform->MessageBox(m_frame.get(), error, MsgIcon::Warning, MsgButtons::Ok);
+}
+
+void CZorvik3App::OnPhoneList() {
+  QStringList teams;
+  for (const RemoteTeam& t : m_phones->Teams()) teams << QString::fromStdString(t.name);
+  PhoneListDialog dialog(m_frame.get(), &m_phones->Service(), teams);
+  if (onPhoneList) onPhoneList(&dialog);
+  dialog.exec();
+  PhonesChanged();
+}
+
+void CZorvik3App::PhonesChanged() {
+  m_frame->SetPhonePane(m_phones->StatusText());
+  m_frame->UpdateCommandStates();
+  m_presentation->RepaintShow();
 }
 
 void CZorvik3App::ShowMainWindow() {
@@ -113,6 +158,11 @@ void CZorvik3App::ShowMainWindow() {
   // What [TASTEN] says that the program did not understand, once.
   const std::string problems = KeyProblemsMessage(m_bindings);
   if (!problems.empty()) m_platform->MessageBox(m_frame.get(), problems, MsgIcon::Warning, MsgButtons::Ok);
+  // [HANDY] an=1: the phones may join from the start.
+  if (m_store && ReadRemoteSettings(*m_store).on && m_game->Playing()) {
+    const std::string error = m_phones->Start();
+    if (!error.empty()) m_platform->MessageBox(m_frame.get(), error, MsgIcon::Warning, MsgButtons::Ok);
+  }
 }
 
 void CZorvik3App::RestorePlacement() {
@@ -197,6 +247,13 @@ void CZorvik3App::RegisterGameCommands() {
   m_router.SetViewHandler(ID_GAME_UNDO, [game] { game->OnUndo(); });
   m_router.SetViewHandler(ID_GAME_WRONG, [game] { game->OnWrong(); });
   m_router.SetViewHandler(ID_GAME_SCORES, [game] { game->OnScoreboard(); });
+  m_router.SetViewHandler(ID_GAME_PHONES, [this] { TogglePhones(); });
+  m_router.SetCheckedWhen(ID_GAME_PHONES, [this] { return m_phones->Running(); });
+  m_router.SetViewHandler(ID_GAME_PHONE_LIST, [this] { OnPhoneList(); });
+  m_router.SetViewHandler(ID_GAME_JOIN_CODE, [this] {
+    m_phones->ToggleJoinCode();
+    m_presentation->RepaintShow();
+  });
 }
 
 void CZorvik3App::RegisterEnabledRules() {

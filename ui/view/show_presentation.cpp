@@ -246,6 +246,7 @@ void ShowPresentation::PaintGameSigns(QPainter& painter, const QRect& area) cons
   const GameSigns signs = gameSigns();
   if (signs.scoreboard) PaintScoreboard(painter, area, signs.rows, signs.final);
   if (!signs.banner.isEmpty()) PaintGameBanner(painter, area, signs.banner, signs.bannerColour);
+  PaintJoinCode(painter, area, signs.joinCode, signs.joinText);
 }
 
 QStringList ShowPresentation::PresenterNotes() const {
@@ -270,6 +271,7 @@ void ShowPresentation::PaintPresenter(QPainter& painter) {
   HostConsoleData console;
   if (hostConsole && hostConsole(&console)) {
     PaintHostConsole(painter, m_view.rect(), console);
+    if (consoleCodes) PaintConsoleCodes(painter, m_view.rect(), consoleCodes());
     return;
   }
   const QStringList notes = PresenterNotes();
