@@ -413,9 +413,10 @@ TEST_F(VideoFaults, TheStageDrawsOnCopiesOfTheWholePicturesWithAComment) {
   // A narrow picture, so that it stands between bars; one with a comment
   // of blanks only, which the window shows no caption for either.
   ASSERT_TRUE(show_test::WriteTga(dir.File("schmal.tga"), SmoothPicture(60, 120, 1)));
-  ASSERT_TRUE(show_test::WriteList(list, {{std::string(show_test::kNoRegion) + " Ein Kommentar", dir.File("schmal.tga")},
-                                          {std::string(show_test::kNoRegion) + "    ", dir.File("a.tga")},
-                                          {show_test::kNoRegion, dir.File("b.tga")}}));
+  ASSERT_TRUE(
+      show_test::WriteList(list, {{std::string(show_test::kNoRegion) + " Ein Kommentar", dir.File("schmal.tga")},
+                                  {std::string(show_test::kNoRegion) + "    ", dir.File("a.tga")},
+                                  {show_test::kNoRegion, dir.File("b.tga")}}));
   const auto run = [&](ICaptionStage* stage, KeptFrames* out) {
     ShowHarness h(160, 120);
     // The template the show looks for in its program folder.
@@ -469,8 +470,9 @@ std::vector<Rgb24> ReadFrames(const std::string& dir) {
 }
 
 TEST_F(VideoExport, CommentsStandAsTheCaptionOnTheWholePictures) {
-  ASSERT_TRUE(show_test::WriteList(list, {{std::string(show_test::kNoRegion) + " Der Hafen im Nebel", dir.File("a.tga")},
-                                          {show_test::kNoRegion, dir.File("b.tga")}}));
+  ASSERT_TRUE(
+      show_test::WriteList(list, {{std::string(show_test::kNoRegion) + " Der Hafen im Nebel", dir.File("a.tga")},
+                                  {show_test::kNoRegion, dir.File("b.tga")}}));
   const std::string log = dir.File("log.txt");
   std::vector<std::string> args = Args(dir.File("mit"));
   args.push_back("--comments");
@@ -503,7 +505,8 @@ TEST_F(VideoExport, CommentsStandAsTheCaptionOnTheWholePictures) {
   for (size_t i = 0; i < 9; ++i) expected.insert(expected.end(), i == 3 || i == 8 ? 15 : 5, i);
   ASSERT_EQ(info.frames.size(), expected.size());
   double worst = 99;
-  for (size_t i = 0; i < expected.size(); ++i) worst = std::min(worst, Psnr(info.frames[i], ToBt709(with[expected[i]])));
+  for (size_t i = 0; i < expected.size(); ++i)
+    worst = std::min(worst, Psnr(info.frames[i], ToBt709(with[expected[i]])));
   EXPECT_GE(worst, 40.0);
   const size_t caption = 5 * 3 + 7;  // within the whole first picture's time
   EXPECT_LT(Psnr(info.frames[caption], ToBt709(without[3])), 30.0);
