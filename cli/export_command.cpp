@@ -1,7 +1,8 @@
 // `zorvik3-cli export`: plays a list as the show does when it is started and
 // SPACE is pressed until the end-of-list message, writing every frame of the
 // view's client area as a PNG into a folder, or as a video (OUT.mp4,
-// OUT.webm). It runs the very show code the window runs.
+// OUT.webm). It runs the very show code the window runs; with --comments the
+// whole pictures carry their comment as the show's caption.
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -19,6 +20,9 @@
 #include "settings/process_support.h"
 #include "show/random_generator.h"
 #include "show/show_core.h"
+#ifdef ZORVIK_CLI_CAPTIONS
+#include "view/show_caption_stage.h"
+#endif
 
 namespace {
 
@@ -26,6 +30,7 @@ struct ExportOptions {
   std::string list, out;
   int width = 1280, height = 720;
   RevealTiming timing;
+  bool comments = false;
   bool hasTiles = false, hasTemplate = false, hasTransparency = false;
   uint32_t tilesX = 0, tilesY = 0, transparency = 0;
   // The generator's start: the same order of tiles at every export.
@@ -91,6 +96,9 @@ bool ParseOptions(int argc, char** argv, ExportOptions* o) {
       if (!ParseSeconds(value, &o->timing.stepSeconds)) return false;
     } else if (arg == "--answer-seconds") {
       if (!ParseSeconds(value, &o->timing.answerSeconds)) return false;
+    } else if (arg == "--comments") {
+      o->comments = true;
+      continue;
     } else if (arg.rfind("--", 0) == 0) {
       return false;
     } else {
@@ -123,12 +131,28 @@ std::unique_ptr<IFrameWriter> OpenWriter(const ExportOptions& o, std::string* er
   return OpenVideoWriter(format, error);
 }
 
+// The caption stage for --comments, made only then: it starts Qt.
+std::unique_ptr<ICaptionStage> OpenCaptions(std::string* error) {
+#ifdef ZORVIK_CLI_CAPTIONS
+  (void)error;
+  return std::make_unique<ShowCaptionStage>();
+#else
+  *error = "--comments needs a build with Qt";
+  return nullptr;
+#endif
+}
+
 }  // namespace
 
 int RunExport(int argc, char** argv) {
   ExportOptions o;
   if (!ParseOptions(argc, argv, &o)) return kUsageError;
   std::string error;
+  std::unique_ptr<ICaptionStage> captions;
+  if (o.comments && !(captions = OpenCaptions(&error))) {
+    std::fprintf(stderr, "zorvik3-cli: %s\n", error.c_str());
+    return 1;
+  }
   std::unique_ptr<IFrameWriter> writer = OpenWriter(o, &error);
   if (!writer) {
     std::fprintf(stderr, "zorvik3-cli: %s\n", error.c_str());
@@ -152,7 +176,7 @@ int RunExport(int argc, char** argv) {
   if (o.hasTransparency) settings.m_transparency = o.transparency;
   show.SetSettings(settings);
 
-  const ExportResult result = PlayReveal(&show, o.list, o.timing, writer.get());
+  const ExportResult result = PlayReveal(&show, o.list, o.timing, writer.get(), nullptr, captions.get());
   if (result == ExportResult::WriteFailed) std::fprintf(stderr, "zorvik3-cli: %s\n", writer->Error().c_str());
   return result == ExportResult::Done ? 0 : 1;
 }

@@ -21,10 +21,11 @@ declare -A allowed=(
   [ui/platform]="base imaging settings lists show"
   [ui/dialogs]="base imaging settings lists show game platform"
   # The view shows the show and presents it; dialogs and files are the app's.
-  [ui/view]="base show platform"
+  [ui/view]="base show export platform"
   [ui/remote]="base remote"
   [ui/app]="base imaging settings lists show game commands export remote platform dialogs view"
-  [cli]="base imaging settings lists show export"
+  # The command line borrows the show's caption painter for --comments.
+  [cli]="base imaging settings lists show export view"
 )
 
 bad=0

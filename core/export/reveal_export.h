@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "export/caption_stage.h"
 #include "export/frame_plan.h"
 #include "export/frame_writer.h"
 
@@ -20,6 +21,8 @@ using ExportProgress = std::function<bool(int frames, int estimate)>;
 
 // Finishes the writer when every frame is written (the result says whether
 // that worked); on any other result the writer is left unfinished, to be
-// dropped by the caller.
+// dropped by the caller. With `captions`, every frame of a whole picture that
+// has a comment goes to the writer with the comment drawn on by the stage;
+// without, the frames are the surface as it is.
 ExportResult PlayReveal(ShowCore* show, const std::string& list, const RevealTiming& timing, IFrameWriter* out,
-                        const ExportProgress& progress = nullptr);
+                        const ExportProgress& progress = nullptr, ICaptionStage* captions = nullptr);

@@ -1,7 +1,8 @@
 // The reveal as a video: how long each frame stands, what the file holds when
 // read back with FFmpeg's libraries (container, codec, size, frame rate,
 // duration, and the pictures against the PNG frames of the same export), and
-// that a refused, failed or cancelled export leaves nothing under the name.
+// that a refused, failed or cancelled export leaves nothing under the name;
+// with --comments, the whole pictures carry their comment as the caption.
 #include <fcntl.h>
 #include <limits.h>
 #include <spawn.h>
@@ -369,6 +370,146 @@ TEST_F(VideoFaults, FailedOrCancelledExportLeavesTheOldFileAsItWas) {
   EXPECT_EQ(Export(out), ExportResult::Done);
   EXPECT_GT(ReadBytes(out).size(), 1000u);
   EXPECT_EQ(FilesIn(dir.Path()), before);
+}
+
+// ---- The comments as the caption ----
+
+// Keeps every frame it is given, and how long it stands.
+class KeptFrames : public IFrameWriter {
+ public:
+  KeptFrames(int w, int h) : m_w(w), m_h(h) {}
+  bool WriteFrame(const uint8_t* rgb, size_t stride, int repeats) override {
+    std::vector<uint8_t> f;
+    for (int y = 0; y < m_h; ++y) f.insert(f.end(), rgb + y * stride, rgb + y * stride + m_w * 3);
+    frames.push_back(std::move(f));
+    counts.push_back(repeats);
+    return true;
+  }
+  bool Repeat(int repeats) override {
+    counts.back() += repeats;
+    return true;
+  }
+  bool Finish() override { return true; }
+  const std::string& Error() const override { return m_error; }
+  std::vector<std::vector<uint8_t>> frames;
+  std::vector<int> counts;
+
+ private:
+  int m_w, m_h;
+  std::string m_error;
+};
+
+// Marks the picture's corners and notes what it was asked to draw.
+class MarkingStage : public ICaptionStage {
+ public:
+  void Draw(uint8_t* rgb, size_t stride, int, int, const CaptionPlace& place) override {
+    places.push_back(place);
+    rgb[place.y * stride + place.x * 3] ^= 0xff;
+  }
+  std::vector<CaptionPlace> places;
+};
+
+TEST_F(VideoFaults, TheStageDrawsOnCopiesOfTheWholePicturesWithAComment) {
+  // A narrow picture, so that it stands between bars; one with a comment
+  // of blanks only, which the window shows no caption for either.
+  ASSERT_TRUE(show_test::WriteTga(dir.File("schmal.tga"), SmoothPicture(60, 120, 1)));
+  ASSERT_TRUE(
+      show_test::WriteList(list, {{std::string(show_test::kNoRegion) + " Ein Kommentar", dir.File("schmal.tga")},
+                                  {std::string(show_test::kNoRegion) + "    ", dir.File("a.tga")},
+                                  {show_test::kNoRegion, dir.File("b.tga")}}));
+  const auto run = [&](ICaptionStage* stage, KeptFrames* out) {
+    ShowHarness h(160, 120);
+    // The template the show looks for in its program folder.
+    EXPECT_TRUE(show_test::WritePng(h.dir.File("defmaske.png"), SmoothPicture(100, 100, 5)));
+    ChangeSettings(h.show, [](RunSettings& s) { s.m_tilesX = s.m_tilesY = 2; });
+    return PlayReveal(&h.show, list, RevealTiming{10, 0.5, 1.5}, out, nullptr, stage);
+  };
+  KeptFrames plain(160, 120), captioned(160, 120);
+  MarkingStage stage;
+  ASSERT_EQ(run(nullptr, &plain), ExportResult::Done);
+  ASSERT_EQ(run(&stage, &captioned), ExportResult::Done);
+  ASSERT_EQ(captioned.frames.size(), plain.frames.size());
+  EXPECT_EQ(captioned.counts, plain.counts);
+  // The whole first picture only: the second's comment is blanks, the third has none.
+  ASSERT_EQ(stage.places.size(), 1u);
+  const CaptionPlace& p = stage.places[0];
+  EXPECT_EQ(p.comment, "Ein Kommentar");
+  EXPECT_GT(p.x, 0);
+  EXPECT_EQ(p.y, 0);
+  EXPECT_LT(p.width, 100);
+  EXPECT_EQ(p.height, 120);
+  EXPECT_EQ(p.x + p.width / 2, 80) << "the picture stands in the middle";
+  // One frame differs, by the one mark: the stage drew on a copy, and the
+  // show's own surface went on unmarked.
+  size_t changed = 0;
+  for (size_t i = 0; i < plain.frames.size(); ++i)
+    for (size_t b = 0; b < plain.frames[i].size(); ++b) changed += captioned.frames[i][b] != plain.frames[i][b];
+  EXPECT_EQ(changed, 1u);
+}
+
+// The pixels of the caption's band, along the bottom of the picture, and of
+// the rest of the frame: how many differ between two frames.
+struct Differences {
+  int band = 0, rest = 0;
+};
+Differences Compare(const Rgb24& a, const Rgb24& b, int bandTop) {
+  Differences d;
+  for (int y = 0; y < a.h; ++y)
+    for (int x = 0; x < a.w; ++x)
+      if (!std::equal(a.At(x, y), a.At(x, y) + 3, b.At(x, y))) ++(y >= bandTop ? d.band : d.rest);
+  return d;
+}
+
+std::vector<Rgb24> ReadFrames(const std::string& dir) {
+  std::vector<Rgb24> frames;
+  for (const std::string& name : FilesIn(dir)) {
+    frames.emplace_back();
+    if (!show_test::ReadPng(dir + "/" + name, &frames.back())) frames.pop_back();
+  }
+  return frames;
+}
+
+TEST_F(VideoExport, CommentsStandAsTheCaptionOnTheWholePictures) {
+  ASSERT_TRUE(
+      show_test::WriteList(list, {{std::string(show_test::kNoRegion) + " Der Hafen im Nebel", dir.File("a.tga")},
+                                  {show_test::kNoRegion, dir.File("b.tga")}}));
+  const std::string log = dir.File("log.txt");
+  std::vector<std::string> args = Args(dir.File("mit"));
+  args.push_back("--comments");
+  const int status = RunCli(args, log);
+  if (status == 1 && ReadBytes(log).find("needs a build with Qt") != std::string::npos)
+    GTEST_SKIP() << "the command-line tool was built without Qt";
+  ASSERT_EQ(status, 0) << ReadBytes(log);
+  ASSERT_EQ(RunCli(Args(dir.File("ohne")), log), 0) << ReadBytes(log);
+  const std::vector<Rgb24> with = ReadFrames(dir.File("mit")), without = ReadFrames(dir.File("ohne"));
+  ASSERT_EQ(with.size(), 10u);
+  ASSERT_EQ(without.size(), with.size());
+  // Frame 3 is the whole first picture, 8 the whole second one (no
+  // comment), 9 the press that finds the end with the second one still.
+  for (size_t i = 0; i < with.size(); ++i) {
+    const Differences d = Compare(with[i], without[i], 60);
+    if (i == 3) {
+      EXPECT_GT(d.band, 500) << "the caption";
+      EXPECT_EQ(d.rest, 0) << "the caption keeps to the bottom";
+    } else {
+      EXPECT_EQ(d.band + d.rest, 0) << "frame " << i;
+    }
+  }
+
+  // The video holds the captioned frames, and they are told from the plain ones.
+  args[2] = dir.File("mit.webm");
+  ASSERT_EQ(RunCli(args, log), 0) << ReadBytes(log);
+  VideoInfo info;
+  ASSERT_TRUE(ReadVideo(args[2], &info));
+  std::vector<size_t> expected;
+  for (size_t i = 0; i < 9; ++i) expected.insert(expected.end(), i == 3 || i == 8 ? 15 : 5, i);
+  ASSERT_EQ(info.frames.size(), expected.size());
+  double worst = 99;
+  for (size_t i = 0; i < expected.size(); ++i)
+    worst = std::min(worst, Psnr(info.frames[i], ToBt709(with[expected[i]])));
+  EXPECT_GE(worst, 40.0);
+  const size_t caption = 5 * 3 + 7;  // within the whole first picture's time
+  EXPECT_LT(Psnr(info.frames[caption], ToBt709(without[3])), 30.0);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // goes on taking commands, and a cancelled export leaves nothing behind.
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QDoubleSpinBox>
@@ -27,8 +28,9 @@ std::vector<std::string> FilesIn(const std::string& dir) {
 }
 
 // Answers the size and step dialog when it opens: the size at `sizeIndex`
-// of the list (0 is the screen's), the step time in seconds.
-void AnswerChoiceDialog(int sizeIndex, double step, bool accept = true) {
+// of the list (0 is the screen's), the step time in seconds, whether the
+// comments stand as the caption.
+void AnswerChoiceDialog(int sizeIndex, double step, bool accept = true, bool comments = false) {
   QTimer::singleShot(0, [=] {
     auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
     QVERIFY(dialog);
@@ -38,6 +40,11 @@ void AnswerChoiceDialog(int sizeIndex, double step, bool accept = true) {
     QCOMPARE(sizes->itemText(2), QString("1920x1080"));
     sizes->setCurrentIndex(sizeIndex);
     dialog->findChild<QDoubleSpinBox*>()->setValue(step);
+    auto* box = dialog->findChild<QCheckBox*>();
+    QVERIFY(box);
+    QCOMPARE(box->text(), QString("&Kommentare als Untertitel"));
+    QVERIFY(!box->isChecked());
+    box->setChecked(comments);
     accept ? dialog->accept() : dialog->reject();
   });
 }
@@ -97,6 +104,38 @@ class VideoExportTest : public QObject {
     QCOMPARE(bytes.substr(4, 4), std::string("ftyp"));
     for (const std::string& name : FilesIn(rig.dir.Path()))
       QVERIFY2(name.find(".tmp") == std::string::npos, name.c_str());
+  }
+
+  // The same export with and without the box: the comment changes the
+  // video, a picture without one does not.
+  void CommentsBoxPutsTheCaptionIntoTheVideo() {
+    AppRig rig;
+    rig.Start();
+    const auto list = [&](const std::string& name, const std::string& comment) {
+      WriteBytes(rig.dir.File(name),
+                 "#EXTZVL\r\n#EXTINF: [-1,-1,-1,-1, -1,-1,-1,-1] " + comment + "\r\n" + rig.Picture(0) + "\r\n");
+      return rig.dir.File(name);
+    };
+    const auto exportVideo = [&](const std::string& listFile, const std::string& video, bool comments,
+                                 std::string* bytes) {
+      rig.app->OpenDocumentFile(listFile);
+      rig.platform.boxes.clear();
+      rig.platform.files.push_back({video});
+      AnswerChoiceDialog(1, 0.5, true, comments);
+      rig.Frame()->Action(ID_FILE_EXPORT_VIDEO)->trigger();
+      QTRY_VERIFY_WITH_TIMEOUT(!rig.platform.boxes.empty(), 120000);
+      QCOMPARE(rig.platform.BoxTexts(), std::vector<std::string>{"Das Video wurde gespeichert."});
+      QTRY_VERIFY(!Progress(rig));
+      *bytes = ReadBytes(video);
+    };
+    const std::string with = list("mit.zvl", "Der Hafen im Nebel"), without = list("ohne.zvl", "");
+    std::string plain, captioned, nothingToShow;
+    exportVideo(with, rig.dir.File("ohne-haken.mp4"), false, &plain);
+    exportVideo(with, rig.dir.File("mit-haken.mp4"), true, &captioned);
+    exportVideo(without, rig.dir.File("ohne-kommentar.mp4"), true, &nothingToShow);
+    QVERIFY(plain.size() > 1000);
+    QVERIFY(captioned != plain);
+    QVERIFY(nothingToShow == plain);
   }
 
   void CancelLeavesNothingUnderTheName() {

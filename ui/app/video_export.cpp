@@ -1,5 +1,6 @@
 #include "app/video_export.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -15,6 +16,7 @@
 #include "show/headless_show_host.h"
 #include "show/random_generator.h"
 #include "show/show_core.h"
+#include "view/show_caption_stage.h"
 #include "view/zorvik3_view.h"
 
 namespace {
@@ -83,6 +85,8 @@ bool VideoExport::Ask(VideoExportChoice* choice) {
   step->setValue(1.0);
   step->setSuffix(" s");
   form->addRow("&Zeit je Schritt:", step);
+  auto* comments = new QCheckBox("&Kommentare als Untertitel", &dialog);
+  form->addRow(comments);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
   QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
   QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
@@ -92,6 +96,7 @@ bool VideoExport::Ask(VideoExportChoice* choice) {
   choice->width = size.width();
   choice->height = size.height();
   choice->stepSeconds = step->value();
+  choice->comments = comments->isChecked();
   return true;
 }
 
@@ -125,11 +130,17 @@ bool VideoExport::Start(const VideoExportChoice& choice) {
     show.ResizeClient(choice.width, choice.height);
     show.OnInitialUpdate();
     show.SetSettings(settings);
-    j->result = PlayReveal(&show, list, timing, j->writer.get(), [j](int frames, int estimate) {
-      j->frames = frames;
-      j->estimate = estimate;
-      return !j->cancel;
-    });
+    // The application exists: the stage paints with its fonts.
+    std::unique_ptr<ShowCaptionStage> captions;
+    if (choice.comments) captions = std::make_unique<ShowCaptionStage>();
+    j->result = PlayReveal(
+        &show, list, timing, j->writer.get(),
+        [j](int frames, int estimate) {
+          j->frames = frames;
+          j->estimate = estimate;
+          return !j->cancel;
+        },
+        captions.get());
     j->done = true;
   });
   m_job = std::move(job);

@@ -1,5 +1,5 @@
-// "Datei → Als Video exportieren ...": asks for the file, the size and the
-// step time, then plays the running list with its settings into the video
+// "Datei → Als Video exportieren ...": asks for the file, the size, the
+// step time and whether the comments stand as the caption, then plays the running list with its settings into the video
 // on a thread of its own, while the window stays usable. A progress dialog
 // shows how far it got and cancels; the video appears under its name only
 // when it is complete.
@@ -23,6 +23,8 @@ struct VideoExportChoice {
   std::string path;
   int width = 1920, height = 1080;
   double stepSeconds = 1.0;
+  // Each whole picture with its comment as the show's caption.
+  bool comments = false;
 };
 
 class VideoExport {
