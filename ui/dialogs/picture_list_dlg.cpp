@@ -113,7 +113,8 @@ CPictureListDlg::CPictureListDlg(IPlatform* platform, QWidget* parent, const Dec
       m_pPreviewImage(std::make_unique<CRgbImage>()),
       m_platform(platform),
       m_pictureOptions(pictures),
-      m_pPreviewSource(std::make_unique<CRgbImage>()) {
+      m_pPreviewSource(std::make_unique<CRgbImage>()),
+      m_pPreviewSharp(std::make_unique<CRgbImage>()) {
   CreateControls();
   OnInitDialog();
 }

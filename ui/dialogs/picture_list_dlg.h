@@ -139,6 +139,9 @@ class CPictureListDlg : public QDialog {
   bool WriteList(const std::string& file);
   void OnPreviewResized();
   void FitPreview();
+  // The fitted picture at `device` pixels: the logical fit itself at scale 1,
+  // else the decoded picture scaled to that size (kept until the next fit).
+  CRgbImage* ShownPreview(const QSize& device);
   bool PreviewShows(const std::string& path) const;
   void DrawSelectionFrame(DrawSurface* surface, const RegionRecord& record);
 
@@ -161,6 +164,7 @@ class CPictureListDlg : public QDialog {
   // The last previewed picture as decoded, to fit it again at another size;
   // the path the preview was last drawn for.
   std::unique_ptr<CRgbImage> m_pPreviewSource;
+  std::unique_ptr<CRgbImage> m_pPreviewSharp;
   std::string m_strShownPath;
   std::vector<Placement> m_layout;
   // Set while the dialog itself changes the lists or the comment edit.

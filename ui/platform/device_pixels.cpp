@@ -30,6 +30,14 @@ QRect LogicalRect(const QRect& device, double ratio) {
                qRound((device.y() + device.height()) / ratio) - top);
 }
 
+QRect DeviceRect(const QRect& logical, double ratio) {
+  if (ratio == 1.0) return logical;
+  const int left = qRound(logical.x() * ratio);
+  const int top = qRound(logical.y() * ratio);
+  return QRect(left, top, qRound((logical.x() + logical.width()) * ratio) - left,
+               qRound((logical.y() + logical.height()) * ratio) - top);
+}
+
 QImage SurfaceImage(const DrawSurface& s, double ratio) {
   QImage image(s.Bits(), s.Width(), s.Height(), s.Stride(), QImage::Format_RGB888);
   image.setDevicePixelRatio(ratio);

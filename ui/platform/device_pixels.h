@@ -19,6 +19,9 @@ QRect LogicalCover(const QRect& device, double ratio);
 // `device` at `ratio`, rounded to whole logical pixels (for overlays laid
 // out over a part of the surface).
 QRect LogicalRect(const QRect& device, double ratio);
+// `logical` at `ratio`, each edge rounded to the nearest device pixel, so
+// rectangles that touch stay touching.
+QRect DeviceRect(const QRect& logical, double ratio);
 // The surface as an image of the widget's ratio (no copy).
 QImage SurfaceImage(const DrawSurface& surface, double ratio);
 // The surface 1:1 into the logical `clip`.
