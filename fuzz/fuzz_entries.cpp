@@ -178,7 +178,10 @@ struct FuzzGame : IRemoteGame {
     if (!holder) holder = team;
   }
   std::vector<RemoteCommand> HostCommands() const override { return {{"teil", "Teil"}}; }
-  void RunLater(const std::string&) override { holder = 0; }
+  bool RunLater(const std::string&) override {
+    holder = 0;
+    return true;
+  }
   std::string Comment() const override { return kSecretComment; }
   int PointsNow() const override { return 3; }
 };

@@ -5,7 +5,7 @@
 #include "remote/remote_token.h"
 
 std::string PhoneRegistry::Join(int team, const std::string& address) {
-  if (m_phones.size() >= kMaxPhones) return "";
+  if (m_phones.size() >= kMaxPhones || CountOfAddress(address) >= kMaxPhonesPerAddress) return "";
   Phone phone{NewToken(), team, address, m_joined + 1};
   if (phone.id.empty()) return "";
   ++m_joined;
@@ -30,4 +30,9 @@ bool PhoneRegistry::Remove(const std::string& id) {
 
 int PhoneRegistry::CountOfTeam(int team) const {
   return static_cast<int>(std::count_if(m_phones.begin(), m_phones.end(), [&](const Phone& p) { return p.team == team; }));
+}
+
+int PhoneRegistry::CountOfAddress(const std::string& address) const {
+  return static_cast<int>(
+      std::count_if(m_phones.begin(), m_phones.end(), [&](const Phone& p) { return p.address == address; }));
 }

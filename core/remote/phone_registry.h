@@ -1,11 +1,13 @@
 // The phones that joined this game: each has its own secret id and plays for
-// one team. Bounded: a full registry takes no one more.
+// one team. Bounded: a full registry takes no one more, and one address
+// (a classroom's Wi-Fi behind one router may share it) no more than a few.
 #pragma once
 
 #include <string>
 #include <vector>
 
 constexpr size_t kMaxPhones = 100;
+constexpr int kMaxPhonesPerAddress = 8;
 
 struct Phone {
   std::string id;
@@ -16,7 +18,8 @@ struct Phone {
 
 class PhoneRegistry {
  public:
-  // The new phone's id; empty when the registry is full or no id was to be had.
+  // The new phone's id; empty when the registry or the address is full or no
+  // id was to be had.
   std::string Join(int team, const std::string& address);
   // The phone of `id` (compared in constant time), nullptr for none.
   const Phone* Find(const std::string& id) const;
@@ -27,6 +30,7 @@ class PhoneRegistry {
   }
   const std::vector<Phone>& All() const { return m_phones; }
   int CountOfTeam(int team) const;
+  int CountOfAddress(const std::string& address) const;
 
  private:
   std::vector<Phone> m_phones;

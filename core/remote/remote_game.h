@@ -31,9 +31,10 @@ class IRemoteGame {
   virtual void Buzz(int team) = 0;
   // The commands the host's page offers, and one of them run. A command may
   // run the show for a long time (the automatic run): it is run after the
-  // reply went out, never inside it.
+  // reply went out, never inside it. False when the command is not taken
+  // now (the host's window asks something in a dialog).
   virtual std::vector<RemoteCommand> HostCommands() const = 0;
-  virtual void RunLater(const std::string& name) = 0;
+  virtual bool RunLater(const std::string& name) = 0;
   // For the host only: the picture's comment and the points an award gives now.
   virtual std::string Comment() const = 0;
   virtual int PointsNow() const = 0;

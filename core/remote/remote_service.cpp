@@ -22,6 +22,7 @@ const char* ReasonOf(int status) {
     case 403: return "Forbidden";
     case 404: return "Not Found";
     case 405: return "Method Not Allowed";
+    case 409: return "Conflict";
     case 413: return "Payload Too Large";
     case 429: return "Too Many Requests";
     case 503: return "Service Unavailable";
@@ -215,7 +216,7 @@ RemoteReply RemoteService::RunCommand(const HttpRequest& r) {
   const std::string name = FormValue(r.body, "name");
   for (const RemoteCommand& c : m_game->HostCommands()) {
     if (c.name != name) continue;
-    m_game->RunLater(name);
+    if (!m_game->RunLater(name)) return Json("{\"ok\":false}", 409);
     return Json("{\"ok\":true}");
   }
   return Plain(400);

@@ -81,7 +81,7 @@ class RemoteService {
   // Per address: every request, the refused ones, joins, buzzes; per phone: buzzes.
   RateLimiter m_requests{400, 200};
   RateLimiter m_refusals{10, 1};
-  RateLimiter m_joins{80, 1};
+  RateLimiter m_joins{5, 1};
   RateLimiter m_buzzesByAddress{120, 60};
   RateLimiter m_buzzesByPhone{3, 2};
 };

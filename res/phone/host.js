@@ -8,12 +8,13 @@ const commands = document.getElementById("commands");
 const standings = document.getElementById("standings");
 let shown = "";
 
-function run(name) {
-  fetch(base + "cmd", {
+async function run(name) {
+  const reply = await fetch(base + "cmd", {
     method: "POST",
     headers: { "Content-Type": "application/x-www-form-urlencoded" },
     body: "name=" + name,
   });
+  if (reply.status === 409) status.textContent = "Am Rechner ist gerade ein Fenster offen – nicht ausgeführt.";
 }
 
 function buttons(list) {

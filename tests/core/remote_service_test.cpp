@@ -23,6 +23,7 @@ struct ScriptedGame : IRemoteGame {
   BuzzerRound round;
   std::vector<std::string> ran;
   int buzzes = 0;
+  bool busy = false;  // the host's window is in a dialog
   std::vector<RemoteTeam> Teams() const override { return {{"Rot", 0x0000ff, 3}, {"Blau", 0xff0000, 5}}; }
   int Holder() const override { return round.Holder(); }
   bool LockedOut(int team) const override { return round.LockedOut(team); }
@@ -31,9 +32,11 @@ struct ScriptedGame : IRemoteGame {
     round.Buzz(team);
   }
   std::vector<RemoteCommand> HostCommands() const override { return {{"teil", "Teil"}, {"falsch", "Falsch"}}; }
-  void RunLater(const std::string& name) override {
+  bool RunLater(const std::string& name) override {
+    if (busy) return false;
     ran.push_back(name);
     if (name == "falsch") round.Wrong();
+    return true;
   }
   std::string Comment() const override { return "Der Eiffelturm"; }
   int PointsNow() const override { return 7; }
@@ -254,8 +257,39 @@ TEST(RemoteService, BuzzesAndJoinsAreRateLimited) {
   EXPECT_GE(limited, 16);
   int joins = 0;
   for (int i = 0; i < 200; ++i) joins += !rig.Join(2, "10.1.1.1").empty();
-  EXPECT_LE(joins, 80);
+  EXPECT_EQ(joins, 5);
   EXPECT_LE(rig.service.Phones().All().size(), kMaxPhones);
+}
+
+TEST(RemoteService, OneAddressJoinsOnlyAFewPhones) {
+  Rig rig;
+  // Slow enough for the join rate: only the count of the address stops it.
+  int joins = 0;
+  std::string first;
+  for (int i = 0; i < 20; ++i, rig.now += 1000) {
+    const std::string id = rig.Join(1 + i % 2, "10.4.0.1");
+    if (first.empty()) first = id;
+    joins += !id.empty();
+  }
+  EXPECT_EQ(joins, kMaxPhonesPerAddress);
+  EXPECT_EQ(rig.Send("POST", rig.JoinPath() + "join", "team=1", "10.4.0.1").status, 503);
+  // Others still join; a removed phone frees its place.
+  EXPECT_FALSE(rig.Join(1, "10.4.0.2").empty());
+  EXPECT_TRUE(rig.service.RemovePhone(first));
+  EXPECT_FALSE(rig.Join(1, "10.4.0.1").empty());
+  EXPECT_TRUE(rig.Join(1, "10.4.0.1").empty());
+}
+
+TEST(RemoteService, ACommandTheHostCannotTakeNowIsAnsweredSo) {
+  Rig rig;
+  rig.game.busy = true;
+  const RemoteReply busy = rig.Send("POST", rig.HostPath() + "cmd", "name=falsch");
+  EXPECT_EQ(busy.status, 409);
+  EXPECT_EQ(busy.body, "{\"ok\":false}");
+  EXPECT_TRUE(rig.game.ran.empty());
+  rig.game.busy = false;
+  EXPECT_EQ(rig.Send("POST", rig.HostPath() + "cmd", "name=falsch").status, 200);
+  EXPECT_EQ(rig.game.ran, std::vector<std::string>{"falsch"});
 }
 
 TEST(RemoteService, SixtyPhonesBuzzingGiveOneWinner) {

@@ -4,6 +4,7 @@
 // one winner; the port in use and the port closed after "stop". The
 // service takes a free port (port=0), so parallel runs never collide.
 #include <stdlib.h>
+#include <QDialog>
 #include <QLabel>
 #include <QListWidget>
 #include <QStatusBar>
@@ -42,12 +43,14 @@ Reply Parse(const QByteArray& bytes) {
   return r;
 }
 
-// One client connection to the service on the loopback address.
+// One client connection to the service on the loopback address, from
+// `from` (any 127.x.x.x: the service keeps count of each address).
 struct Client {
   QTcpSocket socket;
   QByteArray got;
-  explicit Client(int port) {
+  explicit Client(int port, const std::string& from = "127.0.0.1") {
     QObject::connect(&socket, &QTcpSocket::readyRead, [this] { got += socket.readAll(); });
+    socket.bind(QHostAddress(QString::fromStdString(from)), 0);
     socket.connectToHost(QHostAddress::LocalHost, static_cast<quint16>(port));
   }
   void Send(const std::string& bytes) { socket.write(bytes.data(), static_cast<qint64>(bytes.size())); }
@@ -83,13 +86,14 @@ struct PhoneRig : AppRig {
     if (method == "POST") text += "Origin: http://" + Authority() + "\r\nContent-Length: " + std::to_string(body.size()) + "\r\n";
     return text + "\r\n" + body;
   }
-  Reply Send(const std::string& method, const std::string& target, const std::string& body = "") {
-    Client c(Port());
+  Reply Send(const std::string& method, const std::string& target, const std::string& body = "",
+             const std::string& from = "127.0.0.1") {
+    Client c(Port(), from);
     c.Send(Request(method, target, body));
     return c.Wait();
   }
-  std::string Join(int team) {
-    const Reply r = Send("POST", JoinPath() + "join", "team=" + std::to_string(team));
+  std::string Join(int team, const std::string& from = "127.0.0.1") {
+    const Reply r = Send("POST", JoinPath() + "join", "team=" + std::to_string(team), from);
     const size_t at = r.body.find("\"phone\":\"");
     return at == std::string::npos ? "" : r.body.substr(at + 9, 32);
   }
@@ -120,6 +124,12 @@ bool Spin(Done done, int ms) {
     QCoreApplication::processEvents(QEventLoop::AllEvents);
   }
   return true;
+}
+
+// Where scripted phone `i` of many sits: three to an address, as in a
+// classroom behind a few routers.
+std::string AddressOf(int phone) {
+  return "127.0.1." + std::to_string(1 + phone / 3);
 }
 
 bool Says(const Reply& r, const char* status) {
@@ -229,10 +239,10 @@ class PhonesTest : public QObject {
     rig.Start();
     rig.app->OpenDocumentFile(rig.MakeList("quiz.zvl", 2));
     std::vector<std::string> phones;
-    for (int i = 0; i < 60; ++i) phones.push_back(rig.Join(1 + i % 2));
+    for (int i = 0; i < 60; ++i) phones.push_back(rig.Join(1 + i % 2, AddressOf(i)));
     for (const std::string& p : phones) QVERIFY(!p.empty());
     std::vector<std::unique_ptr<Client>> clients;
-    for (int i = 0; i < 60; ++i) clients.push_back(std::make_unique<Client>(rig.Port()));
+    for (int i = 0; i < 60; ++i) clients.push_back(std::make_unique<Client>(rig.Port(), AddressOf(i)));
     QVERIFY(QTest::qWaitFor(
         [&] {
           for (auto& c : clients)
@@ -252,7 +262,7 @@ class PhonesTest : public QObject {
       QVERIFY(Says(replies[i], 1 + i % 2 == winner ? "Ihr seid dran!" : "Zu spät"));
     }
     // With 60 idle phones connected, a key is handled as ever.
-    for (auto& c : clients) c = std::make_unique<Client>(rig.Port());
+    for (int i = 0; i < 60; ++i) clients[i] = std::make_unique<Client>(rig.Port(), AddressOf(i));
     rig.Remote("falsch");
     const int covered = rig.CoveredCells();
     QTest::keyClick(rig.View(), Qt::Key_Space);
@@ -296,9 +306,13 @@ class PhonesTest : public QObject {
     rig.app->OpenDocumentFile(rig.dir.File("lang.zvl"));
     const long before = ResidentKiB();
     std::vector<std::string> phones;
-    for (int i = 0; i < 60; ++i) phones.push_back(rig.Join(1 + i % 2));
+    for (int i = 0; i < 60; ++i) phones.push_back(rig.Join(1 + i % 2, AddressOf(i)));
     std::vector<std::unique_ptr<Client>> idle;
-    for (int i = 0; i < 59; ++i) idle.push_back(std::make_unique<Client>(rig.Port()));
+    for (int i = 0; i < 59; ++i) {
+      idle.push_back(std::make_unique<Client>(rig.Port(), AddressOf(i)));
+      // A request begun: a connection that sends nothing is closed soon.
+      idle.back()->Send("G");
+    }
     QVERIFY(Spin(
         [&] {
           for (auto& c : idle)
@@ -319,7 +333,7 @@ class PhonesTest : public QObject {
     QElapsedTimer clock;
     for (int round = 0; round < kRounds; ++round) {
       // A phone's own buzz limit is two a second: each round another phone.
-      Client c(rig.Port());
+      Client c(rig.Port(), AddressOf(round % 60));
       QVERIFY(Spin([&] { return c.socket.state() == QAbstractSocket::ConnectedState; }, kWaitMs));
       const std::string request = rig.Request("POST", rig.JoinPath() + "buzz", "phone=" + phones[round % 60]);
       clock.start();
@@ -343,6 +357,63 @@ class PhonesTest : public QObject {
           ms.back());
     qInfo("memory: %ld KiB before the phones, %ld KiB with 60 phones joined and 59 connections open (+%ld KiB)",
           before, with, with - before);
+  }
+
+  void oneAddressCannotTakeEverySlot() {
+    PhoneRig rig;
+    rig.Start();
+    std::vector<std::unique_ptr<Client>> held;
+    for (int i = 0; i < kMaxConnectionsPerAddress; ++i) {
+      held.push_back(std::make_unique<Client>(rig.Port()));
+      // Each has begun a request, so none is closed as silent meanwhile.
+      held.back()->Send("G");
+    }
+    QVERIFY(QTest::qWaitFor([&] { return rig.Phones()->Server().Connections() == kMaxConnectionsPerAddress; }, kWaitMs));
+    Client more(rig.Port());
+    QVERIFY(QTest::qWaitFor([&] { return more.Done(); }, kWaitMs));
+    QVERIFY(more.got.isEmpty());
+    QCOMPARE(rig.Phones()->Server().Connections(), kMaxConnectionsPerAddress);
+    // Another address is served as ever.
+    QCOMPARE(rig.Send("GET", rig.JoinPath(), "", "127.0.0.2").status, 200);
+    // A connection that sends nothing goes well before a slow request would.
+    Client silent(rig.Port(), "127.0.0.3");
+    QVERIFY(QTest::qWaitFor([&] { return silent.socket.state() == QAbstractSocket::ConnectedState; }, kWaitMs));
+    QVERIFY(QTest::qWaitFor([&] { return silent.Done(); }, kRequestMilliseconds - 1000));
+    QVERIFY(silent.got.isEmpty());
+  }
+
+  void theRemoteWaitsWhileTheHostsWindowAsks() {
+    PhoneRig rig;
+    rig.Start();
+    rig.app->OpenDocumentFile(rig.MakeList("quiz.zvl", 2));
+    const int covered = rig.CoveredCells();
+    QDialog dialog(rig.Frame());
+    Reply inside;
+    int coveredInside = -1;
+    QTimer::singleShot(0, &dialog, [&] {
+      inside = rig.Send("POST", rig.HostPath() + "cmd", "name=teil");
+      QCoreApplication::processEvents();
+      coveredInside = rig.CoveredCells();
+      dialog.reject();
+    });
+    dialog.exec();
+    QCOMPARE(inside.status, 409);
+    QCOMPARE(coveredInside, covered);
+    QCOMPARE(rig.CoveredCells(), covered);
+    rig.Remote("teil");
+    QCOMPARE(rig.CoveredCells(), covered - 1);
+  }
+
+  void anAddressOtherThanIPv4IsRefusedSaySo() {
+    for (const char* address : {"::1", "::ffff:127.0.0.1"}) {
+      PhoneRig rig(std::string("[HANDY]\nan=1\nport=0\nadresse=") + address + "\n");
+      rig.Start();
+      QVERIFY(!rig.Phones()->Running());
+      QCOMPARE(rig.platform.boxes.size(), size_t(1));
+      const std::string said = std::string("Die Adresse ") + address +
+                               " aus [HANDY] ist keine IPv4-Adresse. Handys können sich nur über IPv4 verbinden.";
+      QVERIFY2(rig.platform.boxes[0].text.find(said) != std::string::npos, rig.platform.boxes[0].text.c_str());
+    }
   }
 
   void offUntilTheHostTurnsItOn() {

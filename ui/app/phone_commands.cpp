@@ -1,5 +1,6 @@
 #include "app/phone_commands.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QString>
 #include <QTimer>
@@ -166,10 +167,15 @@ std::vector<RemoteCommand> PhoneCommands::HostCommands() const {
   return commands;
 }
 
-void PhoneCommands::RunLater(const std::string& name) {
+bool PhoneCommands::RunLater(const std::string& name) {
+  // A dialog's own loop holds the window's keys; the remote is held as well.
+  if (QApplication::activeModalWidget()) return false;
   const int id = CommandIdOf(name);
   // After the reply: the command may run the show for long (the automatic run).
-  QTimer::singleShot(0, &m_server, [this, id] { m_router.Run(id); });
+  QTimer::singleShot(0, &m_server, [this, id] {
+    if (!QApplication::activeModalWidget()) m_router.Run(id);
+  });
+  return true;
 }
 
 std::string PhoneCommands::Comment() const {

@@ -53,7 +53,7 @@ class PhoneCommands : public IRemoteGame {
   bool LockedOut(int team) const override;
   void Buzz(int team) override;
   std::vector<RemoteCommand> HostCommands() const override;
-  void RunLater(const std::string& name) override;
+  bool RunLater(const std::string& name) override;
   std::string Comment() const override;
   int PointsNow() const override;
 

@@ -8,7 +8,7 @@
 PhoneServer::PhoneServer(RemoteService* service) : m_service(service) {
   m_server.setMaxPendingConnections(kMaxConnections);
   QObject::connect(&m_server, &QTcpServer::newConnection, this, [this] { Accept(); });
-  m_sweep.setInterval(1000);
+  m_sweep.setInterval(250);
   QObject::connect(&m_sweep, &QTimer::timeout, this, [this] { Sweep(); });
   m_clock.start();
 }
@@ -22,6 +22,9 @@ std::string PhoneServer::Start(const std::string& address, int port) {
   QHostAddress host = QHostAddress::AnyIPv4;
   if (!address.empty() && !host.setAddress(QString::fromStdString(address)))
     return "Die Adresse " + address + " aus [HANDY] ist keine gültige Adresse. Handys können sich nicht verbinden.";
+  // The join address is shown as "address:port"; an IPv6 literal there would need brackets.
+  if (host.protocol() != QAbstractSocket::IPv4Protocol)
+    return "Die Adresse " + address + " aus [HANDY] ist keine IPv4-Adresse. Handys können sich nur über IPv4 verbinden.";
   if (!m_server.listen(host, static_cast<quint16>(port))) {
     if (m_server.serverError() == QAbstractSocket::AddressInUseError)
       return "Der Port " + std::to_string(port) +
@@ -42,7 +45,9 @@ void PhoneServer::Stop() {
 
 void PhoneServer::Accept() {
   while (QTcpSocket* socket = m_server.nextPendingConnection()) {
-    if (m_connections.size() >= static_cast<size_t>(kMaxConnections)) {
+    const std::string peer = socket->peerAddress().toString().toStdString();
+    if (m_connections.size() >= static_cast<size_t>(kMaxConnections) ||
+        ConnectionsFrom(peer) >= kMaxConnectionsPerAddress) {
       socket->abort();
       socket->deleteLater();
       continue;
@@ -51,6 +56,7 @@ void PhoneServer::Accept() {
     socket->setReadBufferSize(kMaxRequestHead + kMaxRequestBody);
     Connection& c = m_connections[socket];
     c.since.start();
+    c.peer = peer;
     QObject::connect(socket, &QTcpSocket::readyRead, this, [this, socket] { Read(socket); });
     QObject::connect(socket, &QTcpSocket::disconnected, this, [this, socket] { Drop(socket); });
     QObject::connect(socket, &QTcpSocket::bytesWritten, this, [this, socket] {
@@ -85,8 +91,7 @@ void PhoneServer::Read(QTcpSocket* socket) {
     case ParseResult::Done:
       break;
   }
-  const std::string peer = socket->peerAddress().toString().toStdString();
-  Reply(socket, m_service->Handle(request, peer, m_clock.elapsed()));
+  Reply(socket, m_service->Handle(request, c.peer, m_clock.elapsed()));
   if (onRequest) onRequest();
 }
 
@@ -110,8 +115,16 @@ void PhoneServer::Drop(QTcpSocket* socket) {
 void PhoneServer::Sweep() {
   std::vector<QTcpSocket*> stale;
   for (auto& [socket, c] : m_connections)
-    if (c.since.elapsed() > kRequestMilliseconds || socket->bytesToWrite() > kMaxSendQueue) stale.push_back(socket);
+    if (c.since.elapsed() > kRequestMilliseconds || socket->bytesToWrite() > kMaxSendQueue ||
+        (c.bytes.empty() && !c.answered && c.since.elapsed() > kSilentMilliseconds))
+      stale.push_back(socket);
   for (QTcpSocket* socket : stale) Drop(socket);
+}
+
+int PhoneServer::ConnectionsFrom(const std::string& peer) const {
+  int n = 0;
+  for (const auto& entry : m_connections) n += entry.second.peer == peer;
+  return n;
 }
 
 std::string LocalNetworkAddress() {

@@ -18,6 +18,10 @@
 class QTcpSocket;
 
 constexpr int kMaxConnections = 128;
+// One address never takes every slot: its further connections are refused.
+constexpr int kMaxConnectionsPerAddress = 16;
+// A connection that has sent nothing by then is closed.
+constexpr int kSilentMilliseconds = 1500;
 // A connection that has not sent its request by then is closed.
 constexpr int kRequestMilliseconds = 5000;
 constexpr qint64 kMaxSendQueue = 256 * 1024;
@@ -44,6 +48,7 @@ class PhoneServer : public QObject {
   struct Connection {
     std::string bytes;
     QElapsedTimer since;
+    std::string peer;
     bool answered = false;
   };
   void Accept();
@@ -51,6 +56,7 @@ class PhoneServer : public QObject {
   void Reply(QTcpSocket* socket, const RemoteReply& reply);
   void Drop(QTcpSocket* socket);
   void Sweep();
+  int ConnectionsFrom(const std::string& peer) const;
 
   RemoteService* m_service;
   QTcpServer m_server;
