@@ -18,6 +18,7 @@ void QuizGame::StartList(const std::string& listPath) {
   m_recorder.Start(listPath, m_settings.teams > 0);
   m_listPath = m_recorder.ListPath();
   m_score = GameScore(kMaxTeams);
+  m_hasReopened = false;
   m_buzz.Release();
 }
 
@@ -35,6 +36,7 @@ bool QuizGame::Resume(const GameState& state) {
     return false;
   }
   m_score = score;
+  m_hasReopened = false;
   m_buzz.Release();
   m_recorder.Resumed();
   return true;
@@ -46,25 +48,38 @@ bool QuizGame::OfferResume(IAsk& ask, int pictures) {
   return Resume(saved);
 }
 
+bool QuizGame::Awardable(int* picture, std::string* file, int* points) const {
+  if (m_show->PictureOnShow(picture, file)) {
+    *points = AwardPoints(m_settings.rule, m_show->CoveredTiles(), m_settings.points);
+    return true;
+  }
+  if (!m_hasReopened || !m_show->PictureStandingWhole(picture, file) || *picture != m_reopened.picture) return false;
+  *points = m_reopened.points;
+  return true;
+}
+
 int QuizGame::PointsNow() const {
-  int index = 0;
+  int index = 0, points = 0;
   std::string file;
-  if (!Playing() || !m_show->PictureOnShow(&index, &file) || m_score.Awarded(index)) return 0;
-  return AwardPoints(m_settings.rule, m_show->CoveredTiles(), m_settings.points);
+  if (!Playing() || !Awardable(&index, &file, &points) || m_score.Awarded(index)) return 0;
+  return points;
 }
 
 GameAnswer QuizGame::AwardTo(int team, const GameClock& now, GameBanner* banner) {
   if (!Playing()) return GameAnswer::Ignored;
   if (team < 1 || team > m_settings.teams) return GameAnswer::Refused;
   Award award;
-  if (!m_show->PictureOnShow(&award.picture, &award.file)) return GameAnswer::Ignored;
+  if (!Awardable(&award.picture, &award.file, &award.points)) return GameAnswer::Ignored;
   award.team = team;
-  award.points = AwardPoints(m_settings.rule, m_show->CoveredTiles(), m_settings.points);
   award.secondsOfDay = now.secondsOfDay;
   if (!m_score.AwardPicture(award)) return GameAnswer::Refused;
+  m_hasReopened = false;
   m_buzz.Release();
   m_show->HoldRun(false);
-  m_show->ShowWhole();
+  // A picture given again after an undo stands whole already.
+  int index = 0;
+  std::string file;
+  if (m_show->PictureOnShow(&index, &file)) m_show->ShowWhole();
   const TeamSetup& setup = m_settings.team[team - 1];
   *banner = {AwardBannerText(setup.name, award.points), setup.colour, team};
   Record(now, false);
@@ -85,6 +100,10 @@ GameAnswer QuizGame::UndoLast(const GameClock& now, GameBanner* banner) {
   if (!Playing()) return GameAnswer::Ignored;
   Award removed;
   if (!m_score.Undo(&removed)) return GameAnswer::Ignored;
+  int standing = 0;
+  std::string file;
+  m_hasReopened = m_show->PictureStandingWhole(&standing, &file) && standing == removed.picture;
+  m_reopened = removed;
   const TeamSetup& setup = m_settings.team[removed.team - 1];
   *banner = {AwardBannerText(setup.name, -removed.points), setup.colour, removed.team};
   Record(now, false);

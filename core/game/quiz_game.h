@@ -62,7 +62,8 @@ class QuizGame {
   GameAnswer AwardTo(int team, const GameClock& now, GameBanner* banner);
   // Key 0: nobody guessed it; shown whole, no points.
   GameAnswer Nobody();
-  // Backspace: the last award taken back.
+  // Backspace: the last award taken back. While its picture still stands
+  // whole, that picture may be awarded again, at the points it gave.
   GameAnswer UndoLast(const GameClock& now, GameBanner* banner);
   // A buzzer: the first holds the run and the others until the host judges.
   GameAnswer Buzz(int team, GameBanner* banner);
@@ -90,6 +91,8 @@ class QuizGame {
 
  private:
   void Record(const GameClock& now, bool finished);
+  // The picture an award would go to and the points it would give.
+  bool Awardable(int* picture, std::string* file, int* points) const;
 
   IGameShow* m_show;
   GameRecorder m_recorder;
@@ -98,6 +101,9 @@ class QuizGame {
   // Six teams always, so that awards survive a smaller team count.
   GameScore m_score{kMaxTeams};
   BuzzerRound m_buzz;
+  // The award last taken back, while its picture may be awarded again.
+  Award m_reopened;
+  bool m_hasReopened = false;
 };
 
 // The team whose buzzer is `key` (as a Qt key sequence writes it), 0 for

@@ -14,6 +14,18 @@ bool ShowCoreGame::PictureOnShow(int* index, std::string* file) const {
   return true;
 }
 
+bool ShowCoreGame::PictureStandingWhole(int* index, std::string* file) const {
+  const PictureSequence& s = m_show.Sequence();
+  const int standing = m_show.StandingIndex();
+  if (standing < 0) return false;
+  const bool whole = standing == s.Index() ? m_show.Prepared() && m_show.ShownWhole()
+                                           : standing == s.Index() - 1 && !m_show.Prepared();
+  if (!whole) return false;
+  *index = standing;
+  *file = s.ListedPath(standing);
+  return true;
+}
+
 int ShowCoreGame::CoveredTiles() const {
   return m_show.CoveredTiles();
 }

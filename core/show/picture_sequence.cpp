@@ -44,9 +44,9 @@ void PictureSequence::StartIntro(const std::string& path, const std::string& inf
   m_infoLines.push_back(infoLine);
 }
 
-std::string PictureSequence::CurrentListedPath() const {
-  if (m_index < 0 || m_index >= static_cast<int>(m_listedPaths.size())) return std::string();
-  return m_listedPaths[m_index];
+std::string PictureSequence::ListedPath(int index) const {
+  if (index < 0 || index >= static_cast<int>(m_listedPaths.size())) return std::string();
+  return m_listedPaths[index];
 }
 
 void PictureSequence::Advance() {

@@ -24,6 +24,12 @@ class ScriptedShow : public IGameShow {
     *file = "bilder/p" + std::to_string(m_index) + ".jpg";
     return true;
   }
+  bool PictureStandingWhole(int* index, std::string* file) const override {
+    if (!m_wholeShown) return false;
+    *index = m_index;
+    *file = "bilder/p" + std::to_string(m_index) + ".jpg";
+    return true;
+  }
   int CoveredTiles() const override { return covered; }
   void ShowWhole() override {
     ++wholeShown;
@@ -123,6 +129,43 @@ TEST(GameQuiz, AwardUndoAndRefusals) {
   EXPECT_EQ(g.game.Nobody(), GameAnswer::Done);
   EXPECT_EQ(g.game.Score().History().size(), 1u);
   EXPECT_EQ(g.show.wholeShown, 3);
+}
+
+// Undo while the picture stands whole gives it back to the game at the
+// points of its award; once the next picture came it is gone for good.
+TEST(GameQuiz, UndoThenAwardAnotherTeam) {
+  struct Case {
+    const char* row;
+    bool movedOn;      // the next picture came between the award and the undo
+    int coveredLater;  // what the show says is covered at the second award
+    int secondTeam;
+    int wantPoints;    // what the second award gives (-1: nothing to award)
+    const char* wantLine;
+  };
+  const Case cases[] = {
+      {"another team", false, 0, 2, 12, "1;bilder/p0.jpg;Team Blau;12;20:00:00\r\n"},
+      {"the same team again", false, 0, 1, 12, "1;bilder/p0.jpg;Team Rot;12;20:00:00\r\n"},
+      {"the next picture came", true, 4, 2, 4, "2;bilder/p1.jpg;Team Blau;4;20:00:00\r\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.row);
+    Game g(3, Teams(2));
+    GameBanner banner;
+    g.show.covered = 12;
+    ASSERT_EQ(g.game.AwardTo(1, kAt20h, &banner), GameAnswer::Done);
+    if (c.movedOn) g.show.NextPicture();
+    ASSERT_EQ(g.game.UndoLast(kAt20h, &banner), GameAnswer::Done);
+    g.show.covered = c.coveredLater;
+    EXPECT_EQ(g.game.PointsNow(), c.wantPoints);
+    ASSERT_EQ(g.game.AwardTo(c.secondTeam, kAt20h, &banner), GameAnswer::Done);
+    EXPECT_EQ(g.game.Score().Total(c.secondTeam), c.wantPoints);
+    EXPECT_EQ(g.game.Score().History().size(), 1u);
+    EXPECT_EQ(ReadBytes(ResultsPathFor(g.dir.File("quiz.zvl"))),
+              std::string("\xEF\xBB\xBF" "Bild;Datei;Team;Punkte;Zeit\r\n") + c.wantLine);
+    // Given again, it is awarded: a third key finds nothing.
+    EXPECT_EQ(g.game.AwardTo(1, kAt20h, &banner), GameAnswer::Ignored);
+    EXPECT_EQ(g.game.PointsNow(), 0);
+  }
 }
 
 TEST(GameQuiz, NoTeamsNoGame) {

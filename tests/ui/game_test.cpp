@@ -180,7 +180,9 @@ class GameTest : public QObject {
     QVERIFY(!rig.Game()->Signs().scoreboard);
   }
 
-  void finalStandingsStandBehindTheEndMessage() {
+  // The award on the last picture leaves the answer standing; the next
+  // forward key brings the final standings, the one after the message.
+  void finalStandingsComeBeforeTheEndMessage() {
     GameRig rig(kTwoTeams);
     rig.StartGame();
     rig.app->OpenDocumentFile(rig.MakeList("quiz.zvl", 1));
@@ -188,7 +190,15 @@ class GameTest : public QObject {
     rig.platform.onBox = [&](const RecordedBox& box) {
       if (box.text == kMsgEndOfList) finalShown = rig.Game()->Signs().scoreboard && rig.Game()->Signs().final;
     };
+    const size_t before = rig.platform.boxes.size();
     rig.Key(Qt::Key_1);
+    QCOMPARE(rig.platform.boxes.size(), before);
+    QVERIFY(!rig.Game()->Signs().final);
+    rig.Key(Qt::Key_Space);
+    QCOMPARE(rig.platform.boxes.size(), before);
+    QVERIFY(rig.Game()->Signs().final);
+    rig.Key(Qt::Key_Space);
+    QCOMPARE(rig.platform.boxes.size(), before + 1);
     QVERIFY(finalShown);
     rig.platform.onBox = nullptr;
     // The game is over: it is not offered again.

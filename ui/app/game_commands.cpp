@@ -36,6 +36,7 @@ GameCommands::GameCommands(CZorvik3View* view, ShowPresentation* presentation, I
       m_presentation(*presentation),
       m_platform(platform),
       m_store(store),
+      m_keys(keys),
       m_adapter(&view->Show()),
       m_game(&m_adapter, dataFolder) {
   GameSettings settings;
@@ -43,6 +44,7 @@ GameCommands::GameCommands(CZorvik3View* view, ShowPresentation* presentation, I
   // Told when the first list starts, when the buzzers come into play.
   m_startupNotices = DropBoundBuzzers(keys, &settings);
   m_game.SetSettings(settings);
+  m_show.SetGameRules(settings.teams > 0);
   m_bannerTimer.setSingleShot(true);
   m_bannerTimer.setInterval(kBannerMilliseconds);
   QObject::connect(&m_bannerTimer, &QTimer::timeout, [this] { ExpireBanner(); });
@@ -62,8 +64,10 @@ GameCommands::~GameCommands() {
 void GameCommands::OnGameSettings() {
   GameSettings settings = m_game.Settings();
   CGameSettingsDlg dialog(m_view.window(), &settings, m_platform, m_store);
+  dialog.keyBound = [this](const QString& key) { return KeyBoundToCommand(m_keys, key.toStdString()); };
   if (dialog.exec() != QDialog::Accepted) return;
   m_game.SetSettings(settings);
+  m_show.SetGameRules(settings.teams > 0);
   if (!Playing()) {
     m_scoreboard = m_final = false;
     ExpireBanner();

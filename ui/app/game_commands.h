@@ -24,7 +24,8 @@ class GameCommands {
  public:
   // Reads the game's settings from `store` (may be null); the saved games go
   // to `dataFolder`.
-  // Buzzers on a key in `keys` are dropped.
+  // Buzzers on a key in `keys` are dropped, and the dialog refuses them;
+  // `keys` must outlive this.
   GameCommands(CZorvik3View* view, ShowPresentation* presentation, IPlatform* platform, CProcessSupport* store,
                const std::string& dataFolder, const KeyBindings& keys);
   ~GameCommands();
@@ -76,6 +77,8 @@ class GameCommands {
   ShowPresentation& m_presentation;
   IPlatform* m_platform;
   CProcessSupport* m_store;
+  // The keys in force; the application's, it outlives the game.
+  const KeyBindings& m_keys;
   ShowCoreGame m_adapter;
   QuizGame m_game;
   // An award's banner goes when the next picture shows.

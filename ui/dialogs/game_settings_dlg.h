@@ -8,6 +8,7 @@
 
 #include <QDialog>
 #include <array>
+#include <functional>
 #include <string>
 
 #include "game/game_settings.h"
@@ -28,6 +29,11 @@ class CGameSettingsDlg : public QDialog {
   // `settings`, `platform` and `store` must outlive the dialog; `parent` only
   // places it. With no store nothing is written.
   CGameSettingsDlg(QWidget* parent, GameSettings* settings, IPlatform* platform, CProcessSupport* store);
+
+  // Whether a command is bound to a key (as a Qt key sequence writes it) in
+  // force; a buzzer there is refused. Unset, the default keys of the show
+  // and the game count.
+  std::function<bool(const QString& key)> keyBound;
   ~CGameSettingsDlg() override;
 
   // The controls, in tab order.
