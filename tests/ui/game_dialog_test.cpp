@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <memory>
 
+#include "app/bound_keys.h"
+#include "commands/key_bindings.h"
 #include "control_table_check.h"
 #include "dialog_rig.h"
 #include "dialogs/colour_button.h"
@@ -320,6 +322,44 @@ class GameDialogTest : public QObject {
     QCOMPARE(edit->selectedText(), edit->text());
     QVERIFY(SameSettings(rig.settings, before));
     QVERIFY(!Exists(Cfg()));
+  }
+
+  // With the keys in force handed in, every key a command is bound to is
+  // refused, and a key [TASTEN] took from a command is free again.
+  void buzzerRefusedOnEveryKeyInForce_data() {
+    QTest::addColumn<QString>("tasten");
+    QTest::addColumn<QString>("buzzer");
+    QTest::addColumn<bool>("refused");
+    const struct {
+      const char *row, *tasten, *buzzer;
+      bool refused;
+    } cases[] = {
+        {"B", "", "B", true},          {"K", "", "K", true},          {"period", "", ".", true},
+        {"Return", "", "Return", true}, {"PgDown", "", "PgDown", true}, {"Right", "", "Right", true},
+        {"Left", "", "Left", true},    {"F5", "", "F5", true},        {"F11", "", "F11", true},
+        {"Space", "", "Space", true},  {"free A", "", "A", false},     {"K moved away", "J", "K", false},
+        {"K moved to J", "J", "J", true},
+    };
+    for (const auto& c : cases) QTest::newRow(c.row) << U(c.tasten) << U(c.buzzer) << c.refused;
+  }
+  void buzzerRefusedOnEveryKeyInForce() {
+    QFETCH(QString, tasten);
+    QFETCH(QString, buzzer);
+    QFETCH(bool, refused);
+    const KeyBindings keys = tasten.isEmpty() ? KeyBindings()
+                                              : KeyBindings::FromLines({{"kommentar", tasten.toStdString()}});
+    GameRig rig(*m_dir);
+    rig.dialog->keyBound = [&keys](const QString& key) { return KeyBoundToCommand(keys, key.toStdString()); };
+    rig.Edit("IDC_TEAMS")->setText(QStringLiteral("2"));
+    rig.Buzzer(1)->setText(buzzer);
+    rig.PressOk();
+    if (refused) {
+      QCOMPARE(rig.platform.BoxTexts(), std::vector<std::string>{"Die Taste " + buzzer.toStdString() + " ist schon vergeben."});
+      QVERIFY(rig.dialog->isVisible());
+    } else {
+      QVERIFY(rig.platform.boxes.empty());
+      QCOMPARE(rig.settings.team[0].buzzer, buzzer.toStdString());
+    }
   }
 
   // A team that does not play may keep any key and any name.
