@@ -128,6 +128,10 @@ GameAnswer QuizGame::Wrong() {
   return GameAnswer::Done;
 }
 
+void QuizGame::TileUncovered(const GameClock& now) {
+  if (Playing()) Record(now, false);
+}
+
 void QuizGame::PictureEnded() {
   m_buzz.NewPicture();
   m_show->HoldRun(false);

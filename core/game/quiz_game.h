@@ -70,6 +70,9 @@ class QuizGame {
   // "F": the holder answered wrong, is locked out of this picture, the run
   // goes on.
   GameAnswer Wrong();
+  // A tile was uncovered: the game is saved with it, so that a resumed game
+  // finds the picture as it stood.
+  void TileUncovered(const GameClock& now);
   // The show moved to another picture or showed this one whole.
   void PictureEnded();
   // The end of the list was reached: the game is over and no longer offered

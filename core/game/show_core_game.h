@@ -19,5 +19,8 @@ class ShowCoreGame : public IGameShow {
   bool ContinueAt(int index, const GameGrid& grid) override;
 
  private:
+  // The last picture of the list stands whole, its end not yet told.
+  bool LastStandsWhole() const;
+
   ShowCore& m_show;
 };

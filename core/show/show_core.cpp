@@ -155,6 +155,8 @@ bool ShowCore::UncoverRandomTile() {
   Operation op(this);
   const GridCell cell = m_reveal.UncoverRandom(m_settings.m_tilesX, m_settings.m_tilesY);
   DrawAndPresent();
+  // Told only for a picture that stands (a draw may have skipped one).
+  if (cell.c >= 0 && m_prepared) Report(MakeReport(ShowReportKind::TileUncovered));
   return cell.c >= 0;
 }
 

@@ -134,6 +134,45 @@ TEST(GameShowCore, ContinueAtGoesOnAtThePictureWithItsTiles) {
   }
 }
 
+// Ended in the middle of a picture: the saved game holds the tiles
+// uncovered so far, and the resumed game shows the picture as it stood; the
+// last picture awarded and standing whole is taken up whole.
+TEST(GameShowCore, ResumeRestoresTheUncoveredTiles) {
+  const struct {
+    const char* row;
+    int pictures, keys;  // forward keys after the first award
+    int uncovered;       // tiles then uncovered of the picture on show; -1: all
+  } cases[] = {
+      {"three tiles of the second picture", 2, 4, 3},
+      {"the next picture not yet shown", 2, 0, 0},
+      {"the last picture awarded", 1, 0, -1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.row);
+    GameShow s;
+    s.show.SetGameRules(true);
+    s.show.onReport = [&](const ShowReport& r) {
+      if (r.kind == ShowReportKind::TileUncovered) s.game.TileUncovered({1700000000, 3600});
+    };
+    s.StartList(c.pictures, 16, 12);
+    GameBanner banner;
+    ASSERT_EQ(s.game.AwardTo(1, {1700000000, 3600}, &banner), GameAnswer::Done);
+    for (int key = 0; key < c.keys; ++key) s.show.OnNextTile();
+    const int index = c.pictures - 1;
+    // The program ends here and the list starts again.
+    s.show.onReport = nullptr;
+    s.show.LoadPictureList(s.dir.File("quiz.zvl"));
+    s.game.StartList(s.dir.File("quiz.zvl"));
+    GameState saved;
+    ASSERT_TRUE(s.game.FindSavedGame(&saved, c.pictures));
+    ASSERT_TRUE(s.game.Resume(saved));
+    EXPECT_EQ(s.show.Sequence().Index(), index);
+    EXPECT_EQ(s.show.CoveredTiles(), c.uncovered < 0 ? 0 : s.AllDrawnCells() - c.uncovered);
+    EXPECT_EQ(s.game.Score().Total(1), saved.awards[0].points);
+    EXPECT_TRUE(s.game.TakeNotices().empty());
+  }
+}
+
 }  // namespace
 
 namespace {

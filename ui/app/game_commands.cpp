@@ -228,6 +228,10 @@ void GameCommands::ShowReported(const ShowReport& report) {
     case ShowReportKind::PictureShown:
       if (!m_banner.text.empty()) ExpireBanner();
       break;
+    case ShowReportKind::TileUncovered:
+      m_game.TileUncovered(clock());
+      ShowNotices();
+      break;
     case ShowReportKind::ListEnded:
       ListEnding();
       break;
