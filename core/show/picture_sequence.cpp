@@ -65,11 +65,11 @@ std::vector<ListEntry> PictureSequence::Entries() const {
   return entries;
 }
 
-std::string PictureSequence::CurrentComment() const {
-  if (m_index < 0 || m_index >= static_cast<int>(m_infoLines.size())) return std::string();
+std::string PictureSequence::Comment(int index) const {
+  if (index < 0 || index >= static_cast<int>(m_infoLines.size())) return std::string();
   RegionRecord record;
   std::string comment;
-  ParseManagerInfo(m_infoLines[m_index], 0, 0, &record, &comment);
+  ParseManagerInfo(m_infoLines[index], 0, 0, &record, &comment);
   DropLineEnds(&comment);
   return comment;
 }

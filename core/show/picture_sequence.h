@@ -47,7 +47,9 @@ class PictureSequence {
   std::vector<ListEntry> Entries() const;
   // The comment of the current entry's info line (the text after "] "), or
   // empty when there is none.
-  std::string CurrentComment() const;
+  std::string CurrentComment() const { return Comment(m_index); }
+  // The comment of entry `index`; empty outside the list.
+  std::string Comment(int index) const;
 
  private:
   std::string m_listPath;

@@ -207,22 +207,31 @@ class AudienceTest : public QObject {
     QCOMPARE(data.pointsNow, rig.Show().CoveredTiles());
 
     // The award leads the standings; the show moves on to the last picture
-    // (the room still sees this one whole), and so does the console.
+    // while the room still sees this one whole, and so does the console:
+    // the answer, the points it gave, its time, and the last one as next.
+    const int points = data.pointsNow;
     QTest::keyClick(rig.View(), Qt::Key_2);
     QCOMPARE(rig.Show().Sequence().Index(), 1);
     now += 7;
     QVERIFY(rig.Presentation()->hostConsole(&data));
     QCOMPARE(data.standings.size(), size_t{2});
     QCOMPARE(data.standings[0].points, rig.app->Game()->Game().Score().Total(2));
-    QVERIFY(data.standings[0].points > 0);
+    QCOMPARE(data.standings[0].points, points);
     QCOMPARE(data.standings[1].points, 0);
-    QCOMPARE(data.secondsOnPicture, 7);
-    QCOMPARE(data.answer.size(), QSize(16, 12));
+    QCOMPARE(data.secondsOnPicture, 107);
+    QCOMPARE(data.answer.pixelColor(data.answer.width() / 2, data.answer.height() / 2),
+             QColor(kPictureColours[0].r, kPictureColours[0].g, kPictureColours[0].b));
+    QCOMPARE(data.comment, QStringLiteral("Die Antwort"));
+    QCOMPARE(data.pointsNow, points);
+    QVERIFY(data.hasNext);
+    QCOMPARE(data.next.size(), QSize(16, 12));
+    now += 3;
+    QTest::keyClick(rig.View(), Qt::Key_Space);
+    QVERIFY(rig.Presentation()->hostConsole(&data));
+    QCOMPARE(data.secondsOnPicture, 0);
     QVERIFY(data.comment.isEmpty());
     QVERIFY(!data.hasNext);
     QVERIFY(data.next.isNull());
-    QTest::keyClick(rig.View(), Qt::Key_Space);
-    QVERIFY(rig.Presentation()->hostConsole(&data));
     QCOMPARE(data.answer.size(), QSize(composer.PictureWidth(), composer.PictureHeight()));
     QCOMPARE(data.answer.pixelColor(data.answer.width() / 2, data.answer.height() / 2),
              QColor(kPictureColours[1].r, kPictureColours[1].g, kPictureColours[1].b));

@@ -167,21 +167,27 @@ bool GameCommands::HostConsole(HostConsoleData* data) {
   if (!Playing() || !m_presentation.Audience()) return false;
   *data = HostConsoleData();
   const PictureSequence& s = m_show.Sequence();
-  const bool entry = s.Index() >= 0 && s.Index() < s.Count();
+  // After an award or ESC the show has moved on while the room still sees
+  // the picture whole: the console shows that one until the next comes.
+  const bool moved = !m_show.Prepared() && m_show.StandingIndex() >= 0 && m_show.StandingIndex() == s.Index() - 1;
+  const int shown = moved ? m_show.StandingIndex() : s.Index();
+  const bool entry = shown >= 0 && shown < s.Count();
   const CoverComposer& c = m_show.Composer();
   // Borrowed, not copied: the data lives for one paint, the picture longer.
-  if (m_show.Prepared() && c.PictureBits())
+  // The composer holds the standing picture until the next is prepared.
+  if ((m_show.Prepared() || moved) && c.PictureBits())
     data->answer =
         QImage(c.PictureBits(), c.PictureWidth(), c.PictureHeight(), c.PictureWidth() * 3, QImage::Format_RGB888);
   else if (entry)
-    // After an award the show has moved on while the room still sees the
-    // last picture whole: the host already sees the coming one.
-    data->answer = SmallPicture(s.Paths()[s.Index()]);
-  data->comment = QString::fromLocal8Bit(m_show.CurrentComment().c_str()).trimmed();
+    data->answer = SmallPicture(s.Paths()[shown]);
+  data->comment = QString::fromLocal8Bit(s.Comment(shown).c_str()).trimmed();
   data->playing = true;
   data->pointsNow = m_game.PointsNow();
-  data->hasNext = entry && s.HasNext();
-  if (data->hasNext) data->next = SmallPicture(s.Paths()[s.Index() + 1]);
+  // A picture awarded shows what its award gave.
+  for (const Award& a : m_game.Score().History())
+    if (a.picture == shown) data->pointsNow = a.points;
+  data->hasNext = entry && shown + 1 < s.Count();
+  if (data->hasNext) data->next = SmallPicture(s.Paths()[shown + 1]);
   data->standings = StandingRows();
   const GameClock now = clock();
   data->secondsOnPicture = static_cast<int>(now.epochSeconds - m_pictureSince);
@@ -226,6 +232,8 @@ void GameCommands::ShowReported(const ShowReport& report) {
       NewPicture();
       break;
     case ShowReportKind::PictureShown:
+      // The room sees the picture from now on.
+      m_pictureSince = clock().epochSeconds;
       if (!m_banner.text.empty()) ExpireBanner();
       break;
     case ShowReportKind::TileUncovered:
@@ -257,7 +265,6 @@ void GameCommands::ShowNotices() {
 }
 
 void GameCommands::NewPicture() {
-  m_pictureSince = clock().epochSeconds;
   m_game.PictureEnded();
   if (!m_banner.text.empty()) ExpireBanner();
 }

@@ -89,7 +89,7 @@ class GameCommands {
   std::vector<std::string> m_startupNotices;
   QTimer m_bannerTimer;
   QTimer m_consoleTimer;
-  // When the picture on show came, by `clock`.
+  // When the room first saw the picture on show, by `clock`.
   int64_t m_pictureSince = 0;
   struct SmallCopy {
     std::string path;
