@@ -1,5 +1,7 @@
 #include "game/quiz_game.h"
 
+#include <algorithm>
+
 #include "game/points_rule.h"
 #include "game/results_file.h"
 
@@ -122,10 +124,40 @@ GameAnswer QuizGame::Buzz(int team, GameBanner* banner) {
   return GameAnswer::Done;
 }
 
-GameAnswer QuizGame::Wrong() {
+GameAnswer QuizGame::Wrong(const GameClock& now) {
+  const int holder = m_buzz.Holder();
   if (!Playing() || !m_buzz.Wrong()) return GameAnswer::Ignored;
   m_show->HoldRun(false);
+  Award cost;
+  std::string file;
+  if (m_settings.wrongCost > 0 && m_show->PictureOnShow(&cost.picture, &file)) {
+    cost.team = holder;
+    cost.points = -m_settings.wrongCost;
+    cost.secondsOfDay = now.secondsOfDay;
+    if (m_score.Correct(cost)) Record(now, false);
+  }
   return GameAnswer::Done;
+}
+
+GameAnswer QuizGame::Correct(int team, int points, const GameClock& now, GameBanner* banner) {
+  if (!Playing()) return GameAnswer::Ignored;
+  Award correction;
+  correction.picture = std::max(0, m_show->Position());
+  correction.team = team;
+  correction.points = points;
+  correction.secondsOfDay = now.secondsOfDay;
+  if (team < 1 || team > m_settings.teams || !m_score.Correct(correction)) return GameAnswer::Refused;
+  const TeamSetup& setup = m_settings.team[team - 1];
+  *banner = {AwardBannerText(setup.name, points), setup.colour, team};
+  Record(now, false);
+  return GameAnswer::Done;
+}
+
+std::vector<int> QuizGame::TeamsOut() const {
+  std::vector<int> out;
+  for (int team = 1; team <= m_settings.teams; ++team)
+    if (m_buzz.LockedOut(team)) out.push_back(team);
+  return out;
 }
 
 void QuizGame::TileUncovered(const GameClock& now) {

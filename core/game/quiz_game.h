@@ -68,8 +68,13 @@ class QuizGame {
   // A buzzer: the first holds the run and the others until the host judges.
   GameAnswer Buzz(int team, GameBanner* banner);
   // "F": the holder answered wrong, is locked out of this picture, the run
-  // goes on.
-  GameAnswer Wrong();
+  // goes on; with a cost set it loses that many points (a correction).
+  GameAnswer Wrong(const GameClock& now = GameClock());
+  // The host corrects `team`'s points by `points` (either sign): a line of
+  // its own in the results.
+  GameAnswer Correct(int team, int points, const GameClock& now, GameBanner* banner);
+  // The teams out for the picture on show after a wrong answer.
+  std::vector<int> TeamsOut() const;
   // A tile was uncovered: the game is saved with it, so that a resumed game
   // finds the picture as it stood.
   void TileUncovered(const GameClock& now);

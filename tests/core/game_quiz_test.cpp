@@ -168,6 +168,69 @@ TEST(GameQuiz, UndoThenAwardAnotherTeam) {
   }
 }
 
+// Corrections by hand and the cost of a wrong answer change the standings
+// and are lines of their own in the results, "Korrektur" in the file's
+// column; undo takes them back like awards.
+TEST(GameQuiz, CorrectionsAndWrongAnswerCosts) {
+  struct Case {
+    const char* row;
+    int wrongCost;
+    int correctTeam, correctBy;  // 0: no correction
+    GameAnswer wantCorrection;
+    int wantRot, wantBlau;
+    const char* wantLines;
+  };
+  const Case cases[] = {
+      {"nothing costs", 0, 0, 0, GameAnswer::Done, 0, 9,
+       "1;bilder/p0.jpg;Team Blau;9;20:00:00\r\n"},
+      {"wrong costs 4", 4, 0, 0, GameAnswer::Done, -4, 9,
+       "1;Korrektur;Team Rot;-4;20:00:00\r\n1;bilder/p0.jpg;Team Blau;9;20:00:00\r\n"},
+      {"host adds 5 to Rot", 0, 1, 5, GameAnswer::Done, 5, 9,
+       "1;bilder/p0.jpg;Team Blau;9;20:00:00\r\n2;Korrektur;Team Rot;5;20:00:00\r\n"},
+      {"host takes 3 from Blau", 2, 2, -3, GameAnswer::Done, -2, 6,
+       "1;Korrektur;Team Rot;-2;20:00:00\r\n1;bilder/p0.jpg;Team Blau;9;20:00:00\r\n"
+       "2;Korrektur;Team Blau;-3;20:00:00\r\n"},
+      {"a team that does not play", 0, 3, 5, GameAnswer::Refused, 0, 9,
+       "1;bilder/p0.jpg;Team Blau;9;20:00:00\r\n"},
+      {"zero", 0, 1, 0, GameAnswer::Refused, 0, 9, "1;bilder/p0.jpg;Team Blau;9;20:00:00\r\n"},
+      {"beyond the points' range", 0, 1, kMaxAwardPoints + 1, GameAnswer::Refused, 0, 9,
+       "1;bilder/p0.jpg;Team Blau;9;20:00:00\r\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.row);
+    GameSettings settings = Teams(2);
+    settings.wrongCost = c.wrongCost;
+    Game g(3, settings);
+    GameBanner banner;
+    g.show.covered = 9;
+    ASSERT_EQ(g.game.Buzz(1, &banner), GameAnswer::Done);
+    ASSERT_EQ(g.game.Wrong(kAt20h), GameAnswer::Done);
+    EXPECT_EQ(g.game.TeamsOut(), std::vector<int>{1});
+    ASSERT_EQ(g.game.AwardTo(2, kAt20h, &banner), GameAnswer::Done) << "a cost leaves the picture open";
+    if (c.correctTeam != 0) {
+      EXPECT_EQ(g.game.Correct(c.correctTeam, c.correctBy, kAt20h, &banner), c.wantCorrection);
+      if (c.wantCorrection == GameAnswer::Done)
+        EXPECT_EQ(banner.text, AwardBannerText(g.game.Settings().team[c.correctTeam - 1].name, c.correctBy));
+    }
+    EXPECT_EQ(g.game.Score().Total(1), c.wantRot);
+    EXPECT_EQ(g.game.Score().Total(2), c.wantBlau);
+    const std::string results = ResultsPathFor(g.dir.File("quiz.zvl"));
+    EXPECT_EQ(ReadBytes(results), std::string("\xEF\xBB\xBF" "Bild;Datei;Team;Punkte;Zeit\r\n") + c.wantLines);
+    // What is saved reads back with its corrections.
+    GameState saved;
+    ASSERT_TRUE(ReadGame(g.dir.File("daten"), g.dir.File("quiz.zvl"), &saved));
+    GameScore score(kMaxTeams);
+    for (const Award& a : saved.awards) ASSERT_TRUE(a.correction ? score.Correct(a) : score.AwardPicture(a));
+    EXPECT_EQ(score.Total(1), c.wantRot);
+    EXPECT_EQ(score.Total(2), c.wantBlau);
+    // Undone one by one, the totals go back to nothing.
+    while (g.game.UndoLast(kAt20h, &banner) == GameAnswer::Done) {
+    }
+    EXPECT_EQ(g.game.Score().Total(1), 0);
+    EXPECT_EQ(g.game.Score().Total(2), 0);
+  }
+}
+
 TEST(GameQuiz, NoTeamsNoGame) {
   Game g(2, Teams(0));
   GameBanner banner;

@@ -172,6 +172,7 @@ class GameDialogTest : public QObject {
     QTest::keyClick(rig.Buzzer(1), Qt::Key_A);
     rig.Named<QRadioButton>("IDC_RULE_FIXED")->click();
     rig.Edit("IDC_POINTS")->setText(QStringLiteral("25"));
+    rig.Edit("IDC_WRONG_COST")->setText(QStringLiteral("3"));
     // A row that does not play is not checked; its empty name is its slot's.
     rig.Name(4)->setText(QString());
     rig.PressOk();
@@ -182,7 +183,8 @@ class GameDialogTest : public QObject {
     QCOMPARE(rig.settings.team[0].colour, MakeColorRef(10, 20, 30));
     QCOMPARE(rig.settings.rule, kRuleFixedPoints);
     QCOMPARE(rig.settings.points, 25);
-    QCOMPARE(FileText(Cfg()), std::string("[SPIEL]\nteams=2\nregel=1\npunkte=25\n"
+    QCOMPARE(rig.settings.wrongCost, 3);
+    QCOMPARE(FileText(Cfg()), std::string("[SPIEL]\nteams=2\nregel=1\npunkte=25\nfalsch=3\n"
                                           "name1=Füchse\nfarbe1=#0A141E\nbuzzer1=A\n"
                                           "name2=Team Blau\nfarbe2=#1976D2\nbuzzer2=\n"
                                           "name3=Team Grün\nfarbe3=#388E3C\nbuzzer3=\n"

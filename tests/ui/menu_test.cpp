@@ -116,6 +116,12 @@ class MenuTest : public QObject {
         {U("&Spiel"), U("Letzte Vergabe &zurücknehmen\tRücktaste"), false},
         {U("&Spiel"), U("&Falsche Antwort\tF"), false},
         {U("&Spiel"), U("&Punktestand\tT"), false},
+        {U("&Spiel"), U("Punkte von Team 1 &korrigieren ...\tCtrl+1"), false},
+        {U("&Spiel"), U("Punkte von Team 2 &korrigieren ...\tCtrl+2"), false},
+        {U("&Spiel"), U("Punkte von Team 3 &korrigieren ...\tCtrl+3"), false},
+        {U("&Spiel"), U("Punkte von Team 4 &korrigieren ...\tCtrl+4"), false},
+        {U("&Spiel"), U("Punkte von Team 5 &korrigieren ...\tCtrl+5"), false},
+        {U("&Spiel"), U("Punkte von Team 6 &korrigieren ...\tCtrl+6"), false},
         {U("&?"), U("&Hilfe"), true},
         {U("&?"), U("Inf&o über zorvik3..."), true},
     };

@@ -25,6 +25,7 @@ enum CommandId : int {
   ID_CAPTION = 32798,
   ID_GAME_BUZZ1 = 32799,  // up to ID_GAME_BUZZ1 + 5 for team 6
   ID_PAUSE = 32805,
+  ID_GAME_CORRECT1 = 32806,  // up to ID_GAME_CORRECT1 + 5 for team 6
   ID_FILE_NEW = 57600,
   ID_FILE_OPEN = 57601,
   ID_FILE_SAVE = 57603,

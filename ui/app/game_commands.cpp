@@ -1,5 +1,6 @@
 #include "app/game_commands.h"
 
+#include <QInputDialog>
 #include <ctime>
 
 #include "app/bound_keys.h"
@@ -31,6 +32,7 @@ GameClock LocalGameClock() {
 GameCommands::GameCommands(CZorvik3View* view, ShowPresentation* presentation, IPlatform* platform,
                            CProcessSupport* store, const std::string& dataFolder, const KeyBindings& keys)
     : clock(LocalGameClock),
+      askCorrection([this](int team, int* points) { return AskCorrection(team, points); }),
       m_view(*view),
       m_show(view->Show()),
       m_presentation(*presentation),
@@ -106,8 +108,18 @@ void GameCommands::OnUndo() {
   ShowNotices();
 }
 
+void GameCommands::OnCorrect(int team) {
+  int points = 0;
+  if (!Playing() || team < 1 || team > Teams() || !askCorrection(team, &points) || points == 0) return;
+  GameBanner banner;
+  if (m_game.Correct(team, points, clock(), &banner) == GameAnswer::Done) ShowBanner(banner);
+  m_presentation.RepaintShow();
+  ShowNotices();
+}
+
 void GameCommands::OnWrong() {
-  m_game.Wrong();
+  m_game.Wrong(clock());
+  ShowNotices();
   m_presentation.RepaintShow();
 }
 
@@ -122,6 +134,15 @@ void GameCommands::OnScoreboard() {
   m_scoreboard = !m_scoreboard;
   m_final = false;
   m_presentation.RepaintShow();
+}
+
+bool GameCommands::AskCorrection(int team, int* points) {
+  bool ok = false;
+  const QString name = QString::fromStdString(m_game.Settings().team[team - 1].name);
+  *points = QInputDialog::getInt(m_view.window(), QStringLiteral("Korrektur"),
+                                 QStringLiteral("Punkte für %1 (abziehen mit -):").arg(name), 0, -kMaxAwardPoints,
+                                 kMaxAwardPoints, 1, &ok);
+  return ok;
 }
 
 void GameCommands::ShowBanner(const GameBanner& banner) {

@@ -35,6 +35,8 @@ class GameCommands {
   void OnNobody();
   void OnUndo();
   void OnWrong();
+  // Asks for the points by which `team`'s score changes, then corrects it.
+  void OnCorrect(int team);
   void OnScoreboard();
   // A team's buzzer.
   void OnBuzz(int team);
@@ -54,6 +56,9 @@ class GameCommands {
 
   // The clock of awards (tests set a fixed one).
   std::function<GameClock()> clock;
+  // Asks how many points (either sign) a correction of the team gives;
+  // false when the host cancels (tests answer for the host).
+  std::function<bool(int team, int* points)> askCorrection;
   // The settings changed: the menus follow.
   std::function<void()> onSettingsChanged;
 
@@ -66,6 +71,7 @@ class GameCommands {
   // What the host must hear about the game's files and settings.
   void ShowNotices();
   void ShowBanner(const GameBanner& banner);
+  bool AskCorrection(int team, int* points);
   std::vector<ScoreRow> StandingRows() const;
   // The picture of `path`, small; decoded once while it is the current or
   // the next entry. Null when it does not load.

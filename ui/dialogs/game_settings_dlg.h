@@ -1,5 +1,5 @@
 // The quiz game's dialog "Spiel": how many teams play, each team's name,
-// colour and buzzer key, and the points rule. Rows beyond the team count are
+// colour and buzzer key, the points rule and what a wrong answer costs. Rows beyond the team count are
 // disabled but keep their values. OK checks every field, then hands the
 // values to the GameSettings it was given and writes them to the store; a
 // refused field shows its warning and keeps the dialog open with nothing
@@ -72,4 +72,5 @@ class CGameSettingsDlg : public QDialog {
   QRadioButton* m_radioTiles = nullptr;
   QRadioButton* m_radioFixed = nullptr;
   QLineEdit* m_editPoints = nullptr;
+  QLineEdit* m_editWrongCost = nullptr;
 };
