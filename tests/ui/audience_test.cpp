@@ -188,6 +188,9 @@ class AudienceTest : public QObject {
     QCOMPARE(data.answer.pixelColor(data.answer.width() / 2, data.answer.height() / 2),
              QColor(kPictureColours[0].r, kPictureColours[0].g, kPictureColours[0].b));
     QCOMPARE(data.comment, QStringLiteral("Die Antwort"));
+    QCOMPARE(data.position, QStringLiteral("Bild 1 von 2"));
+    QVERIFY(data.buzzed.isEmpty());
+    QVERIFY(data.out.isEmpty());
     QVERIFY(data.playing);
     QCOMPARE(data.pointsNow, rig.Show().CoveredTiles());
     QCOMPARE(data.standings.size(), size_t{2});
@@ -205,6 +208,14 @@ class AudienceTest : public QObject {
     QVERIFY(rig.Presentation()->hostConsole(&data));
     QCOMPARE(data.secondsOnPicture, 100);
     QCOMPARE(data.pointsNow, rig.Show().CoveredTiles());
+    // Who buzzed, and who is out after a wrong answer.
+    QVERIFY(rig.app->Router().Run(ID_GAME_BUZZ1));
+    QVERIFY(rig.Presentation()->hostConsole(&data));
+    QCOMPARE(data.buzzed, QStringLiteral("Gedrückt: Team Rot"));
+    QTest::keyClick(rig.View(), Qt::Key_F);
+    QVERIFY(rig.Presentation()->hostConsole(&data));
+    QVERIFY(data.buzzed.isEmpty());
+    QCOMPARE(data.out, QStringLiteral("Raus: Team Rot"));
 
     // The award leads the standings; the show moves on to the last picture
     // while the room still sees this one whole, and so does the console:
@@ -229,6 +240,7 @@ class AudienceTest : public QObject {
     QTest::keyClick(rig.View(), Qt::Key_Space);
     QVERIFY(rig.Presentation()->hostConsole(&data));
     QCOMPARE(data.secondsOnPicture, 0);
+    QCOMPARE(data.position, QStringLiteral("Bild 2 von 2"));
     QVERIFY(data.comment.isEmpty());
     QVERIFY(!data.hasNext);
     QVERIFY(data.next.isNull());

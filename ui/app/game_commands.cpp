@@ -1,6 +1,7 @@
 #include "app/game_commands.h"
 
 #include <QInputDialog>
+#include <QStringList>
 #include <ctime>
 
 #include "app/bound_keys.h"
@@ -207,6 +208,12 @@ bool GameCommands::HostConsole(HostConsoleData* data) {
   // A picture awarded shows what its award gave.
   for (const Award& a : m_game.Score().History())
     if (a.picture == shown) data->pointsNow = a.points;
+  if (entry) data->position = QStringLiteral("Bild %1 von %2").arg(shown + 1).arg(s.Count());
+  const auto nameOf = [this](int team) { return QString::fromStdString(m_game.Settings().team[team - 1].name); };
+  if (const int holder = m_game.BuzzHolder()) data->buzzed = QStringLiteral("Gedrückt: ") + nameOf(holder);
+  QStringList out;
+  for (int team : m_game.TeamsOut()) out << nameOf(team);
+  if (!out.isEmpty()) data->out = QStringLiteral("Raus: ") + out.join(QStringLiteral(", "));
   data->hasNext = entry && shown + 1 < s.Count();
   if (data->hasNext) data->next = SmallPicture(s.Paths()[shown + 1]);
   data->standings = StandingRows();
