@@ -78,6 +78,8 @@ class ShowCore {
   // included, and the end of the list is told (ListEnded, the final
   // standings) one forward key before its message.
   void SetGameRules(bool game) { m_gameRules = game; }
+  // The grid lies over the picture itself: the run setting, or a game.
+  bool TilesOverPicture() const { return m_gameRules || m_settings.m_tilesOverPicture != 0; }
   // The entry whose picture the surface shows, covered or whole; -1 before
   // the first. It stays while the show has moved on to the next entry but
   // not drawn it yet (after ESC or an award).

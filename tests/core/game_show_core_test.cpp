@@ -167,7 +167,9 @@ TEST(GameShowCore, ResumeRestoresTheUncoveredTiles) {
     ASSERT_TRUE(s.game.FindSavedGame(&saved, c.pictures));
     ASSERT_TRUE(s.game.Resume(saved));
     EXPECT_EQ(s.show.Sequence().Index(), index);
-    EXPECT_EQ(s.show.CoveredTiles(), c.uncovered < 0 ? 0 : s.AllDrawnCells() - c.uncovered);
+    // In a game the grid lies over the picture: exactly X x Y tiles.
+    const int tiles = static_cast<int>(s.show.Settings().m_tilesX * s.show.Settings().m_tilesY);
+    EXPECT_EQ(s.show.CoveredTiles(), c.uncovered < 0 ? 0 : tiles - c.uncovered);
     EXPECT_EQ(s.game.Score().Total(1), saved.awards[0].points);
     EXPECT_TRUE(s.game.TakeNotices().empty());
   }
@@ -268,11 +270,13 @@ TEST(GameShowCore, GameFirstPictureComesFullyCovered) {
     GameShow s;
     s.show.SetGameRules(gameRules);
     s.StartList(2, 16, 12);
-    EXPECT_EQ(s.CoveredDrawnCells(), s.AllDrawnCells() - (gameRules ? 0 : 1)) << gameRules;
+    // In a game the grid lies over the picture: exactly X x Y tiles.
+    const int tiles = static_cast<int>(s.show.Settings().m_tilesX * s.show.Settings().m_tilesY);
+    EXPECT_EQ(s.show.CoveredTiles(), gameRules ? tiles : s.AllDrawnCells() - 1) << gameRules;
     s.show.RevealWhole();
     s.show.OnNextTile();
     EXPECT_EQ(s.show.Sequence().Index(), 1);
-    EXPECT_EQ(s.CoveredDrawnCells(), s.AllDrawnCells() - (gameRules ? 0 : 1)) << gameRules;
+    EXPECT_EQ(s.show.CoveredTiles(), gameRules ? tiles : s.AllDrawnCells() - 1) << gameRules;
   }
 }
 

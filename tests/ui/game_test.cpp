@@ -99,8 +99,8 @@ class GameTest : public QObject {
     rig.StartGame();
     const std::string list = rig.MakeList("quiz.zvl", 2);
     rig.app->OpenDocumentFile(list);
-    // The first picture comes fully covered.
-    QCOMPARE(rig.CoveredCells(), 16);
+    // The first picture comes fully covered, 3 x 3 tiles over the picture.
+    QCOMPARE(rig.Show().CoveredTiles(), 9);
     rig.Key(Qt::Key_Space);
     const int covered = rig.Show().CoveredTiles();
     rig.Key(Qt::Key_2);

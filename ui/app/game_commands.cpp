@@ -69,8 +69,11 @@ void GameCommands::OnGameSettings() {
   CGameSettingsDlg dialog(m_view.window(), &settings, m_platform, m_store);
   dialog.keyBound = [this](const QString& key) { return KeyBoundToCommand(m_keys, key.toStdString()); };
   if (dialog.exec() != QDialog::Accepted) return;
+  const bool wasGame = m_game.Settings().teams > 0;
   m_game.SetSettings(settings);
   m_show.SetGameRules(settings.teams > 0);
+  // The grid lies over the picture in a game: the picture is laid out anew.
+  if (wasGame != (settings.teams > 0)) m_show.SettingsChanged();
   if (!Playing()) {
     m_scoreboard = m_final = false;
     ExpireBanner();
