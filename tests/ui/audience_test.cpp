@@ -171,6 +171,43 @@ class AudienceTest : public QObject {
     QVERIFY(!rig.Frame()->Action(ID_AUDIENCE_SCREEN)->isChecked());
   }
 
+  // In a game the grid lies over the picture: resizing the main window, or
+  // the audience screen, and back leaves the uncovered tiles and the points
+  // as they were.
+  void resizeRoundTripsKeepTilesAndPoints_data() {
+    QTest::addColumn<bool>("audience");
+    QTest::newRow("main window") << false;
+    QTest::newRow("audience screen") << true;
+  }
+  void resizeRoundTripsKeepTilesAndPoints() {
+    QFETCH(bool, audience);
+    TwoTeamRig rig;
+    rig.Start();
+    rig.app->OpenDocumentFile(CommentList(rig));
+    QWidget* window = rig.Frame();
+    if (audience) {
+      CAudienceWindow* screen = Open(rig);
+      QVERIFY(screen);
+      window = screen;
+    }
+    for (int key = 0; key < 3; ++key) QTest::keyClick(rig.View(), Qt::Key_Space);
+    const int points = rig.app->Game()->Game().PointsNow();
+    QCOMPARE(points, 3 * 3 - 3);
+    const std::vector<uint8_t> grid(rig.Show().Grid().Bytes(), rig.Show().Grid().Bytes() + kGridSide * kGridSide);
+    const QSize before = window->size();
+    for (const QSize& size : {QSize(500, 800), before, QSize(900, 200), before}) {
+      const int width = rig.Show().Surface().Width();
+      window->showNormal();
+      window->resize(size);
+      // The surface follows the window, and the picture is laid out anew.
+      QTRY_VERIFY(rig.Show().Surface().Width() != width);
+      QTRY_VERIFY(!rig.Show().LayoutPending());
+      QCOMPARE(rig.app->Game()->Game().PointsNow(), points);
+      QCOMPARE(std::vector<uint8_t>(rig.Show().Grid().Bytes(), rig.Show().Grid().Bytes() + kGridSide * kGridSide),
+               grid);
+    }
+  }
+
   void hostConsoleShowsWhileTheAudienceWatches() {
     TwoTeamRig rig;
     rig.Start();
