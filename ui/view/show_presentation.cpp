@@ -205,7 +205,7 @@ void ShowPresentation::PaintView(QPainter& painter, const QRect& clip) {
     return;
   }
   if (!m_view.PaintSurface(painter, clip)) return;
-  if (CaptionShown()) PaintCaption(painter, PictureRect(), CaptionText());
+  if (CaptionShown() && !ScoreboardShown()) PaintCaption(painter, PictureRect(), CaptionText());
   PaintGameSigns(painter);
   if (m_fullScreenLook) PaintRunMark(painter, m_view.rect(), m_runMark);
 }
@@ -219,9 +219,13 @@ void ShowPresentation::PaintAudience(QPainter& painter, const QRect& clip) {
   // Until the show has this window's size, what the surface lacks is black.
   painter.fillRect(clip, Qt::black);
   painter.drawImage(clip, SurfaceImage(s), clip);
-  if (CaptionShown()) PaintCaption(painter, PictureRect(), CaptionText());
+  if (CaptionShown() && !ScoreboardShown()) PaintCaption(painter, PictureRect(), CaptionText());
   PaintGameSigns(painter);
   if (m_audience) PaintRunMark(painter, m_audience->rect(), m_runMark);
+}
+
+bool ShowPresentation::ScoreboardShown() const {
+  return gameSigns && gameSigns().scoreboard;
 }
 
 void ShowPresentation::PaintGameSigns(QPainter& painter) const {
