@@ -208,6 +208,23 @@ class AudienceTest : public QObject {
     }
   }
 
+  // The comment and the standings never lie over each other: while the
+  // standings show, the comment gives way.
+  void commentGivesWayToTheStandings() {
+    TwoTeamRig rig;
+    rig.Start();
+    rig.app->OpenDocumentFile(CommentList(rig));
+    const auto shown = [&rig] { return rig.View()->grab().toImage(); };
+    const QImage plain = shown();
+    QTest::keyClick(rig.View(), Qt::Key_K);
+    QVERIFY(shown() != plain);  // the comment is there
+    QTest::keyClick(rig.View(), Qt::Key_T);
+    const QImage standingsWithComment = shown();
+    QTest::keyClick(rig.View(), Qt::Key_K);
+    QCOMPARE(shown(), standingsWithComment);
+    QVERIFY(standingsWithComment != plain);
+  }
+
   void hostConsoleShowsWhileTheAudienceWatches() {
     TwoTeamRig rig;
     rig.Start();

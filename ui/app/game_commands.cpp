@@ -210,7 +210,7 @@ bool GameCommands::HostConsole(HostConsoleData* data) {
   data->pointsNow = m_game.PointsNow();
   // A picture awarded shows what its award gave.
   for (const Award& a : m_game.Score().History())
-    if (a.picture == shown) data->pointsNow = a.points;
+    if (!a.correction && a.picture == shown) data->pointsNow = a.points;
   if (entry) data->position = QStringLiteral("Bild %1 von %2").arg(shown + 1).arg(s.Count());
   const auto nameOf = [this](int team) { return QString::fromStdString(m_game.Settings().team[team - 1].name); };
   if (const int holder = m_game.BuzzHolder()) data->buzzed = QStringLiteral("Gedrückt: ") + nameOf(holder);
