@@ -21,6 +21,7 @@ void QuizGame::StartList(const std::string& listPath) {
   m_listPath = m_recorder.ListPath();
   m_score = GameScore(kMaxTeams);
   m_hasReopened = false;
+  m_ended = false;
   m_buzz.Release();
 }
 
@@ -39,6 +40,7 @@ bool QuizGame::Resume(const GameState& state) {
   }
   m_score = score;
   m_hasReopened = false;
+  m_ended = false;
   m_buzz.Release();
   m_recorder.Resumed();
   return true;
@@ -170,7 +172,9 @@ void QuizGame::PictureEnded() {
 }
 
 void QuizGame::ListEnded(const GameClock& now) {
-  if (Playing() && !m_listPath.empty()) Record(now, true);
+  if (!Playing() || m_listPath.empty()) return;
+  m_ended = true;
+  Record(now, true);
 }
 
 std::vector<Standing> QuizGame::Standings() const {
@@ -191,7 +195,8 @@ void QuizGame::Record(const GameClock& now, bool finished) {
   state.uncovered = grid.uncovered;
   state.awards = m_score.History();
   state.savedAt = now.epochSeconds;
-  state.finished = finished;
+  // A change after the end (an undo over the final standings) keeps it ended.
+  state.finished = finished || m_ended;
   m_recorder.Write(state, ResultsBytes(state.awards, m_settings));
 }
 

@@ -112,6 +112,8 @@ class QuizGame {
   // The award last taken back, while its picture may be awarded again.
   Award m_reopened;
   bool m_hasReopened = false;
+  // The end of the list was reached: the game stays recorded as finished.
+  bool m_ended = false;
 };
 
 // The team whose buzzer is `key` (as a Qt key sequence writes it), 0 for

@@ -263,6 +263,28 @@ TEST(GameShowCore, LastAwardIsOnDiskBeforeTheEndMessage) {
   }
 }
 
+// Over the final standings the host takes the last award back and gives it
+// to the other team: the game stays recorded as finished.
+TEST(GameShowCore, AnUndoOverTheFinalStandingsKeepsTheGameFinished) {
+  GameShow s;
+  s.show.SetGameRules(true);
+  s.StartList(1, 16, 12);
+  s.show.onReport = [&](const ShowReport& r) {
+    if (r.kind == ShowReportKind::ListEnded) s.game.ListEnded({1700000000, 3600});
+  };
+  GameBanner banner;
+  ASSERT_EQ(s.game.AwardTo(1, {1700000000, 3600}, &banner), GameAnswer::Done);
+  s.show.OnNextTile();  // the final standings
+  ASSERT_EQ(s.game.UndoLast({1700000000, 3600}, &banner), GameAnswer::Done);
+  ASSERT_EQ(s.game.AwardTo(2, {1700000000, 3600}, &banner), GameAnswer::Done);
+  GameState saved;
+  ASSERT_TRUE(ReadGame(s.dir.File("data"), s.dir.File("quiz.zvl"), &saved));
+  EXPECT_TRUE(saved.finished);
+  ASSERT_EQ(saved.awards.size(), 1u);
+  EXPECT_EQ(saved.awards[0].team, 2);
+  EXPECT_FALSE(s.game.FindSavedGame(&saved, 1)) << "a finished game is not offered";
+}
+
 // In a game no tile is free: the first picture comes fully covered, as every
 // other; without game rules the list's start uncovers one as always.
 TEST(GameShowCore, GameFirstPictureComesFullyCovered) {
