@@ -163,11 +163,11 @@ bool SaveBytes(const GameState& s, std::string* bytes) {
   text += "vergaben=" + std::to_string(s.awards.size()) + "\n";
   for (const Award& a : s.awards)
     if (a.correction)
-      text += "korrektur=" + std::to_string(a.picture) + " " + std::to_string(a.team) + " " +
-              std::to_string(a.points) + " " + std::to_string(a.secondsOfDay) + "\n";
+      text += "korrektur=" + std::to_string(a.picture) + " " + std::to_string(a.team) + " " + std::to_string(a.points) +
+              " " + std::to_string(a.secondsOfDay) + "\n";
     else
       text += "vergabe=" + std::to_string(a.picture) + " " + std::to_string(a.team) + " " + std::to_string(a.points) +
-            " " + std::to_string(a.secondsOfDay) + " " + a.file + "\n";
+              " " + std::to_string(a.secondsOfDay) + " " + a.file + "\n";
   text += "ende\n";
   *bytes = std::move(text);
   return true;

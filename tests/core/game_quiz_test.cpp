@@ -8,8 +8,8 @@
 #include "game/points_rule.h"
 #include "game/quiz_game.h"
 #include "game/results_file.h"
-#include "tests/support/temp_dir.h"
 #include "tests/support/files.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -139,7 +139,7 @@ TEST(GameQuiz, UndoThenAwardAnotherTeam) {
     bool movedOn;      // the next picture came between the award and the undo
     int coveredLater;  // what the show says is covered at the second award
     int secondTeam;
-    int wantPoints;    // what the second award gives (-1: nothing to award)
+    int wantPoints;  // what the second award gives (-1: nothing to award)
     const char* wantLine;
   };
   const Case cases[] = {
@@ -160,8 +160,9 @@ TEST(GameQuiz, UndoThenAwardAnotherTeam) {
     ASSERT_EQ(g.game.AwardTo(c.secondTeam, kAt20h, &banner), GameAnswer::Done);
     EXPECT_EQ(g.game.Score().Total(c.secondTeam), c.wantPoints);
     EXPECT_EQ(g.game.Score().History().size(), 1u);
-    EXPECT_EQ(ReadBytes(ResultsPathFor(g.dir.File("quiz.zvl"))),
-              std::string("\xEF\xBB\xBF" "Bild;Datei;Team;Punkte;Zeit\r\n") + c.wantLine);
+    EXPECT_EQ(ReadBytes(ResultsPathFor(g.dir.File("quiz.zvl"))), std::string("\xEF\xBB\xBF"
+                                                                             "Bild;Datei;Team;Punkte;Zeit\r\n") +
+                                                                     c.wantLine);
     // Given again, it is awarded: a third key finds nothing.
     EXPECT_EQ(g.game.AwardTo(1, kAt20h, &banner), GameAnswer::Ignored);
     EXPECT_EQ(g.game.PointsNow(), 0);
@@ -181,8 +182,7 @@ TEST(GameQuiz, CorrectionsAndWrongAnswerCosts) {
     const char* wantLines;
   };
   const Case cases[] = {
-      {"nothing costs", 0, 0, 0, GameAnswer::Done, 0, 9,
-       "1;bilder/p0.jpg;Team Blau;9;20:00:00\r\n"},
+      {"nothing costs", 0, 0, 0, GameAnswer::Done, 0, 9, "1;bilder/p0.jpg;Team Blau;9;20:00:00\r\n"},
       {"wrong costs 4", 4, 0, 0, GameAnswer::Done, -4, 9,
        "1;Korrektur;Team Rot;-4;20:00:00\r\n1;bilder/p0.jpg;Team Blau;9;20:00:00\r\n"},
       {"host adds 5 to Rot", 0, 1, 5, GameAnswer::Done, 5, 9,
@@ -190,8 +190,7 @@ TEST(GameQuiz, CorrectionsAndWrongAnswerCosts) {
       {"host takes 3 from Blau", 2, 2, -3, GameAnswer::Done, -2, 6,
        "1;Korrektur;Team Rot;-2;20:00:00\r\n1;bilder/p0.jpg;Team Blau;9;20:00:00\r\n"
        "2;Korrektur;Team Blau;-3;20:00:00\r\n"},
-      {"a team that does not play", 0, 3, 5, GameAnswer::Refused, 0, 9,
-       "1;bilder/p0.jpg;Team Blau;9;20:00:00\r\n"},
+      {"a team that does not play", 0, 3, 5, GameAnswer::Refused, 0, 9, "1;bilder/p0.jpg;Team Blau;9;20:00:00\r\n"},
       {"zero", 0, 1, 0, GameAnswer::Refused, 0, 9, "1;bilder/p0.jpg;Team Blau;9;20:00:00\r\n"},
       {"beyond the points' range", 0, 1, kMaxAwardPoints + 1, GameAnswer::Refused, 0, 9,
        "1;bilder/p0.jpg;Team Blau;9;20:00:00\r\n"},
@@ -215,7 +214,9 @@ TEST(GameQuiz, CorrectionsAndWrongAnswerCosts) {
     EXPECT_EQ(g.game.Score().Total(1), c.wantRot);
     EXPECT_EQ(g.game.Score().Total(2), c.wantBlau);
     const std::string results = ResultsPathFor(g.dir.File("quiz.zvl"));
-    EXPECT_EQ(ReadBytes(results), std::string("\xEF\xBB\xBF" "Bild;Datei;Team;Punkte;Zeit\r\n") + c.wantLines);
+    EXPECT_EQ(ReadBytes(results), std::string("\xEF\xBB\xBF"
+                                              "Bild;Datei;Team;Punkte;Zeit\r\n") +
+                                      c.wantLines);
     // What is saved reads back with its corrections.
     GameState saved;
     ASSERT_TRUE(ReadGame(g.dir.File("daten"), g.dir.File("quiz.zvl"), &saved));

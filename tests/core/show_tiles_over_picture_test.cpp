@@ -38,9 +38,12 @@ TEST(TilesOverPicture, ExactlyXByYEqualTilesOverEveryShape) {
     uint32_t X, Y;
     int windowW, windowH;
   } cases[] = {
-      {"landscape", 120, 40, 8, 5, 64, 48},         {"portrait", 30, 90, 8, 5, 64, 48},
-      {"square", 50, 50, 8, 5, 64, 48},             {"fills the window", 64, 48, 3, 3, 64, 48},
-      {"many tiles", 200, 150, 40, 40, 1920, 1080}, {"two by two", 7, 5, 2, 2, 64, 48},
+      {"landscape", 120, 40, 8, 5, 64, 48},
+      {"portrait", 30, 90, 8, 5, 64, 48},
+      {"square", 50, 50, 8, 5, 64, 48},
+      {"fills the window", 64, 48, 3, 3, 64, 48},
+      {"many tiles", 200, 150, 40, 40, 1920, 1080},
+      {"two by two", 7, 5, 2, 2, 64, 48},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.row);

@@ -336,10 +336,18 @@ class GameDialogTest : public QObject {
       const char *row, *tasten, *buzzer;
       bool refused;
     } cases[] = {
-        {"B", "", "B", true},          {"K", "", "K", true},          {"period", "", ".", true},
-        {"Return", "", "Return", true}, {"PgDown", "", "PgDown", true}, {"Right", "", "Right", true},
-        {"Left", "", "Left", true},    {"F5", "", "F5", true},        {"F11", "", "F11", true},
-        {"Space", "", "Space", true},  {"free A", "", "A", false},     {"K moved away", "J", "K", false},
+        {"B", "", "B", true},
+        {"K", "", "K", true},
+        {"period", "", ".", true},
+        {"Return", "", "Return", true},
+        {"PgDown", "", "PgDown", true},
+        {"Right", "", "Right", true},
+        {"Left", "", "Left", true},
+        {"F5", "", "F5", true},
+        {"F11", "", "F11", true},
+        {"Space", "", "Space", true},
+        {"free A", "", "A", false},
+        {"K moved away", "J", "K", false},
         {"K moved to J", "J", "J", true},
     };
     for (const auto& c : cases) QTest::newRow(c.row) << U(c.tasten) << U(c.buzzer) << c.refused;
@@ -348,15 +356,16 @@ class GameDialogTest : public QObject {
     QFETCH(QString, tasten);
     QFETCH(QString, buzzer);
     QFETCH(bool, refused);
-    const KeyBindings keys = tasten.isEmpty() ? KeyBindings()
-                                              : KeyBindings::FromLines({{"kommentar", tasten.toStdString()}});
+    const KeyBindings keys =
+        tasten.isEmpty() ? KeyBindings() : KeyBindings::FromLines({{"kommentar", tasten.toStdString()}});
     GameRig rig(*m_dir);
     rig.dialog->keyBound = [&keys](const QString& key) { return KeyBoundToCommand(keys, key.toStdString()); };
     rig.Edit("IDC_TEAMS")->setText(QStringLiteral("2"));
     rig.Buzzer(1)->setText(buzzer);
     rig.PressOk();
     if (refused) {
-      QCOMPARE(rig.platform.BoxTexts(), std::vector<std::string>{"Die Taste " + buzzer.toStdString() + " ist schon vergeben."});
+      QCOMPARE(rig.platform.BoxTexts(),
+               std::vector<std::string>{"Die Taste " + buzzer.toStdString() + " ist schon vergeben."});
       QVERIFY(rig.dialog->isVisible());
     } else {
       QVERIFY(rig.platform.boxes.empty());

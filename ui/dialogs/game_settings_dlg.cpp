@@ -210,7 +210,8 @@ bool CGameSettingsDlg::ReadTeam(int slot, GameSettings* s) {
     return false;
   }
   const QString buzzer = row.buzzer->text();
-  if (playing && !buzzer.isEmpty() && ((keyBound ? keyBound(buzzer) : IsGameKey(buzzer)) || BuzzerTaken(*s, slot, buzzer))) {
+  if (playing && !buzzer.isEmpty() &&
+      ((keyBound ? keyBound(buzzer) : IsGameKey(buzzer)) || BuzzerTaken(*s, slot, buzzer))) {
     Refuse(row.buzzer, "Die Taste " + buzzer.toStdString() + " ist schon vergeben.");
     return false;
   }

@@ -14,7 +14,7 @@
 class QPainter;
 
 struct HostConsoleData {
-  QImage answer;  // the current picture, all of it
+  QImage answer;     // the current picture, all of it
   QString position;  // "Bild n von m"; empty: not shown
   QString comment;
   bool playing = false;  // a game runs: show what an award gives now
@@ -29,11 +29,11 @@ struct HostConsoleData {
 };
 
 struct HostConsoleGeometry {
-  QRect answerBox;  // the left part, about three fifths of the width
-  QRect answer;     // the picture scaled into the box; empty without one
-  QRect position;   // empty without a position
-  QRect comment;    // empty without a comment
-  QRect points;     // empty without a game
+  QRect answerBox;    // the left part, about three fifths of the width
+  QRect answer;       // the picture scaled into the box; empty without one
+  QRect position;     // empty without a position
+  QRect comment;      // empty without a comment
+  QRect points;       // empty without a game
   QRect buzzed, out;  // empty when nobody buzzed or is out
   QRect time;
   QRect clock;  // empty for an invalid clock
