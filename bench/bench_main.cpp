@@ -70,6 +70,7 @@ int main(int argc, char** argv) {
   bench::RegisterPixelBenchmarks();
   bench::RegisterPictureBenchmarks();
   bench::RegisterChangeBenchmarks();
+  bench::RegisterExportBenchmarks();
 
   TestSeams seams;
   seams.programDir = bench::BenchDir();

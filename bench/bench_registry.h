@@ -9,5 +9,6 @@ void RegisterShowBenchmarks();     // RevealStep, FullPaint
 void RegisterPixelBenchmarks();    // Resize, Overlay
 void RegisterPictureBenchmarks();  // DecodeJpeg, Prepare
 void RegisterChangeBenchmarks();   // PictureChange
+void RegisterExportBenchmarks();   // Export
 
 }  // namespace bench

@@ -30,9 +30,9 @@ awk '
     if (type == "iteration") { unit = value($0); R[name] += us(real, unit); C[name] += us(cpu, unit); N[name]++ }
   }
   function ratio(a, b, limit,    r, c) {
-    if (!(a in N) || !(b in N)) { printf "%-30s / %-26s  not measured\n", a, b; return }
+    if (!(a in N) || !(b in N)) { printf "%-40s / %-20s  not measured\n", a, b; return }
     r = (R[a] / N[a]) / (R[b] / N[b]); c = (C[a] / N[a]) / (C[b] / N[b])
-    printf "%-30s / %-26s %8.3f (%6.3f)  goal <= %-5s %s\n", a, b, r, c, limit, r <= limit ? "met" : "MISSED"
+    printf "%-40s / %-20s %8.3f (%6.3f)  goal <= %-5s %s\n", a, b, r, c, limit, r <= limit ? "met" : "MISSED"
   }
   END {
     print "Goal ratios (wall clock, in brackets CPU):"
@@ -43,8 +43,13 @@ awk '
     ratio("FullPaintMixed/1920x1080/40x40", "FrameCopy/1920x1080", 4)
     ratio("FullPaintMixed/3840x2160/8x5", "FrameCopy/3840x2160", 4)
     ratio("FullPaintMixed/3840x2160/40x40", "FrameCopy/3840x2160", 4)
+    ratio("RevealStep/3840x2160=1920x1080@2x/40x40", "FrameCopy/3840x2160", 0.05)
+    ratio("FullPaint/3840x2160=1920x1080@2x/8x5", "FrameCopy/3840x2160", 4)
+    ratio("FullPaint/3840x2160=1920x1080@2x/40x40", "FrameCopy/3840x2160", 4)
     ratio("Resize/6000x4000/1920x1080", "DecodeJpeg/6000x4000", 0.1)
     ratio("DecodeJpeg/6000x4000", "DecodeJpegBaseline/6000x4000", 1.1)
+    ratio("Export/Video/1920x1080", "Export/PngFast/1920x1080", 1.3)
+    ratio("Export/PngFast/1920x1080", "Export/PngSmall/1920x1080", 0.25)
     p = "PictureChange/1920x1080/8x5"
     if (p in N) printf "%-57s %8.2f ms           goal < 16 ms %s\n", p, R[p] / N[p] / 1000, R[p] / N[p] < 16000 ? "met" : "MISSED"
     else printf "%-57s not measured\n", p

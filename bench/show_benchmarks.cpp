@@ -2,7 +2,9 @@
 // surface updated. FullPaint: the whole composite of a fully covered picture,
 // built anew and drawn as after preparation. FullPaintMixed: the same with a
 // translucent cover (transparency 35) and half the tiles uncovered, as a
-// picture looks in the middle of a round.
+// picture looks in the middle of a round. The cases named
+// "3840x2160=1920x1080@2x" are a view of 1920x1080 on a screen at scale 2:
+// the show works at the view's device pixels.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -58,6 +60,11 @@ std::string Dims(int a, int b) {
   return std::to_string(a) + "x" + std::to_string(b);
 }
 
+// A view's size at a device-pixel ratio, as the window gives it to the show.
+Size DevicePixels(Size view, int scale) {
+  return {view.w * scale, view.h * scale};
+}
+
 }  // namespace
 
 void RegisterShowBenchmarks() {
@@ -78,6 +85,17 @@ void RegisterShowBenchmarks() {
       benchmark::RegisterBenchmark(("FullPaintMixed/" + Dims(s.w, s.h) + "/" + Dims(g.w, g.h)).c_str(), FullPaintMixed,
                                    s.w, s.h, g.w, g.h)
           ->Unit(benchmark::kMicrosecond);
+  const Size view{1920, 1080};
+  const Size device = DevicePixels(view, 2);
+  const std::string scaled = Dims(device.w, device.h) + "=" + Dims(view.w, view.h) + "@2x/";
+  for (const Size& g : grids) {
+    benchmark::RegisterBenchmark(("RevealStep/" + scaled + Dims(g.w, g.h)).c_str(), RevealStep, device.w, device.h,
+                                 g.w, g.h)
+        ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark(("FullPaint/" + scaled + Dims(g.w, g.h)).c_str(), FullPaint, device.w, device.h, g.w,
+                                 g.h)
+        ->Unit(benchmark::kMicrosecond);
+  }
 }
 
 }  // namespace bench

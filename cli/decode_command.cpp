@@ -14,11 +14,6 @@
 
 namespace {
 
-bool EndsWithIgnoringCase(const std::string& text, const char* suffix) {
-  const size_t n = std::strlen(suffix);
-  return text.size() >= n && EqualsIgnoringAsciiCase(text.data() + text.size() - n, n, suffix, n);
-}
-
 // A failed write removes what it left, so OUT is never a truncated picture.
 bool WritePpm(const std::string& path, const uint8_t* rgb, int w, int h) {
   FILE* file = std::fopen(path.c_str(), "wb");

@@ -10,13 +10,18 @@ void PrintUsage(FILE* out) {
   std::fputs(
       "usage: zorvik3-cli decode PICTURE OUT\n"
       "       zorvik3-cli --help | --version\n"
-      "       zorvik3-cli export LIST OUTDIR [--size WxH] [--tiles XxY] [--template FILE] [--transparency N]\n"
-      "                          [--seed N]\n"
+      "       zorvik3-cli export LIST OUTDIR|OUT.mp4|OUT.webm [--size WxH] [--tiles XxY] [--template FILE]\n"
+      "                          [--transparency N] [--seed N] [--comments] [--fps N] [--step-seconds S]\n"
+      "                          [--answer-seconds S]\n"
       "\n"
       "decode  loads PICTURE as the show does and writes its pixels to OUT (.ppm or .png)\n"
       "export  plays LIST as the show does (start, then SPACE until the end) and writes\n"
       "        every frame as OUTDIR/frame-NNNNN.png; the tiles come in the same\n"
-      "        order at every run, another order with --seed N (0..4294967295)\n",
+      "        order at every run, another order with --seed N (0..4294967295);\n"
+      "        OUT.mp4 (H.264) or OUT.webm (VP9) writes a video instead, at --fps N\n"
+      "        (1..120, default 25), each step standing --step-seconds S (default 1)\n"
+      "        and each whole picture --answer-seconds S (default 3); with --comments\n"
+      "        each whole picture carries its comment from LIST as the show's caption\n",
       out);
 }
 

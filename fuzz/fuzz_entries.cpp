@@ -9,6 +9,8 @@
 #include "imaging/pixel_buffer.h"
 #include "imaging/rgb_image.h"
 #include "lists/list_file.h"
+#include "remote/http_request.h"
+#include "remote/remote_service.h"
 #include "settings/ini_file.h"
 #include "settings/process_support.h"
 #include "show/run_settings.h"
@@ -161,4 +163,57 @@ bool FuzzSave(const uint8_t* data, size_t size) {
     ++lines;
   }
   return lines == state.awards.size() + 1;
+}
+
+namespace {
+
+constexpr char kSecretComment[] = "GEHEIMER KOMMENTAR";
+
+struct FuzzGame : IRemoteGame {
+  int holder = 0;
+  std::vector<RemoteTeam> Teams() const override { return {{"Rot", 0xff, 1}, {"Blau", 0xff0000, 2}}; }
+  int Holder() const override { return holder; }
+  bool LockedOut(int team) const override { return team == 2; }
+  void Buzz(int team) override {
+    if (!holder) holder = team;
+  }
+  std::vector<RemoteCommand> HostCommands() const override { return {{"teil", "Teil"}}; }
+  void RunLater(const std::string&) override { holder = 0; }
+  std::string Comment() const override { return kSecretComment; }
+  int PointsNow() const override { return 3; }
+};
+
+void ReplaceAll(std::string* text, const std::string& from, const std::string& to) {
+  for (size_t at = text->find(from); at != std::string::npos; at = text->find(from, at + to.size()))
+    text->replace(at, from.size(), to);
+}
+
+}  // namespace
+
+bool FuzzRemote(const uint8_t* data, size_t size) {
+  FuzzGame game;
+  RemoteService service(&game, {{"phone.html", {"text/html", "<p>"}}, {"host.html", {"text/html", "<h>"}}});
+  if (!service.NewGame()) return true;
+  const std::string authority = "127.0.0.1:8765";
+  service.SetAuthority(authority);
+  const std::string phone = service.Phones().Join(1, "10.0.0.1");
+  const std::string prefix = "http://" + authority;
+  std::string text(reinterpret_cast<const char*>(data), size);
+  ReplaceAll(&text, "{J}", service.JoinUrl().substr(prefix.size() + 3, 32));
+  ReplaceAll(&text, "{H}", service.HostUrl().substr(prefix.size() + 3, 32));
+  ReplaceAll(&text, "{P}", phone);
+  ReplaceAll(&text, "{A}", authority);
+  HttpRequest request;
+  size_t used = 0;
+  if (ParseHttpRequest(text, &request, &used) != ParseResult::Done) return true;
+  if (used > text.size() || used > kMaxRequestHead + kMaxRequestBody || request.body.size() > kMaxRequestBody)
+    return false;
+  const RemoteReply reply = service.Handle(request, "10.0.0.1", 0);
+  switch (reply.status) {
+    case 200: case 400: case 403: case 404: case 405: case 429: case 503: break;
+    default: return false;
+  }
+  const bool player = request.path.compare(0, 3, "/p/") == 0;
+  if (player && reply.body.find(kSecretComment) != std::string::npos) return false;
+  return !ReplyBytes(reply).empty();
 }

@@ -30,3 +30,10 @@ bool FuzzIni(const std::string& dir, const uint8_t* data, size_t size);
 // byte for byte and give a results file with a picture number from 1 in
 // every line.
 bool FuzzSave(const uint8_t* data, size_t size);
+
+// Parses the bytes as a phone's HTTP request and, when whole, hands it to the
+// phones' service of a scripted game. "{J}", "{H}", "{P}" and "{A}" in the
+// input stand for the join token, the host token, a joined phone's id and
+// the service's address, so the fuzzer gets past the refusals. A reply to a
+// player never holds the picture's comment.
+bool FuzzRemote(const uint8_t* data, size_t size);

@@ -1,6 +1,6 @@
 // zorvik3-make-seeds FOLDER: writes the seed corpora of the fuzz targets into
-// FOLDER/jpeg, png, tiff, tga, pcx, webp, gif, bmp, heic, avif, list, ini and
-// save.
+// FOLDER/jpeg, png, tiff, tga, pcx, webp, gif, bmp, heic, avif, list, ini, save
+// and remote.
 // Every file is small and valid: one of each variant the decoders know, made
 // through the tests' writers (tests/support: libjpeg, libpng, libtiff,
 // libwebp, giflib, libheif, or byte by byte), and lists and settings files as
@@ -708,6 +708,26 @@ void SaveSeeds() {
   Save("save", "cut_short.spiel", whole.substr(0, whole.size() / 2));
 }
 
+// ---------------------------------------------------------------- phones' requests
+
+void RemoteSeeds() {
+  // "{J}", "{H}", "{P}" and "{A}": the fuzz entry puts the live tokens in.
+  const std::string host = "Host: {A}\r\n";
+  const std::string post = host + "Origin: http://{A}\r\n";
+  Save("remote", "page.http", "GET /p/{J}/ HTTP/1.1\r\n" + host + "\r\n");
+  Save("remote", "teams.http", "GET /p/{J}/teams HTTP/1.1\r\n" + host + "User-Agent: x\r\n\r\n");
+  Save("remote", "join.http", "POST /p/{J}/join HTTP/1.1\r\n" + post + "Content-Length: 6\r\n\r\nteam=1");
+  Save("remote", "buzz.http", "POST /p/{J}/buzz HTTP/1.1\r\n" + post + "Content-Length: 38\r\n\r\nphone={P}");
+  Save("remote", "state.http", "GET /p/{J}/state?phone={P} HTTP/1.1\r\n" + host + "\r\n");
+  Save("remote", "host_state.http", "GET /h/{H}/state HTTP/1.1\r\n" + host + "\r\n");
+  Save("remote", "host_cmd.http", "POST /h/{H}/cmd HTTP/1.1\r\n" + post + "Content-Length: 9\r\n\r\nname=teil");
+  Save("remote", "wrong_token.http", "GET /p/0123456789abcdef0123456789abcdef/ HTTP/1.1\r\n" + host + "\r\n");
+  Save("remote", "foreign_origin.http",
+       "POST /p/{J}/join HTTP/1.1\r\n" + host + "Origin: http://evil\r\nContent-Length: 6\r\n\r\nteam=2");
+  Save("remote", "http10_lower.http", "GET /p/{J}/../../etc/passwd HTTP/1.0\r\nhost: {A}\r\norigin:\r\n\r\n");
+  Save("remote", "chunked.http", "POST /p/{J}/join HTTP/1.1\r\n" + post + "Transfer-Encoding: chunked\r\n\r\n0\r\n\r\n");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -730,6 +750,7 @@ int main(int argc, char** argv) {
   ListSeeds();
   IniSeeds();
   SaveSeeds();
+  RemoteSeeds();
   std::printf("%d seed files written to %s\n", g_written, g_root.c_str());
   return 0;
 }

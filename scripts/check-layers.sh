@@ -16,12 +16,16 @@ declare -A allowed=(
   [core/show]="base imaging settings lists"
   [core/game]="base settings lists show"
   [core/commands]="base settings"
+  [core/export]="base imaging settings lists show"
+  [core/remote]="base settings"
   [ui/platform]="base imaging settings lists show"
   [ui/dialogs]="base imaging settings lists show game platform"
   # The view shows the show and presents it; dialogs and files are the app's.
-  [ui/view]="base show platform"
-  [ui/app]="base imaging settings lists show game commands platform dialogs view"
-  [cli]="base imaging settings lists show"
+  [ui/view]="base show export platform"
+  [ui/remote]="base remote"
+  [ui/app]="base imaging settings lists show game commands export remote platform dialogs view"
+  # The command line borrows the show's caption painter for --comments.
+  [cli]="base imaging settings lists show export view"
 )
 
 bad=0

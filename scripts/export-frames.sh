@@ -1,8 +1,9 @@
 #!/bin/bash
 # Plays the demo list, and a list of regions, through `zorvik3-cli export`
 # under a table of settings and writes every frame into OUTDIR/<case>/.
-# Two trees made by two builds compare with `diff -r`: a change meant to keep
-# behaviour must leave every frame byte-identical.
+# Two trees made by two builds compare with scripts/compare-frames.sh, pixel
+# by pixel (the PNG compression may change the bytes): a change meant to keep
+# behaviour must leave every frame's pixels identical.
 #   scripts/export-frames.sh BIN_DIR OUTDIR
 set -eu
 bin=$(cd "$1" && pwd)

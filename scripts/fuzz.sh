@@ -9,7 +9,7 @@ cd "$(dirname "$0")/.."
 
 seconds=${FUZZ_SECONDS:-60}
 build=${FUZZ_BUILD:-build-fuzz}
-read -r -a targets <<<"${FUZZ_TARGETS:-jpeg png tiff tga pcx webp gif bmp heic avif list ini save}"
+read -r -a targets <<<"${FUZZ_TARGETS:-jpeg png tiff tga pcx webp gif bmp heic avif list ini save remote}"
 
 ZORVIK_FUZZ=1 scripts/install-deps.sh
 CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZORVIK_FUZZ=ON \

@@ -8,10 +8,12 @@ packages=(
   qt6-base-dev qt6-qpa-plugins qt6-translations-l10n libx11-dev
   libjpeg62-turbo-dev libpng-dev libtiff-dev zlib1g-dev
   libwebp-dev libgif-dev libheif-dev
+  libavformat-dev libavcodec-dev libswscale-dev libavutil-dev ffmpeg chromium python3
   googletest libgtest-dev libbenchmark-dev
   libjpeg-turbo-progs libtiff-tools
-  xvfb xauth xdotool imagemagick fonts-liberation
+  xvfb xauth xdotool imagemagick fonts-liberation weston qt6-wayland
   dpkg-dev lintian desktop-file-utils appstream shared-mime-info xdg-utils libfile-mimeinfo-perl
+  qt6-base-dev-tools libqrencode-dev zbar-tools chromium chromium-driver python3-selenium
 )
 if [ "${ZORVIK_FUZZ:-0}" = 1 ]; then packages+=(clang libclang-rt-14-dev); fi
 

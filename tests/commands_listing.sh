@@ -31,8 +31,9 @@ listing() {
 has() { grep -qxF "$1" "$work/out" || fail "no line '$1' in: $(cat "$work/out")"; }
 
 listing ''
-[ "$(wc -l <"$work/out")" -eq 49 ] || fail "$(wc -l <"$work/out") lines, 49 expected"
+[ "$(wc -l <"$work/out")" -eq 53 ] || fail "$(wc -l <"$work/out") lines, 53 expected"
 has "laden${tab}-${tab}Bilder laden"
+has "video${tab}-${tab}Als Video exportieren ..."
 has "teil${tab}Space,PgDown,Right,Return,Enter${tab}Nächstes Teilbild aufdecken"
 has "ganz${tab}Esc${tab}Bild komplett aufdecken"
 has "vollbild${tab}F11${tab}Vollbild"

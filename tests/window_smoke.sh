@@ -2,8 +2,10 @@
 # The real program in a real X server: start it with a picture list, wait for
 # its window, press SPACE a few times and check on screenshots that tiles were
 # uncovered, F11 for fullscreen, and a short quiz of two teams: an award taken
-# back and given again, the list played to its end message. Zorvik.cfg moves the uncover key from SPACE to N ([TASTEN]); a
-# second start with a name the program does not know shows one message.
+# back and given again, the list played to its end message. Zorvik.cfg moves
+# the uncover key from SPACE to N ([TASTEN]); a second start with a name the
+# program does not know shows one message; a third plays a list with a broken
+# picture fullscreen without a box.
 # Usage: tests/window_smoke.sh BUILD_DIR
 # Runs under its own Xvfb, a temporary HOME and a copy of the program's
 # directory, so no desktop and no user settings are touched. Exit 0 on success.
@@ -60,7 +62,7 @@ write_tga() {
 # it; otherwise a cover template and a small list of its own.
 mkdir -p "$work/prog"
 for item in "$build"/bin/*; do
-  case $(basename "$item") in Zorvik.cfg | zorvik3-cli | zorvik3-bench | demo) ;; *) cp -r "$item" "$work/prog/" ;; esac
+  case $(basename "$item") in Zorvik.cfg | zorvik3.conf | zorvik3-cli | zorvik3-bench | demo) ;; *) cp -r "$item" "$work/prog/" ;; esac
 done
 program="$work/prog/zorvik3"
 # A quiz of two teams: an award writes its results beside the list, so the
@@ -261,4 +263,69 @@ sleep 1
 [ -z "$(xdotool search --onlyvisible --name '^zorvik3$' 2>/dev/null || true)" ] ||
   fail "a message is still (or again) open after the [TASTEN] message was closed"
 kill -0 "$app_pid" 2>/dev/null || fail "zorvik3 ended after the [TASTEN] message"
-echo "window smoke test passed: $changed pixels uncovered by N (not SPACE), fullscreen on F11, picture 1 awarded, taken back and awarded again, $pictures pictures played to the end message, [TASTEN] message shown"
+kill "$app_pid" 2>/dev/null || true
+wait "$app_pid" 2>/dev/null || true
+app_pid=""
+
+# A list with a picture that does not load, played fullscreen: no box comes
+# before the room, and the show goes on with the next picture.
+printf '[AUTO]\ndelay=600\n' >"$work/prog/Zorvik.cfg"
+[ -f "$work/prog/defmaske.png" ] || convert -size 200x200 xc:'rgb(200,40,40)' "png24:$work/prog/defmaske.png"
+write_tga "$work/prog/gut1.tga" 28 b4 28
+write_tga "$work/prog/gut2.tga" c8 28 28
+printf 'kein Bild' >"$work/prog/kaputt.tga"
+broken_list="$work/kaputt.zvl"
+printf '#EXTZVL\r\n' >"$broken_list"
+# A fourth picture keeps the last ESC from ending the list.
+for picture in gut1 kaputt gut2 gut1; do
+  printf '#EXTINF: [-1,-1,-1,-1, -1,-1,-1,-1]\r\n%s\r\n' "$work/prog/$picture.tga" >>"$broken_list"
+done
+"$program" "$broken_list" >"$work/program3.log" 2>&1 &
+app_pid=$!
+window=""
+for _ in $(seq 100); do
+  kill -0 "$app_pid" 2>/dev/null || fail "zorvik3 ended early: $(tail -n 5 "$work/program3.log")"
+  for id in $(xdotool search --onlyvisible --name '^zorvik3 - ' 2>/dev/null || true); do
+    case "$(xdotool getwindowname "$id" 2>/dev/null)" in *"$broken_list") window=$id ;; esac
+  done
+  [ -n "$window" ] && break
+  sleep 0.2
+done
+[ -n "$window" ] || fail "no window for the list with a broken picture within 20 s"
+xdotool windowfocus --sync "$window" 2>/dev/null || true
+send() { xdotool key --clearmodifiers "$1" 2>/dev/null || xdotool key --window "$window" "$1"; }
+# The colour in the middle of the screen, as "#RRGGBB".
+middle() { import -window root -crop 1x1+640+400 +repage -depth 8 txt:- 2>/dev/null | tail -n 1 | grep -o '#[0-9A-F]\{6\}' | head -n 1; }
+send F11
+corner_black=""
+for _ in $(seq 20); do
+  sleep 0.1
+  pixel=$(import -window root -crop 1x1+2+2 +repage txt:- 2>/dev/null | tail -n 1)
+  case $pixel in *"#000000"*) corner_black=1 && break ;; esac
+done
+[ -n "$corner_black" ] || fail "F11 did not bring the fullscreen view for the list with a broken picture"
+# ESC shows the first picture whole; SPACE meets the broken one and goes on
+# to the third; ESC shows that one whole.
+send Escape
+shown=""
+for _ in $(seq 20); do
+  sleep 0.1
+  [ "$(middle)" = "#28B428" ] && shown=1 && break
+done
+[ -n "$shown" ] || fail "ESC did not show the first picture whole (middle: $(middle))"
+send space
+sleep 0.5
+send Escape
+shown=""
+for _ in $(seq 20); do
+  sleep 0.1
+  [ "$(middle)" = "#2828C8" ] && shown=1 && break
+done
+[ -n "$shown" ] || fail "the show did not go on past the broken picture (middle: $(middle))"
+if boxes=$(xdotool search --onlyvisible --name '^zorvik3$' 2>/dev/null) && [ -n "$boxes" ]; then
+  fail "a message box came over the fullscreen show for the broken picture"
+fi
+kill -0 "$app_pid" 2>/dev/null || fail "zorvik3 ended while the broken picture was met"
+echo "window smoke test passed: $changed pixels uncovered by N (not SPACE), fullscreen on F11, picture 1 awarded," \
+  "taken back and awarded again, $pictures pictures played to the end message, [TASTEN] message shown," \
+  "a broken picture passed fullscreen without a box"

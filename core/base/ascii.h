@@ -25,3 +25,8 @@ inline bool EqualsIgnoringAsciiCase(const char* a, size_t aLength, const char* b
 inline bool EqualsIgnoringAsciiCase(const std::string& a, const char* b) {
   return EqualsIgnoringAsciiCase(a.data(), a.size(), b, std::strlen(b));
 }
+
+inline bool EndsWithIgnoringCase(const std::string& text, const char* suffix) {
+  const size_t n = std::strlen(suffix);
+  return text.size() >= n && EqualsIgnoringAsciiCase(text.data() + text.size() - n, n, suffix, n);
+}

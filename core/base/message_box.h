@@ -3,5 +3,7 @@
 #pragma once
 
 enum class MsgIcon { None, Error, Question, Warning };
-enum class MsgButtons { Ok, YesNo };
-enum class MsgResult { Ok, Yes, No };
+// YesNoCancel: Cancel (also ESC and the close box) goes back to where the
+// question came from.
+enum class MsgButtons { Ok, YesNo, YesNoCancel };
+enum class MsgResult { Ok, Yes, No, Cancel };

@@ -20,6 +20,9 @@ struct FileWriteFaults {
   // Everything is written and synced, then the rename fails (in place: the
   // old bytes are put back), as on a disk that fills at the last moment.
   bool failLastStep = false;
+  // A file written as a stream (a video) fails once this many bytes are
+  // written, as on a full disk. -1: never.
+  long long failStreamAfterBytes = -1;
 };
 
 struct TestSeams {

@@ -87,6 +87,7 @@ class QuizGame {
   // What an award would give now (the host's console).
   int PointsNow() const;
   int BuzzHolder() const { return m_buzz.Holder(); }
+  bool LockedOut(int team) const { return m_buzz.LockedOut(team); }
   const GameScore& Score() const { return m_score; }
   // The playing teams, most points first.
   std::vector<Standing> Standings() const;

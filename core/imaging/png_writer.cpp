@@ -36,7 +36,8 @@ void ReportError(png_structp png, png_const_charp) {
 void IgnoreWarning(png_structp, png_const_charp) {}
 
 // No C++ object with a destructor lives in this frame: libpng leaves it with longjmp.
-bool EncodeRows(FILE* file, const uint8_t* pixels, int w, int h, bool alpha, size_t stride) {
+bool EncodeRows(FILE* file, const uint8_t* pixels, int w, int h, bool alpha, size_t stride,
+                PngCompression compression) {
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, ReportError, IgnoreWarning);
   if (!png) return false;
   png_infop info = png_create_info_struct(png);
@@ -54,6 +55,10 @@ bool EncodeRows(FILE* file, const uint8_t* pixels, int w, int h, bool alpha, siz
   png_set_IHDR(png, info, static_cast<png_uint_32>(w), static_cast<png_uint_32>(h), 8,
                alpha ? PNG_COLOR_TYPE_RGB_ALPHA : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
                PNG_FILTER_TYPE_DEFAULT);
+  if (compression == PngCompression::Fast) {
+    png_set_compression_level(png, 1);
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB);
+  }
   png_write_info(png, info);
   for (int y = 0; y < h; ++y) png_write_row(png, pixels + static_cast<size_t>(y) * stride);
   png_write_end(png, info);
@@ -63,12 +68,13 @@ bool EncodeRows(FILE* file, const uint8_t* pixels, int w, int h, bool alpha, siz
 
 }  // namespace
 
-static bool WritePng(const std::string& path, const uint8_t* pixels, int w, int h, bool alpha, size_t stride) {
+static bool WritePng(const std::string& path, const uint8_t* pixels, int w, int h, bool alpha, size_t stride,
+                     PngCompression compression = PngCompression::Small) {
   if (!pixels || w <= 0 || h <= 0 || path.empty() || stride < static_cast<size_t>(w) * (alpha ? 4 : 3)) return false;
   std::string tmpPath;
   FILE* file = CreateTemporaryBeside(path, &tmpPath);
   if (!file) return false;
-  bool ok = EncodeRows(file, pixels, w, h, alpha, stride);
+  bool ok = EncodeRows(file, pixels, w, h, alpha, stride, compression);
   ok = (std::fflush(file) == 0) && ok;
   ok = (std::fclose(file) == 0) && ok;
   if (ok) ok = std::rename(tmpPath.c_str(), path.c_str()) == 0;
@@ -80,8 +86,9 @@ bool WritePngRgb(const std::string& path, const uint8_t* rgb, int w, int h) {
   return WritePng(path, rgb, w, h, false, static_cast<size_t>(w > 0 ? w : 0) * 3);
 }
 
-bool WritePngRgbRows(const std::string& path, const uint8_t* rgb, int w, int h, size_t stride) {
-  return WritePng(path, rgb, w, h, false, stride);
+bool WritePngRgbRows(const std::string& path, const uint8_t* rgb, int w, int h, size_t stride,
+                     PngCompression compression) {
+  return WritePng(path, rgb, w, h, false, stride, compression);
 }
 
 bool WritePngRgba(const std::string& path, const uint8_t* rgba, int w, int h) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 inline constexpr char kMsgCannotOpen[] = "Datei kann nicht geöffnet werden!";
 inline constexpr char kMsgNotAList[] = "Datei ist keine Bilderliste!";
@@ -21,4 +22,12 @@ inline std::string FileMessage(const std::string& name, const char* text) {
     shown += (name[i] == '\r' || name[i] == '\n') ? std::string("\xE2\x8F\x8E") : std::string(1, name[i]);
   }
   return "<" + shown + ">\n" + text;
+}
+
+// Pictures that cannot be loaded, named once together: "<name>" each on its
+// own line, then the show's text for a picture that does not load.
+inline std::string PicturesNotLoadedMessage(const std::vector<std::string>& names) {
+  std::string listed;
+  for (const std::string& name : names) listed += FileMessage(name, "");
+  return listed + "Bild kann nicht geladen werden!";
 }

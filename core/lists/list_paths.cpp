@@ -79,6 +79,15 @@ std::string ResolveListEntry(const std::string& listFile, const std::string& ent
   return candidates.front();
 }
 
+std::string PathForList(const std::string& listFile, const std::string& picture) {
+  if (picture.empty() || picture[0] != '/' || listFile.empty()) return picture;
+  const std::string folder = FolderOf(AbsolutePath(listFile));
+  const std::string folded = FoldLexically(picture);
+  const std::string prefix = folder == "/" ? folder : folder + "/";
+  if (folded.size() <= prefix.size() || folded.compare(0, prefix.size(), prefix) != 0) return picture;
+  return folded.substr(prefix.size());
+}
+
 std::string TempListPath() {
   const std::string cache = CacheHome();
   return cache.empty() ? std::string() : cache + "/zorvik3/" + kTempListName;

@@ -16,6 +16,12 @@ std::string AbsolutePath(const std::string& path);
 // place that was searched first.
 std::string ResolveListEntry(const std::string& listFile, const std::string& entry);
 
+// How the list `listFile` names `picture` when it is written: a picture in
+// the list's folder or below it relative to that folder (with "/"), so a
+// folder holding a list and its pictures can be copied elsewhere; any other
+// name as it is.
+std::string PathForList(const std::string& listFile, const std::string& picture);
+
 // The quick import's temporary list's name, never entered in the recent list.
 inline constexpr char kTempListName[] = "~temp.zvl";
 

@@ -8,6 +8,7 @@
 const char* const kPlacementSection = "FENSTERLAGE";
 const char* const kMainWindowKey = "haupt";
 const char* const kAudienceKey = "publikum";
+const char* const kManagerKey = "verwaltung";
 
 namespace {
 

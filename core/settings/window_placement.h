@@ -32,6 +32,7 @@ struct WindowPlacement {
 extern const char* const kPlacementSection;
 extern const char* const kMainWindowKey;
 extern const char* const kAudienceKey;
+extern const char* const kManagerKey;
 
 // Reads "<prefix>_x", "_y", "_breite", "_hoehe", "_monitor", "_maximiert",
 // "_aktiv". Valid only when the size is positive and all four numbers read.

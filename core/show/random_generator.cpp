@@ -1,8 +1,10 @@
 #include "show/random_generator.h"
 
 namespace {
-uint32_t g_state = 1;
-}
+// One per thread: an export in the background keeps its own order of tiles
+// and leaves the window's alone.
+thread_local uint32_t g_state = 1;
+}  // namespace
 
 int ShowRandom() {
   g_state = g_state * 214013u + 2531011u;

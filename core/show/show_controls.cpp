@@ -26,8 +26,10 @@ void ShowCore::OnAutoRun() {
     if (!m_pictures.ListLoaded()) return;
   }
   m_autoRun = true;
-  // An ESC pressed before the run started is no request to stop it.
+  // An ESC pressed before the run started is no request to stop it, nor is
+  // a PAUSE pressed while no run went a pause of this one.
   m_host->EscapePressed();
+  m_host->ForgetPause();
   SetShowTimer();
 }
 
@@ -67,11 +69,21 @@ void ShowCore::OnNextTile() {
 }
 
 void ShowCore::RevealWhole() {
-  Operation op(this);
-  if (m_pictures.ListLoaded())
-    OnRevealAll();
-  else
-    UncoverAll();
+  {
+    Operation op(this);
+    if (m_pictures.ListLoaded())
+      OnRevealAll();
+    else
+      UncoverAll();
+  }
+  // The ESC key asks about the automatic run at once, with the whole picture
+  // shown, not at the next tick; the ticks wait meanwhile. A click or a
+  // reveal inside another operation (a game's award) does not ask.
+  if (m_depth == 0 && m_autoRun && !m_inTimer && m_host->EscapePressed()) {
+    m_inTimer = true;
+    AskStopAutoRun();
+    m_inTimer = false;
+  }
 }
 
 void ShowCore::OnLButtonDown() {
@@ -104,20 +116,20 @@ void ShowCore::TimerTick() {
     return;
   }
   SetStatusText(kStatusAutoRun);
-  if (m_host->EscapePressed()) {
-    const bool stop = m_host->AskYesNo(kMsgAskStopAutoRun);
-    // The ESC that answered the box is no new request to stop.
-    m_host->EscapePressed();
-    // The picture that ESC uncovered stays for the audience.
-    if (stop) {
-      m_autoRun = false;
-      return;
-    }
-  }
+  // The picture that ESC uncovered stays for the audience.
+  if (m_host->EscapePressed() && AskStopAutoRun()) return;
   if (m_host->PauseActive())
     SetStatusText(kStatusPaused);
   else if (!m_runHeld)
     OnNextTile();
+}
+
+bool ShowCore::AskStopAutoRun() {
+  const bool stop = m_host->AskYesNo(kMsgAskStopAutoRun);
+  // The ESC that answered the box is no new request to stop.
+  m_host->EscapePressed();
+  if (stop) m_autoRun = false;
+  return stop;
 }
 
 void ShowCore::SetStatusText(const std::string& text) {

@@ -179,6 +179,8 @@ class ShowCore {
   void TimerTick();
   void RunIntro();
   void SetShowTimer();
+  // "Automatischen Ablauf unterbrechen?"; Yes ends the run. True when it ended.
+  bool AskStopAutoRun();
   bool PrepareOrSkip();
   // False when the template cannot be brought to the size of the tiles.
   bool ScaleTemplate();

@@ -42,6 +42,8 @@ class IShowHost : public IAsk {
   virtual bool EscapePressed() = 0;
   // PAUSE down, or its toggle on.
   virtual bool PauseActive() = 0;
+  // Turns the PAUSE toggle off: presses made while no run went are no pause.
+  virtual void ForgetPause() {}
   // First pane of the status bar.
   virtual void SetStatusBarText(const std::string& text) = 0;
   // Milliseconds of a steady clock.

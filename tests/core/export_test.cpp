@@ -459,7 +459,7 @@ TEST_F(ExportCli, ExitStatusTellsUsageErrorsFromUnloadableLists) {
       {{"export", list}, 2},
       {{"export", list, out, "--tiles", "1x5"}, 2},
       {{"export", list, out, "--tiles", "41x5"}, 2},
-      {{"export", list, out, "--size", "0x10"}, 2},
+      {{"export", list, out, "--size", "0x10"}, 1},
       {{"export", list, out, "--transparency", "-1"}, 2},
       {{"export", list, out, "--template"}, 2},
       {{"export", list, out, "--gibtsnicht"}, 2},

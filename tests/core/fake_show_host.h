@@ -75,6 +75,7 @@ class FakeShowHost : public IShowHost {
   }
   bool EscapePressed() override { return Next(&escapeScript, escapeDefault); }
   bool PauseActive() override { return Next(&pauseScript, pauseDefault); }
+  void ForgetPause() override { ++pauseForgotten; }
   void SetStatusBarText(const std::string& text) override { statusTexts.push_back(text); }
   uint64_t TickCount() override {
     const uint64_t now = clock;
@@ -91,7 +92,7 @@ class FakeShowHost : public IShowHost {
   std::vector<std::string> titles, recent, statusTexts;
   std::vector<TimerCall> timers;
   std::vector<std::pair<int, int>> cursorMoves;
-  int repaints = 0, listDialogs = 0, introPauses = 0;
+  int repaints = 0, listDialogs = 0, introPauses = 0, pauseForgotten = 0;
   DrawSurface::Rect presented;  // the last dirty rectangle presented
 
   // Told of each call that reports to the window (box, title, recent,

@@ -82,6 +82,26 @@ TEST(ListPaths, EntriesAreLookedForBesideTheListThenInTheWorkingDirectory) {
   EXPECT_EQ(ResolveListEntry(list, "/fehlt/a.jpg"), "/fehlt/a.jpg");
 }
 
+TEST(ListPaths, PicturesBesideAndBelowTheListAreWrittenRelative) {
+  const struct {
+    std::string list, picture, written;
+  } cases[] = {
+      {"/k/liste.zvl", "/k/a.jpg", "a.jpg"},
+      {"/k/liste.zvl", "/k/unter/tiefer/b.png", "unter/tiefer/b.png"},
+      {"/k/./x/../liste.zvl", "/k/a.jpg", "a.jpg"},
+      {"/k/liste.zvl", "/k/unter/../a.jpg", "a.jpg"},
+      // Elsewhere, or only a look-alike folder: as it is.
+      {"/k/liste.zvl", "/kk/a.jpg", "/kk/a.jpg"},
+      {"/k/liste.zvl", "/anders/a.jpg", "/anders/a.jpg"},
+      {"/k/unter/liste.zvl", "/k/a.jpg", "/k/a.jpg"},
+      {"/k/liste.zvl", "/k", "/k"},
+      // Already relative: as it is.
+      {"/k/liste.zvl", "b/a.jpg", "b/a.jpg"},
+      {"/liste.zvl", "/a.jpg", "a.jpg"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(PathForList(c.list, c.picture), c.written) << c.list << " " << c.picture;
+}
+
 TEST(ListPaths, TemporaryListLivesInTheUsersCache) {
   TestDir dir;
   const char* oldCache = getenv("XDG_CACHE_HOME");

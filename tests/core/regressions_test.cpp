@@ -30,7 +30,7 @@ struct Target {
 constexpr Target kTargets[] = {{"jpeg", ".jpg"},  {"png", ".png"},   {"tiff", ".tif"},  {"tga", ".tga"},
                                {"pcx", ".pcx"},   {"webp", ".webp"}, {"gif", ".gif"},   {"bmp", ".bmp"},
                                {"heic", ".heic"}, {"avif", ".avif"}, {"list", nullptr}, {"ini", nullptr},
-                               {"save", nullptr}};
+                               {"save", nullptr}, {"remote", nullptr}};
 
 void PrintTo(const Target& t, std::ostream* os) {
   *os << t.name;
@@ -53,6 +53,7 @@ bool Replay(const Target& t, const std::string& scratch, const std::string& file
   if (t.extension) return FuzzPicture(scratch, t.extension, bytes, file.size());
   if (name == "list") return FuzzList(bytes, file.size());
   if (name == "save") return FuzzSave(bytes, file.size());
+  if (name == "remote") return FuzzRemote(bytes, file.size());
   return FuzzIni(scratch, bytes, file.size());
 }
 

@@ -461,6 +461,52 @@ TEST(ShowControls, EscapeAnsweringTheQuestionOrBeforeTheRunIsNoStopRequest) {
   EXPECT_TRUE(s.host.escapeScript.empty());
 }
 
+// The ESC key in the automatic run asks right after the reveal, however
+// long the delay; a tick that comes while the question waits does nothing.
+TEST(ShowControls, EscInTheAutomaticRunAsksAtOnce) {
+  struct TickingHost : FakeShowHost {
+    ShowCore* show = nullptr;
+    MsgResult MessageBox(const std::string& text, MsgIcon icon, MsgButtons buttons) override {
+      if (show) show->OnTimer(1);
+      return FakeShowHost::MessageBox(text, icon, buttons);
+    }
+  };
+  for (const MsgResult answer : {MsgResult::Yes, MsgResult::No}) {
+    ListShow s;
+    TickingHost host;
+    ShowCore show(&host, nullptr);
+    show.ResizeClient(64, 48);
+    show.LoadPictureList(s.MakeList("auto.zvl", 3));
+    RunSettings longDelay;
+    longDelay.m_delay = 600;
+    show.SetSettings(longDelay);
+    show.OnAutoRun();
+    host.show = &show;
+    host.escapeScript = {true};
+    host.answers = {answer};
+    show.RevealWhole();
+    ASSERT_EQ(host.boxes.size(), 1u);
+    EXPECT_EQ(host.boxes[0].text, kAskStop);
+    EXPECT_EQ(host.boxes[0].buttons, MsgButtons::YesNo);
+    EXPECT_EQ(show.Sequence().Index(), 1);
+    // The tick inside the question neither asked nor wrote a status text.
+    EXPECT_TRUE(host.statusTexts.empty());
+    EXPECT_EQ(show.AutoRunning(), answer == MsgResult::No);
+    // The answered ESC is used up: the next tick does not ask again.
+    host.show = nullptr;
+    show.OnTimer(1);
+    EXPECT_EQ(host.boxes.size(), 1u);
+    EXPECT_EQ(show.AutoRunning(), answer == MsgResult::No);
+  }
+  // The left button reveals without asking.
+  ListShow s;
+  s.show.LoadPictureList(s.MakeList("auto.zvl", 3));
+  s.show.OnAutoRun();
+  s.show.OnLButtonDown();
+  EXPECT_TRUE(s.host.boxes.empty());
+  EXPECT_TRUE(s.show.AutoRunning());
+}
+
 TEST(ShowControls, YesLeavesTheUncoveredPictureStanding) {
   ListShow s;
   s.host.listChoices = {s.MakeList("auto.zvl", 2)};

@@ -5,6 +5,7 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <QLabel>
 #include <QMenuBar>
 #include <QScreen>
 #include <QtTest>
@@ -111,6 +112,52 @@ class AudienceTest : public QObject {
     QCOMPARE(QSize(rig.Show().Surface().Width(), rig.Show().Surface().Height()), rig.View()->size());
     QVERIFY(rig.CountPixels(kDesktop) > 0);
     QVERIFY(rig.WidgetShowsSurface());
+  }
+
+  // A picture that does not load puts no box before the room: the main
+  // window tells it, and the show goes on with the next picture. In a plain
+  // window the box stays.
+  void failingPictureIsNoBoxForTheRoom_data() {
+    QTest::addColumn<QString>("where");
+    QTest::newRow("window") << "window";
+    QTest::newRow("fullscreen") << "fullscreen";
+    QTest::newRow("audience screen") << "audience";
+  }
+  void failingPictureIsNoBoxForTheRoom() {
+    QFETCH(QString, where);
+    AppRig rig;
+    rig.Start();
+    const std::string broken = rig.dir.File("kaputt.tga");
+    WriteBytes(broken, "kein Bild");
+    WriteBytes(rig.dir.File("drei.zvl"), ListText({rig.Picture(0), broken, rig.Picture(1)}));
+    rig.app->OpenDocumentFile(rig.dir.File("drei.zvl"));
+    if (where == "fullscreen") {
+      QTest::keyClick(rig.Frame(), Qt::Key_F11);
+      QTRY_VERIFY(!rig.Show().LayoutPending());
+    }
+    if (where == "audience") QVERIFY(Open(rig));
+    QTest::keyClick(rig.View(), Qt::Key_Escape);
+    QTest::keyClick(rig.View(), Qt::Key_Space);
+    const std::string message = "<" + broken + ">\nBild kann nicht geladen werden!\n";
+    QCOMPARE(rig.Show().Sequence().CurrentFile(), rig.Picture(1));
+    if (where == "window") {
+      QCOMPARE(rig.platform.boxes.size(), size_t(1));
+      QVERIFY(rig.platform.boxes[0].text.rfind(message, 0) == 0);
+      QVERIFY(rig.Frame()->NoticeText().isEmpty());
+      return;
+    }
+    QVERIFY(rig.platform.boxes.empty());
+    const QString notice = rig.Frame()->NoticeText();
+    QVERIFY2(notice.startsWith(QStringLiteral("kaputt.tga: Bild kann nicht geladen werden!")), qPrintable(notice));
+    QVERIFY(!notice.contains(QString::fromStdString(rig.dir.Path())));
+    QVERIFY(rig.Status().rfind("<" + broken + "> Bild kann nicht geladen werden!", 0) == 0);
+    // The notice is over the main window and asks for nothing.
+    auto* label = rig.Frame()->findChild<QLabel*>(QStringLiteral("IDC_NOTICE"));
+    QVERIFY(label && label->isVisible());
+    QVERIFY(rig.Frame()->rect().contains(label->geometry()));
+    QVERIFY(!QApplication::activeModalWidget());
+    QTest::keyClick(rig.View(), Qt::Key_Escape);
+    QVERIFY(rig.CountPixels(kPictureColours[1]) > 0);
   }
 
   void everyKeyWorksInEitherWindow() {

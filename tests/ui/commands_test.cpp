@@ -151,11 +151,13 @@ class CommandsTest : public QObject {
     QVERIFY(!rig.app->Keys().PauseActive());
     rig.Key(Qt::Key_Escape);
     QVERIFY(!rig.app->Keys().EscapePressed());
-    rig.Key(Qt::Key_X);
+    // The question comes with the key, not at the next tick.
     rig.platform.answers.push_back(MsgResult::Yes);
-    rig.Tick();
+    rig.Key(Qt::Key_X);
     QCOMPARE(rig.platform.BoxTexts(), std::vector<std::string>{kMsgAskStopAutoRun});
     QVERIFY(!rig.Show().AutoRunning());
+    rig.Tick();
+    QCOMPARE(rig.platform.boxes.size(), size_t(1));
   }
 
   void misunderstoodKeysAreReportedOnceAndIgnored_data() {

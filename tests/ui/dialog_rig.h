@@ -38,6 +38,7 @@ struct Rgb {
 
 constexpr Rgb kDesktop{58, 110, 165};
 constexpr Rgb kYellow{255, 255, 0};
+constexpr Rgb kBlack{0, 0, 0};
 
 inline char* toString(const Rgb& c) {
   return QTest::toString(QStringLiteral("rgb(%1,%2,%3)").arg(c.r).arg(c.g).arg(c.b));

@@ -68,7 +68,13 @@ class FakePlatform : public IPlatform {
     viewerOpened.push_back(path);
     return viewerAnswers;
   }
-  void SetCursorPos(int x, int y) override { cursorMoves.push_back({x, y}); }
+  bool SetCursorPos(int x, int y) override {
+    if (!pointerMovable) return false;
+    cursorMoves.push_back({x, y});
+    return true;
+  }
+  // False plays a platform that keeps the pointer where the user put it.
+  bool pointerMovable = true;
 
   std::vector<std::string> BoxTexts() const {
     std::vector<std::string> t;

@@ -21,6 +21,7 @@
 #include "imaging/rgb_image.h"
 #include "lists/list_file.h"
 #include "lists/list_messages.h"
+#include "lists/list_paths.h"
 #include "platform/dialog_units.h"
 #include "window_flags.h"
 
@@ -94,10 +95,11 @@ struct ManagerRig {
   // The ways out: "done", "enter", "close" (the close box) or "escape".
   void Leave(const QString& how) {
     if (how == "done") Click("IDOK");
-    // From the comment edit: a focused push button would take Enter itself.
+    // From the path list: a focused push button would take Enter itself, and
+    // the comment edit keeps it for the comment.
     if (how == "enter") {
-      Edit("IDC_COMMENT_EDIT")->setFocus();
-      QTest::keyClick(Edit("IDC_COMMENT_EDIT"), Qt::Key_Return);
+      PathList()->setFocus();
+      QTest::keyClick(PathList(), Qt::Key_Return);
     }
     if (how == "close") dialog.close();
     if (how == "escape") QTest::keyClick(&dialog, Qt::Key_Escape);
@@ -294,6 +296,35 @@ class ListManagerTest : public QObject {
     QCOMPARE(rig.dialog.SelectedIndex(), 0);
   }
 
+  // A picture that does not load is marked in the path list and named once,
+  // together with the others of the same add; the mark goes with the entry.
+  void brokenPicturesAreMarkedAndNamedOnce() {
+    const std::string missing = m_dir->File("fehlt.tga");
+    ManagerRig rig;
+    rig.Add({Wide(), Broken(), missing, Broken()});
+    QCOMPARE(rig.platform.BoxTexts(),
+             std::vector<std::string>({"<" + Broken() + ">\n<" + missing + ">\nBild kann nicht geladen werden!"}));
+    QCOMPARE(rig.platform.boxes[0].icon, MsgIcon::Error);
+    const std::vector<bool> expected = {false, true, true, true};
+    for (int i = 0; i < 4; ++i) {
+      QCOMPARE(rig.dialog.EntryBroken(i), bool(expected[i]));
+      QCOMPARE(!rig.PathList()->item(i)->icon().isNull(), bool(expected[i]));
+      QCOMPARE(rig.PathList()->item(i)->toolTip().isEmpty(), !expected[i]);
+    }
+    // Moved, the mark stays with its entry.
+    rig.ClickEntry(rig.PathList(), 1);
+    rig.Click("IDC_MOVE_UP");
+    QCOMPARE(rig.dialog.EntryPath(0), Broken());
+    QVERIFY(!rig.PathList()->item(0)->icon().isNull());
+    QVERIFY(rig.PathList()->item(1)->icon().isNull());
+    // Fixed and added again: no mark, no message.
+    WriteSolidTga(missing, 8, 8, kWideColour);
+    rig.Add({missing});
+    QCOMPARE(rig.platform.boxes.size(), size_t(1));
+    QVERIFY(!rig.dialog.EntryBroken(2));
+    QVERIFY(rig.PathList()->item(2)->icon().isNull());
+  }
+
   void addingAListedPathResetsItsRecord() {
     ManagerRig rig;
     rig.Add({Wide(), Tall()});
@@ -409,8 +440,9 @@ class ListManagerTest : public QObject {
     rig.platform.files.push_back({saved});
     rig.Click("IDC_SAVE_LIST");
     QVERIFY(rig.platform.boxes.empty());
-    QCOMPARE(ReadBytes(saved), "#EXTZVL\r\n" + FormatManagerInfo(rig.dialog.Record(Wide()), comment.toStdString()) +
-                                   "\r\n" + Wide() + "\r\n");
+    // Saved beside the picture, which it names relative to itself.
+    QCOMPARE(ReadBytes(saved),
+             "#EXTZVL\r\n" + FormatManagerInfo(rig.dialog.Record(Wide()), comment.toStdString()) + "\r\nwide.tga\r\n");
   }
 
   void selectingAnEntryIsNoChange() {
@@ -540,10 +572,10 @@ class ListManagerTest : public QObject {
     QCOMPARE(save.setup.defaultExt, std::string("zvl"));
     QCOMPARE(save.setup.proposedName, list);
     const std::string wideInfo = FormatManagerInfo(wide, "erster [Kommentar]");
-    QCOMPARE(ReadBytes(saved),
-             "#EXTZVL\r\n" + wideInfo + "\r\n" + Wide() + "\r\n" + FormatManagerInfo(kNoRegion, "") + "\r\n" + Tall() +
-                 "\r\n" + FormatManagerInfo(rig.dialog.Record("/nirgends/bild.tga"), "") +
-                 "\r\n/nirgends/bild.tga\r\n" + FormatManagerInfo(wide, "zweiter") + "\r\n" + Wide() + "\r\n");
+    QCOMPARE(ReadBytes(saved), "#EXTZVL\r\n" + wideInfo + "\r\nwide.tga\r\n" + FormatManagerInfo(kNoRegion, "") +
+                                   "\r\ntall.tga\r\n" + FormatManagerInfo(rig.dialog.Record("/nirgends/bild.tga"), "") +
+                                   "\r\n/nirgends/bild.tga\r\n" + FormatManagerInfo(wide, "zweiter") +
+                                   "\r\nwide.tga\r\n");
     QCOMPARE(rig.dialog.m_strListPath, saved);
     QVERIFY(!rig.dialog.m_bModified);
   }
@@ -655,13 +687,46 @@ class ListManagerTest : public QObject {
     QCOMPARE(written.size(), size_t(where == "comment" ? 3 : 2));
   }
 
+  // Pictures beside and below the list are saved relative to it, the rest
+  // by their full path; a copy of the folder reads back whole elsewhere.
+  void savedListTravelsWithItsPictures() {
+    const std::string folder = m_dir->File("klasse");
+    QVERIFY(std::filesystem::create_directories(folder + "/unter"));
+    WriteSolidTga(folder + "/a.tga", 40, 20, kWideColour);
+    WriteSolidTga(folder + "/unter/b.tga", 20, 40, kTallColour);
+    ManagerRig rig;
+    rig.Add({folder + "/a.tga", folder + "/unter/b.tga", Wide()});
+    rig.platform.files.push_back({folder + "/liste.zvl"});
+    rig.Click("IDC_SAVE_LIST");
+    std::vector<ListEntry> written;
+    QCOMPARE(ReadPictureList(folder + "/liste.zvl", &written), ListReadStatus::Ok);
+    QCOMPARE(written.size(), size_t(3));
+    QCOMPARE(written[0].path, std::string("a.tga"));
+    QCOMPARE(written[1].path, std::string("unter/b.tga"));
+    QCOMPARE(written[2].path, Wide());
+    // The manager still holds what it added.
+    QCOMPARE(rig.dialog.EntryPath(0), folder + "/a.tga");
+
+    const std::string copy = m_dir->File("kopie");
+    std::filesystem::copy(folder, copy, std::filesystem::copy_options::recursive);
+    std::filesystem::remove_all(folder);
+    for (const ListEntry& e : written) QVERIFY(Exists(ResolveListEntry(copy + "/liste.zvl", e.path)));
+    ManagerRig again;
+    again.platform.files.push_back({copy + "/liste.zvl"});
+    again.Click("IDC_LOAD_LIST");
+    QCOMPARE(again.dialog.EntryCount(), 3);
+    again.ClickEntry(again.PathList(), 1);
+    QCOMPARE(At(again.Surface(), again.Surface().Width() / 2, again.Surface().Height() / 2), kTallColour);
+    QVERIFY(again.platform.boxes.empty());
+  }
+
   void newListAsksAndEmpties() {
     ManagerRig rig;
     rig.Add({Wide(), Tall()});
     rig.Click("IDC_NEW_LIST");
     QCOMPARE(rig.platform.BoxTexts(), std::vector<std::string>({"Änderungen speichern?"}));
     QCOMPARE(rig.platform.boxes.back().icon, MsgIcon::Question);
-    QCOMPARE(rig.platform.boxes.back().buttons, MsgButtons::YesNo);
+    QCOMPARE(rig.platform.boxes.back().buttons, MsgButtons::YesNoCancel);
     QCOMPARE(rig.dialog.EntryCount(), 0);
     QCOMPARE(rig.CommentList()->count(), 0);
     // Name and edits stay; the empty list is a new start with nothing to save.
@@ -688,27 +753,80 @@ class ListManagerTest : public QObject {
 
   void leaving_data() {
     QTest::addColumn<QString>("how");
-    QTest::addColumn<bool>("prompt");
     QTest::addColumn<int>("result");
-    QTest::newRow("Fertig") << "done" << true << int(QDialog::Accepted);
-    QTest::newRow("Enter") << "enter" << true << int(QDialog::Accepted);
-    QTest::newRow("close box") << "close" << true << int(QDialog::Rejected);
-    QTest::newRow("Escape") << "escape" << true << int(QDialog::Rejected);
+    QTest::newRow("Fertig") << "done" << int(QDialog::Accepted);
+    QTest::newRow("Enter") << "enter" << int(QDialog::Accepted);
+    QTest::newRow("close box") << "close" << int(QDialog::Rejected);
+    QTest::newRow("Escape") << "escape" << int(QDialog::Rejected);
   }
   void leaving() {
     QFETCH(QString, how);
-    QFETCH(bool, prompt);
     QFETCH(int, result);
     ManagerRig rig;
-    rig.Add({Wide()});
+    rig.Add({Wide(), Tall()});
+    QTest::keyClicks(rig.Edit("IDC_COMMENT_EDIT"), QStringLiteral("Wasserfall"));
     QVERIFY(rig.dialog.m_bModified);
-    // Yes, then a cancelled save dialog: the dialog closes all the same.
-    rig.platform.answers.push_back(MsgResult::Yes);
+    const std::vector<std::string> paths = rig.Paths(), comments = rig.Comments();
+    // Abbrechen in the question, then Ja with a cancelled save dialog: both
+    // go back to the manager with every entry as it was.
+    rig.platform.answers = {MsgResult::Cancel, MsgResult::Yes};
+    rig.Leave(how);
+    rig.Leave(how);
+    QVERIFY(rig.dialog.isVisible());
+    QCOMPARE(rig.platform.boxes.size(), size_t(2));
+    QCOMPARE(rig.platform.boxes[0].buttons, MsgButtons::YesNoCancel);
+    QCOMPARE(rig.platform.dialogs.back().kind, std::string("save"));
+    QCOMPARE(rig.Paths(), paths);
+    QCOMPARE(rig.Comments(), comments);
+    QVERIFY(rig.dialog.m_bModified);
+    // Nein leaves.
+    rig.platform.answers = {MsgResult::No};
     rig.Leave(how);
     QVERIFY(!rig.dialog.isVisible());
     QCOMPARE(rig.dialog.result(), result);
-    QCOMPARE(rig.platform.boxes.size(), size_t(prompt ? 1 : 0));
-    if (prompt) QCOMPARE(rig.platform.dialogs.back().kind, std::string("save"));
+  }
+
+  void cancelledQuestionKeepsTheEntries_data() {
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<int>("answer");
+    QTest::newRow("load, Abbrechen") << "IDC_LOAD_LIST" << int(MsgResult::Cancel);
+    QTest::newRow("load, save dialog cancelled") << "IDC_LOAD_LIST" << int(MsgResult::Yes);
+    QTest::newRow("new, Abbrechen") << "IDC_NEW_LIST" << int(MsgResult::Cancel);
+    QTest::newRow("new, save dialog cancelled") << "IDC_NEW_LIST" << int(MsgResult::Yes);
+  }
+  void cancelledQuestionKeepsTheEntries() {
+    QFETCH(QString, operation);
+    QFETCH(int, answer);
+    const std::string other = m_dir->File("andere.zvl");
+    WriteBytes(other, "#EXTZVL\r\n");
+    ManagerRig rig;
+    rig.Add({Wide(), Tall()});
+    rig.platform.answers.push_back(static_cast<MsgResult>(answer));
+    // With Ja the save dialog is cancelled; the open dialog never comes.
+    rig.platform.files.push_back({});
+    rig.platform.files.push_back({other});
+    rig.Click(operation.toLatin1().constData());
+    QCOMPARE(rig.Paths(), std::vector<std::string>({Wide(), Tall()}));
+    QVERIFY(rig.dialog.m_bModified);
+    QCOMPARE(rig.dialog.m_strListPath, std::string("Bilder"));
+    for (const RecordedDialog& d : rig.platform.dialogs) QVERIFY(d.kind != "open");
+  }
+
+  void enterInTheCommentKeepsTheManager() {
+    ManagerRig rig;
+    rig.Add({Wide(), Tall()});
+    rig.ClickEntry(rig.PathList(), 1);
+    QLineEdit* comment = rig.Edit("IDC_COMMENT_EDIT");
+    comment->setFocus();
+    QTest::keyClicks(comment, QStringLiteral("Turm"));
+    QTest::keyClick(comment, Qt::Key_Return);
+    QTest::keyClick(comment, Qt::Key_Enter);
+    QVERIFY(rig.dialog.isVisible());
+    QVERIFY(rig.platform.boxes.empty());
+    QCOMPARE(rig.dialog.EntryComment(1), std::string("Turm"));
+    QCOMPARE(rig.CommentList()->item(1)->text(), QStringLiteral("Turm"));
+    QCOMPARE(QApplication::focusWidget(), comment);
+    QCOMPARE(rig.Paths(), std::vector<std::string>({Wide(), Tall()}));
   }
 
   void escapeAsksLikeTheCloseBox_data() {
@@ -736,7 +854,7 @@ class ListManagerTest : public QObject {
     QCOMPARE(Exists(target), saved);
     if (saved)
       QCOMPARE(ReadBytes(target),
-               "#EXTZVL\r\n" + FormatManagerInfo(rig.dialog.Record(Wide()), "") + "\r\n" + Wide() + "\r\n");
+               "#EXTZVL\r\n" + FormatManagerInfo(rig.dialog.Record(Wide()), "") + "\r\nwide.tga\r\n");
   }
 
   void clickingThroughALoadedListAsksNothing_data() {
@@ -876,7 +994,10 @@ class ListManagerTest : public QObject {
   void brokenPictureShowsOnlyTheBackground() {
     ManagerRig rig;
     rig.Add({Broken()});
-    QVERIFY(rig.platform.boxes.empty());
+    // Named when it was added; the preview itself says nothing.
+    QCOMPARE(rig.platform.boxes.size(), size_t(1));
+    rig.ClickEntry(rig.PathList(), 0);
+    QCOMPARE(rig.platform.boxes.size(), size_t(1));
     const DrawSurface& s = rig.Surface();
     for (int y = 0; y < s.Height(); y += 7)
       for (int x = 0; x < s.Width(); x += 7) QCOMPARE(At(s, x, y), kDesktop);
@@ -934,11 +1055,16 @@ class ListManagerTest : public QObject {
     const int left = std::max(0, r.offsetX), top = std::max(0, r.offsetY);
     const int right = std::min(w - 1, r.offsetX + r.fitWidth), bottom = std::min(h - 1, r.offsetY + r.fitHeight);
     const DrawSurface& s = rig.Surface();
-    QCOMPARE(At(s, left, top), kYellow);
-    QCOMPARE(At(s, right - 1, bottom - 1), kYellow);
-    QCOMPARE(At(s, (left + right) / 2, top), kYellow);
-    QCOMPARE(At(s, left, (top + bottom) / 2), kYellow);
-    QCOMPARE(At(s, left + 1, top + 1), kWideColour);
+    // Two pixels of yellow, then a dark edge, then the picture.
+    for (int inset : {0, 1}) {
+      QCOMPARE(At(s, left + inset, top + inset), kYellow);
+      QCOMPARE(At(s, right - 1 - inset, bottom - 1 - inset), kYellow);
+      QCOMPARE(At(s, (left + right) / 2, top + inset), kYellow);
+      QCOMPARE(At(s, left + inset, (top + bottom) / 2), kYellow);
+    }
+    QCOMPARE(At(s, left + 2, top + 2), kBlack);
+    QCOMPARE(At(s, right - 3, (top + bottom) / 2), kBlack);
+    QCOMPARE(At(s, left + 3, top + 3), kWideColour);
     QCOMPARE(At(s, left, top - 1), kDesktop);
     QCOMPARE(At(s, left, bottom), kDesktop);
   }
@@ -1122,12 +1248,13 @@ class ListManagerTest : public QObject {
       if (At(s, x, oy + fh / 2) == kYellow) xs.push_back(x);
     for (int y = 0; y < s.Height(); ++y)
       if (At(s, ox + fw / 2, y) == kYellow) ys.push_back(y);
-    QCOMPARE(xs.size(), size_t(2));
-    QCOMPARE(ys.size(), size_t(2));
-    QVERIFY2(std::abs(xs[0] - (ox + fw / 4)) <= 1, qPrintable(QString::number(xs[0])));
-    QVERIFY2(std::abs(xs[1] + 1 - (ox + fw * 3 / 4)) <= 1, qPrintable(QString::number(xs[1])));
-    QVERIFY2(std::abs(ys[0] - (oy + fh / 4)) <= 1, qPrintable(QString::number(ys[0])));
-    QVERIFY2(std::abs(ys[1] + 1 - (oy + fh * 3 / 4)) <= 1, qPrintable(QString::number(ys[1])));
+    // Each side two pixels wide.
+    QCOMPARE(xs.size(), size_t(4));
+    QCOMPARE(ys.size(), size_t(4));
+    QVERIFY2(std::abs(xs.front() - (ox + fw / 4)) <= 1, qPrintable(QString::number(xs.front())));
+    QVERIFY2(std::abs(xs.back() + 1 - (ox + fw * 3 / 4)) <= 1, qPrintable(QString::number(xs.back())));
+    QVERIFY2(std::abs(ys.front() - (oy + fh / 4)) <= 1, qPrintable(QString::number(ys.front())));
+    QVERIFY2(std::abs(ys.back() + 1 - (oy + fh * 3 / 4)) <= 1, qPrintable(QString::number(ys.back())));
   }
 
   // ---- From the manager into the show ----
@@ -1262,7 +1389,7 @@ class ListManagerTest : public QObject {
     QVERIFY(drawnLarge.fitWidth > drawnSmall.fitWidth);
     QCOMPARE(cut(drawnSmall), wanted);
     QCOMPARE(cut(drawnLarge), wanted);
-    QCOMPARE(ReadBytes(small), "#EXTZVL\r\n" + FormatManagerInfo(drawnSmall, "") + "\r\n" + picture + "\r\n");
+    QCOMPARE(ReadBytes(small), "#EXTZVL\r\n" + FormatManagerInfo(drawnSmall, "") + "\r\nmuster.tga\r\n");
 
     // The show plays both lists to the same first frame, the wanted part only.
     ViewRig view(*m_dir);

@@ -5,14 +5,21 @@
 #include <QAction>
 #include <QDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 #include <QWindow>
 #include <QtTest>
 
 #include "dialogs/help_window.h"
+#include "dialogs/picture_list_dlg.h"
+#include "lists/list_file.h"
+#include "lists/list_paths.h"
+#include "settings/window_placement.h"
 #include "window_flags.h"
 #include "window_rig.h"
 
@@ -89,6 +96,7 @@ class MenuTest : public QObject {
     rig.Start();
     const std::vector<MenuItem> expected = {
         {U("&Datei"), U("Bilder &laden"), true},
+        {U("&Datei"), U("Als &Video exportieren ..."), true},
         {U("&Datei"), U("-"), true},
         {U("&Datei"), U("Letzte Datei"), false},
         {U("&Datei"), U("-"), true},
@@ -122,6 +130,10 @@ class MenuTest : public QObject {
         {U("&Spiel"), U("Punkte von Team 4 &korrigieren ...\tCtrl+4"), false},
         {U("&Spiel"), U("Punkte von Team 5 &korrigieren ...\tCtrl+5"), false},
         {U("&Spiel"), U("Punkte von Team 6 &korrigieren ...\tCtrl+6"), false},
+        {U("&Spiel"), U("-"), true},
+        {U("&Spiel"), U("&Handys verbinden"), false},
+        {U("&Spiel"), U("&Beitrittscode einblenden\tH"), false},
+        {U("&Spiel"), U("Verbundene Han&dys ..."), false},
         {U("&?"), U("&Hilfe"), true},
         {U("&?"), U("Inf&o über zorvik3..."), true},
     };
@@ -161,6 +173,8 @@ class MenuTest : public QObject {
     QTest::newRow("help") << int(ID_HELP_TEXT) << U("Hilfestellungen zum Programm");
     QTest::newRow("manage lists") << int(ID_LIST_MANAGE) << QString();
     QTest::newRow("load pictures") << int(ID_PICTURES_LOAD) << QString();
+    QTest::newRow("export video") << int(ID_FILE_EXPORT_VIDEO)
+                                  << QString("Schreibt die laufende Bilderliste als Video");
     QTest::newRow("recent placeholder") << int(ID_FILE_MRU_FILE1) << U("Öffnet dieses Dokument.");
     QTest::newRow("about") << int(ID_APP_ABOUT) << U("Zeigt Programm-Informationen, Versionsnummer und Copyright an.");
     QTest::newRow("exit") << int(ID_APP_EXIT) << U("Verläßt die Anwendung ");
@@ -343,6 +357,21 @@ class MenuTest : public QObject {
     QCOMPARE(rig.platform.boxes[1].icon, MsgIcon::Error);
     QCOMPARE(rig.platform.boxes[1].text, "<" + rig.dir.File("fehlt/leer.zvl") + ">\nDatei kann nicht angelegt werden!");
     QCOMPARE(rig.app->Recent().Entries().size(), size_t(2));
+
+    // The quick import's list, saved beside its pictures, names them relative
+    // to itself, as "Bilder laden" does when its list is saved at once.
+    rig.platform.files.push_back({rig.Picture(0), rig.Picture(1)});
+    rig.platform.answers.push_back(MsgResult::No);
+    rig.Frame()->Action(ID_PICTURES_LOAD)->trigger();
+    QCOMPARE(rig.Show().Sequence().ListPath(), TempListPath());
+    const std::string beside = rig.dir.File("gezogen.zvl");
+    rig.platform.files.push_back({beside});
+    QTest::keyClick(rig.View(), Qt::Key_S, Qt::ControlModifier);
+    std::vector<ListEntry> saved;
+    QCOMPARE(ReadPictureList(beside, &saved), ListReadStatus::Ok);
+    QCOMPARE(saved.size(), size_t(2));
+    QCOMPARE(saved[0].path, std::string("bild0.tga"));
+    QCOMPARE(saved[1].path, std::string("bild1.tga"));
   }
 
   void commandsRouteViewFirstAndWithoutHandlerAreDisabled() {
@@ -366,37 +395,90 @@ class MenuTest : public QObject {
                qPrintable(QString::number(id)));
   }
 
-  void helpOpensTheTextBesideTheProgram() {
+  // The program's own window always shows the help text beside the program
+  // (never a desktop viewer, which may be a terminal editor), with the keys
+  // as they are bound now; it searches, and hands the plain file on when
+  // asked. A help text that is not there is named.
+  void helpOpensItsOwnWindow() {
     AppRig rig;
+    // The uncover command on N instead of SPACE.
+    WriteBytes(rig.dir.File("Zorvik.cfg"), ConfigText(3, 3, AppRig::kDelay) + "[TASTEN]\nteil=N\n");
     rig.Start();
-    // Absent or not, the viewer gets the path.
-    MenuAction(rig.Frame(), ID_HELP_TEXT)->trigger();
-    QCOMPARE(rig.platform.viewerOpened, std::vector<std::string>{rig.dir.File("hilfe.txt")});
-    QVERIFY(rig.platform.boxes.empty());
-    QVERIFY(!rig.Frame()->findChild<CHelpWindow*>());
-  }
-
-  // Without a desktop viewer the program's own window shows the text; a
-  // help text that is not there is named.
-  void helpWithoutADesktopViewerShowsItsOwnWindow() {
-    AppRig rig;
-    rig.Start();
-    rig.platform.viewerAnswers = false;
-    WriteBytes(rig.dir.File("hilfe.txt"), "ZORVIK3 \xE2\x80\x93 Hilfe\nTasten: SPACE, ESC\n");
+    WriteBytes(rig.dir.File("hilfe.txt"), "ZORVIK3 \xE2\x80\x93 Hilfe\nTasten: SPACE, ESC\nNoch einmal ESC\n");
     MenuAction(rig.Frame(), ID_HELP_TEXT)->trigger();
     auto* help = rig.Frame()->findChild<CHelpWindow*>();
     QVERIFY(help);
     QVERIFY(help->isVisible());
-    QCOMPARE(help->Text(), QString::fromUtf8("ZORVIK3 \xE2\x80\x93 Hilfe\nTasten: SPACE, ESC\n"));
+    QVERIFY(rig.platform.viewerOpened.empty());
     QVERIFY(rig.platform.boxes.empty());
+    QVERIFY(help->Text().startsWith(QString::fromUtf8("ZORVIK3 \xE2\x80\x93 Hilfe\nTasten: SPACE, ESC\n")));
+    // The commands with the keys in force, [TASTEN] applied.
+    const QString keys = help->Text().section(QStringLiteral("TASTEN, WIE SIE JETZT BELEGT SIND"), 1);
+    QVERIFY(keys.contains(QString::fromUtf8(HelpCommandList(rig.app->Bindings()).c_str())));
+    QCOMPARE(rig.app->Bindings().KeysOf("teil"), std::vector<std::string>{"N"});
+    // Typing finds from the start, Enter goes on to the next place.
+    auto* find = help->findChild<QLineEdit*>(QStringLiteral("IDC_HELP_FIND"));
+    QVERIFY(find);
+    QTest::keyClicks(find, QStringLiteral("ESC"));
+    auto* text = help->findChild<QPlainTextEdit*>();
+    QCOMPARE(text->textCursor().selectedText(), QStringLiteral("ESC"));
+    const int first = text->textCursor().position();
+    QTest::keyClick(find, Qt::Key_Return);
+    QVERIFY(text->textCursor().position() > first);
+    QVERIFY(help->isVisible());
+    // The plain file, on request only.
+    QTest::mouseClick(help->findChild<QPushButton*>(QStringLiteral("IDC_HELP_OPEN_FILE")), Qt::LeftButton);
+    QCOMPARE(rig.platform.viewerOpened, std::vector<std::string>{rig.dir.File("hilfe.txt")});
+    // Asked again, the open window comes forward; no second one.
+    MenuAction(rig.Frame(), ID_HELP_TEXT)->trigger();
+    QCOMPARE(rig.Frame()->findChildren<CHelpWindow*>().size(), 1);
     help->close();
 
     std::remove(rig.dir.File("hilfe.txt").c_str());
+    QTRY_VERIFY(!rig.Frame()->findChild<CHelpWindow*>());
     MenuAction(rig.Frame(), ID_HELP_TEXT)->trigger();
     QCOMPARE(rig.platform.BoxTexts(), std::vector<std::string>{"<" + rig.dir.File("hilfe.txt") +
                                                                ">\nDatei kann nicht ge\xC3\xB6"
                                                                "ffnet werden!"});
     QCOMPARE(rig.platform.boxes[0].icon, MsgIcon::Error);
+  }
+
+  // The list manager comes back at the size it was left at (kept in
+  // [FENSTERLAGE]), and its list dialogs open in the folder of the last list.
+  void listManagerKeepsItsSizeAndStartsAtTheLastList() {
+    AppRig rig;
+    rig.Start();
+    rig.app->OpenDocumentFile(rig.MakeList("zwei.zvl", 2));
+    QSize opened;
+    std::string proposed;
+    const auto inManager = [&](const QSize& resizeTo) {
+      QTimer::singleShot(0, [&, resizeTo] {
+        auto* manager = qobject_cast<CPictureListDlg*>(QApplication::activeModalWidget());
+        if (!manager) return;
+        opened = manager->size();
+        manager->findChild<QPushButton*>(QStringLiteral("IDC_LOAD_LIST"))->click();
+        proposed = rig.platform.dialogs.back().setup.proposedName;
+        if (resizeTo.isValid()) manager->resize(resizeTo);
+        manager->close();
+      });
+      MenuAction(rig.Frame(), ID_LIST_MANAGE)->trigger();
+    };
+    // Larger than it opens, yet within the screen.
+    const QSize screen = rig.Frame()->screen()->availableGeometry().size();
+    QSize larger;
+    inManager(QSize());
+    QVERIFY(opened.isValid());
+    larger =
+        QSize(std::min(opened.width() + 60, screen.width() - 10), std::min(opened.height() + 50, screen.height() - 10));
+    QVERIFY2(larger.width() > opened.width() && larger.height() > opened.height(), "the screen is too small");
+    inManager(larger);
+    QCOMPARE(proposed, rig.dir.File("Bilder"));
+    const WindowPlacement stored = ReadWindowPlacement(*rig.store, kManagerKey);
+    QVERIFY(stored.valid);
+    QCOMPARE(QSize(stored.rect.w, stored.rect.h), larger);
+    rig.Restart();
+    inManager(QSize());
+    QCOMPARE(opened, larger);
   }
 
   void aboutBoxShowsVersionAndClosesWithOk() {

@@ -331,9 +331,8 @@ class PresenterTest : public QObject {
     QCOMPARE(rig.Presentation()->ShownRunMark(), RunMark::Running);
 
     // Stopped: the corner is the picture's again.
-    QTest::keyClick(rig.View(), Qt::Key_Escape);
     rig.platform.answers.push_back(MsgResult::Yes);
-    rig.Tick();
+    QTest::keyClick(rig.View(), Qt::Key_Escape);
     QVERIFY(!rig.Show().AutoRunning());
     QCOMPARE(rig.Presentation()->ShownRunMark(), RunMark::None);
     QCOMPARE(markPixels(), 0);
@@ -378,6 +377,16 @@ class PresenterTest : public QObject {
     QVERIFY(Drop(rig, {rig.Picture(1)}));
     QCOMPARE(rig.Show().Sequence().ListPath(), chosen);
     QCOMPARE(rig.app->Recent().Entries().front(), chosen);
+
+    // A dropped picture that does not load is named before the question.
+    WriteBytes(rig.dir.File("kaputt.png"), "kein Bild");
+    rig.platform.boxes.clear();
+    rig.platform.answers.push_back(MsgResult::No);
+    QVERIFY(Drop(rig, {rig.dir.File("kaputt.png"), rig.Picture(0)}));
+    QCOMPARE(rig.platform.BoxTexts(),
+             std::vector<std::string>({"<" + rig.dir.File("kaputt.png") + ">\nBild kann nicht geladen werden!",
+                                       "Bilder in Bilderliste speichern?"}));
+    QCOMPARE(rig.Show().Sequence().Paths(), std::vector<std::string>{rig.Picture(0)});
     QVERIFY(chdir(cwd) == 0);
   }
 

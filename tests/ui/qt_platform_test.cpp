@@ -52,6 +52,9 @@ class QtPlatformTest : public QObject {
     QTest::newRow("Yes") << int(MsgButtons::YesNo) << U("&Ja") << int(MsgResult::Yes);
     QTest::newRow("No") << int(MsgButtons::YesNo) << U("&Nein") << int(MsgResult::No);
     QTest::newRow("OK") << int(MsgButtons::Ok) << U("OK") << int(MsgResult::Ok);
+    QTest::newRow("Yes of three") << int(MsgButtons::YesNoCancel) << U("&Ja") << int(MsgResult::Yes);
+    QTest::newRow("No of three") << int(MsgButtons::YesNoCancel) << U("&Nein") << int(MsgResult::No);
+    QTest::newRow("Cancel") << int(MsgButtons::YesNoCancel) << U("Abbrechen") << int(MsgResult::Cancel);
   }
   void messageBoxAnswers() {
     QFETCH(int, buttons);
@@ -81,7 +84,8 @@ class QtPlatformTest : public QObject {
     QCOMPARE(caption, U("zorvik3"));
     QCOMPARE(text, U("Datei kann nicht geöffnet werden!"));
     QCOMPARE(icon, QMessageBox::Question);
-    QCOMPARE(labels.size(), buttons == int(MsgButtons::YesNo) ? 2 : 1);
+    const int count = buttons == int(MsgButtons::YesNoCancel) ? 3 : buttons == int(MsgButtons::YesNo) ? 2 : 1;
+    QCOMPARE(labels.size(), count);
     QVERIFY(onlyClose);
   }
 

@@ -140,6 +140,27 @@ class QuickImportTest : public QObject {
     }
   }
 
+  // Pictures that do not load are named once, together, before the
+  // question, and stay out of the list; the others start.
+  void brokenPicturesAreNamedAndLeftOut() {
+    const std::string broken = Folder() + "/kaputt.tga", missing = Folder() + "/fehlt.jpg";
+    WriteBytes(broken, "kein Bild");
+    ViewRig rig(*m_dir);
+    rig.platform.files.push_back({First(), broken, missing, Second(), broken});
+    rig.import.OnLoadPictures();
+    QCOMPARE(rig.platform.BoxTexts(),
+             std::vector<std::string>({"<" + broken + ">\n<" + missing + ">\nBild kann nicht geladen werden!",
+                                       "Bilder in Bilderliste speichern?"}));
+    QCOMPARE(rig.platform.boxes[0].icon, MsgIcon::Error);
+    QCOMPARE(rig.Show().Sequence().Paths(), std::vector<std::string>({First(), Second()}));
+    // Nothing that loads: nothing starts, nothing is written.
+    ViewRig none(*m_dir);
+    none.platform.files.push_back({broken});
+    none.import.OnLoadPictures();
+    QCOMPARE(none.platform.boxes.size(), size_t(1));
+    QVERIFY(none.Show().Sequence().Paths().empty());
+  }
+
   void noAgainReplacesTheTemporaryList() {
     ViewRig rig(*m_dir);
     rig.platform.files.push_back({First(), Second()});
@@ -151,9 +172,27 @@ class QuickImportTest : public QObject {
     QCOMPARE(At(rig.Show().Surface(), 80, 60), kSecondColour);
   }
 
+  // A saved list names the pictures beside or below it relative to itself,
+  // others by their full path.
+  void yesSavesUnderTheChosenName_data() {
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("first");
+    QTest::newRow("pictures below the list") << ""
+                                             << "bilder/erstes.tga";
+    QTest::newRow("pictures beside the list") << "bilder"
+                                              << "erstes.tga";
+    QTest::newRow("pictures elsewhere") << "anders"
+                                        << "";
+  }
   void yesSavesUnderTheChosenName() {
+    QFETCH(QString, folder);
+    QFETCH(QString, first);
     ViewRig rig(*m_dir);
-    const std::string target = m_dir->File("Bilder.zvl");
+    if (!folder.isEmpty()) std::filesystem::create_directories(m_dir->File(folder.toStdString()));
+    const std::string target = m_dir->File(folder.isEmpty() ? "Bilder.zvl" : folder.toStdString() + "/Bilder.zvl");
+    const std::string firstWritten = first.isEmpty() ? First() : first.toStdString();
+    const std::string secondWritten =
+        first.isEmpty() ? Second() : firstWritten.substr(0, firstWritten.size() - 10) + "zweites.tga";
     rig.platform.files.push_back({First(), Second()});
     rig.platform.answers.push_back(MsgResult::Yes);
     rig.platform.files.push_back({target});
@@ -165,8 +204,8 @@ class QuickImportTest : public QObject {
     QCOMPARE(save.setup.proposedName, std::string("Bilder.zvl"));
     QCOMPARE(save.setup.defaultExt, std::string("zvl"));
     QCOMPARE(save.setup.filter, std::string(kListFilter));
-    QCOMPARE(ReadBytes(target),
-             std::string("#EXTZVL\r\n") + kNoRegionLine + First() + "\r\n" + kNoRegionLine + Second() + "\r\n");
+    QCOMPARE(ReadBytes(target), std::string("#EXTZVL\r\n") + kNoRegionLine + firstWritten + "\r\n" + kNoRegionLine +
+                                    secondWritten + "\r\n");
     NothingLeftBehind();
     QVERIFY(!Exists(TempList()));
     QCOMPARE(rig.Show().Sequence().ListPath(), target);

@@ -2,6 +2,7 @@
 // its store across restarts, and the entries that stay when their file fails.
 #include <QAction>
 #include <QDir>
+#include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
 #include <QtTest>
@@ -75,6 +76,37 @@ class RecentFilesTest : public QObject {
     rig.Restart();
     QCOMPARE(MenuPaths(rig.Frame()), std::vector<std::string>{list});
     QCOMPARE(rig.app->Recent().Entries(), std::vector<std::string>{list});
+  }
+
+  // A program with its Zorvik.cfg beside it (a USB stick) keeps its recent
+  // lists there too, and nothing in the user's configuration; an installed
+  // one keeps them in the user's configuration.
+  void portableProgramKeepsItsRecentListsBesideItself() {
+    AppRig rig;
+    const QByteArray configHome = rig.dir.File("home-config").c_str();
+    qputenv("XDG_CONFIG_HOME", configHome);
+    const std::string list = rig.MakeList("zwei.zvl", 2);
+    {
+      std::unique_ptr<QSettings> store = OpenRecentFileStore();
+      QCOMPARE(store->fileName(), QString::fromStdString(rig.dir.File("zorvik3.conf")));
+      RecentFileList recent;
+      recent.Add(list);
+      recent.Save(*store);
+    }
+    QCOMPARE(StoredPaths(rig.dir.File("zorvik3.conf")), std::vector<std::string>{list});
+    {
+      std::unique_ptr<QSettings> store = OpenRecentFileStore();
+      RecentFileList again;
+      again.Load(*store);
+      QCOMPARE(again.Entries(), std::vector<std::string>{list});
+    }
+    QVERIFY(!QFileInfo::exists(QString::fromUtf8(configHome)));
+    // Installed: not beside the program.
+    rig.seams.SetProgramDir(rig.dir.File("bin"), false);
+    const QString installed = OpenRecentFileStore()->fileName();
+    QVERIFY(installed != QString::fromStdString(rig.dir.File("zorvik3.conf")));
+    QVERIFY(installed.endsWith(QStringLiteral("/zorvik3/zorvik3.conf")));
+    qunsetenv("XDG_CONFIG_HOME");
   }
 
   void keepsSixteenNewestFirst() {

@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include "platform/idle_cursor.h"
 #include "window_rig.h"
 
 using namespace ui_test;
@@ -135,11 +136,13 @@ class WindowTest : public QObject {
     Reveal(rig, reveal);
     QCOMPARE(rig.CountPixels(kCoverColour), 0);
     QVERIFY(rig.CountPixels(kPictureColours[1]) > 0);
-    QVERIFY(rig.platform.boxes.empty());
+    // In the automatic run ESC is also a request to stop, asked at once.
+    const std::vector<std::string> asked =
+        advance == "tick" ? std::vector<std::string>{kMsgAskStopAutoRun} : std::vector<std::string>{};
+    QCOMPARE(rig.platform.BoxTexts(), asked);
     QVERIFY(rig.Show().Sequence().ListLoaded());
     Advance(rig, advance);
     QVERIFY(rig.CountPixels(kPictureColours[1]) > 0);
-    // In the automatic run the ESC was a request to stop, asked at the tick.
     std::vector<std::string> told{kMsgEndOfList};
     if (advance == "tick") told.insert(told.begin(), kMsgAskStopAutoRun);
     QCOMPARE(rig.platform.BoxTexts(), told);
@@ -236,6 +239,34 @@ class WindowTest : public QObject {
     }
   }
 
+  // Where the platform keeps the pointer where the user put it (Wayland):
+  // SPACE hides it instead, a movement shows it, and every click counts.
+  void pointerThatCannotBeParkedIsHiddenUntilMoved() {
+    AppRig rig;
+    rig.platform.pointerMovable = false;
+    rig.Start();
+    rig.app->OpenDocumentFile(rig.MakeList("zwei.zvl", 2));
+    IdleCursor* pointer = rig.Presentation()->Pointer();
+    QTest::mouseMove(rig.View(), QPoint(50, 30));
+    QVERIFY(!pointer->Hidden());
+    QTest::keyClick(rig.View(), Qt::Key_Space);
+    QVERIFY(rig.platform.cursorMoves.empty());
+    QVERIFY(pointer->Hidden());
+    QCOMPARE(rig.View()->cursor().shape(), Qt::BlankCursor);
+    for (int press = 0; press < 2; ++press) {
+      const int covered = rig.CoveredCells();
+      QTest::mouseClick(rig.View(), Qt::RightButton, Qt::NoModifier, QPoint(20, 20));
+      QCOMPARE(rig.CoveredCells(), covered - 1);
+      QVERIFY(pointer->Hidden());
+    }
+    QTest::mouseMove(rig.View(), QPoint(60, 40));
+    QVERIFY(!pointer->Hidden());
+    QVERIFY(rig.View()->cursor().shape() != Qt::BlankCursor);
+    // In a window the pointer is not hidden while idle afterwards.
+    pointer->HideNow();
+    QVERIFY(!pointer->Hidden());
+  }
+
   void statusTextIsSetOnlyWhenItChanges() {
     AppRig rig;
     rig.Start();
@@ -258,9 +289,8 @@ class WindowTest : public QObject {
     rig.Frame()->Action(ID_AUTO_START)->trigger();
     rig.Tick();
     QCOMPARE(rig.Status(), kAuto);
-    QTest::keyClick(rig.View(), Qt::Key_Escape);
     rig.platform.answers.push_back(MsgResult::Yes);
-    rig.Tick();
+    QTest::keyClick(rig.View(), Qt::Key_Escape);
     QVERIFY(!rig.Show().AutoRunning());
     rig.Tick();
     QCOMPARE(rig.Status(), kManual);
@@ -296,17 +326,23 @@ class WindowTest : public QObject {
     QCOMPARE(rig.CoveredCells(), kAllCells - 3);
     QVERIFY(rig.platform.boxes.empty());
 
-    // ESC shows the whole picture at once; the next tick asks. No goes on.
-    QTest::keyClick(rig.View(), Qt::Key_Escape);
-    QCOMPARE(rig.CountPixels(kCoverColour), 0);
-    QVERIFY(rig.CountPixels(kPictureColours[0]) > 0);
-    QCOMPARE(rig.Show().Sequence().Index(), 1);
+    // ESC shows the whole picture and asks at once, with the whole picture
+    // standing while the question waits. No goes on.
+    int coverAtQuestion = -1;
+    rig.platform.onBox = [&](const RecordedBox&) { coverAtQuestion = rig.CountPixels(kCoverColour); };
     rig.platform.answers.push_back(MsgResult::No);
-    rig.Tick();
+    QTest::keyClick(rig.View(), Qt::Key_Escape);
+    QCOMPARE(coverAtQuestion, 0);
     QCOMPARE(rig.platform.BoxTexts(), std::vector<std::string>{kMsgAskStopAutoRun});
     QCOMPARE(rig.platform.boxes[0].icon, MsgIcon::Question);
     QCOMPARE(rig.platform.boxes[0].buttons, MsgButtons::YesNo);
+    QCOMPARE(rig.CountPixels(kCoverColour), 0);
+    QVERIFY(rig.CountPixels(kPictureColours[0]) > 0);
+    QCOMPARE(rig.Show().Sequence().Index(), 1);
     QVERIFY(rig.Show().AutoRunning());
+    rig.platform.onBox = nullptr;
+    rig.Tick();
+    QCOMPARE(rig.platform.boxes.size(), size_t(1));
     QCOMPARE(rig.CoveredCells(), kAllCells - 1);
     QCOMPARE(rig.CountPixels(kPictureColours[0]), 0);
     rig.Tick();
@@ -314,9 +350,10 @@ class WindowTest : public QObject {
     QCOMPARE(rig.CoveredCells(), kAllCells - 2);
 
     // Yes ends the run and leaves the uncovered picture standing.
+    rig.platform.answers.push_back(MsgResult::Yes);
     QTest::keyClick(rig.View(), Qt::Key_Escape);
     QCOMPARE(rig.Show().Sequence().Index(), 2);
-    rig.platform.answers.push_back(MsgResult::Yes);
+    QCOMPARE(rig.platform.boxes.size(), size_t(2));
     rig.Tick();
     QCOMPARE(rig.platform.boxes.size(), size_t(2));
     QVERIFY(!rig.Show().AutoRunning());
@@ -341,15 +378,39 @@ class WindowTest : public QObject {
     rig.Start();
     rig.platform.files.push_back({rig.MakeList("drei.zvl", 3)});
     rig.Frame()->Action(ID_AUTO_START)->trigger();
-    QTest::keyClick(rig.View(), Qt::Key_Escape);
     rig.platform.onBox = [&rig](const RecordedBox&) { QTest::keyClick(rig.Frame(), Qt::Key_Escape); };
-    rig.Tick();
+    QTest::keyClick(rig.View(), Qt::Key_Escape);
     QCOMPARE(rig.platform.boxes.size(), size_t(1));
     rig.platform.onBox = nullptr;
-    for (int tick = 0; tick < 3; ++tick) rig.Tick();
+    for (int tick = 0; tick < 4; ++tick) rig.Tick();
     QCOMPARE(rig.platform.boxes.size(), size_t(1));
     QVERIFY(rig.Show().AutoRunning());
     QCOMPARE(rig.CoveredCells(), kAllCells - 4);
+  }
+
+  // PAUSE pressed while no run goes does nothing: a run started later runs,
+  // and so does one started after a run that was stopped while held.
+  void pauseWithoutARunDoesNothing() {
+    AppRig rig;
+    rig.Start();
+    rig.app->OpenDocumentFile(rig.MakeList("drei.zvl", 3));
+    QTest::keyClick(rig.View(), Qt::Key_Pause);
+    rig.Tick();
+    QCOMPARE(rig.Status(), kManual);
+    for (int round = 0; round < 2; ++round) {
+      rig.Frame()->Action(ID_AUTO_START)->trigger();
+      const int covered = rig.CoveredCells();
+      rig.Tick();
+      QCOMPARE(rig.Status(), kAuto);
+      QCOMPARE(rig.CoveredCells(), covered - 1);
+      // Held, then stopped while held.
+      QTest::keyClick(rig.View(), Qt::Key_Pause);
+      rig.Tick();
+      QCOMPARE(rig.Status(), kPaused);
+      rig.platform.answers.push_back(MsgResult::Yes);
+      QTest::keyClick(rig.View(), Qt::Key_Escape);
+      QVERIFY(!rig.Show().AutoRunning());
+    }
   }
 
   // ESC pressed while no run was going (it showed a picture) does not bring

@@ -13,6 +13,7 @@ struct NamedId {
 
 const NamedId kIds[] = {
     {"laden", ID_PICTURES_LOAD},
+    {"video", ID_FILE_EXPORT_VIDEO},
     {"beenden", ID_APP_EXIT},
     {"verwalten", ID_LIST_MANAGE},
     {"starten", ID_LIST_START},
@@ -39,6 +40,9 @@ const NamedId kIds[] = {
     {"zuruecknehmen", ID_GAME_UNDO},
     {"falsch", ID_GAME_WRONG},
     {"punkte", ID_GAME_SCORES},
+    {"handy", ID_GAME_PHONES},
+    {"handycode", ID_GAME_JOIN_CODE},
+    {"handyliste", ID_GAME_PHONE_LIST},
     {"hilfe", ID_HELP_TEXT},
     {"info", ID_APP_ABOUT},
     {"pause", ID_PAUSE},

@@ -2,6 +2,8 @@
 // the show's window.
 #pragma once
 
+#include <string>
+
 class CProcessSupport;
 class CZorvik3View;
 class IPlatform;
@@ -19,4 +21,6 @@ class DialogCommands {
   ShowCore& m_show;
   IPlatform* m_platform;
   CProcessSupport* m_store;
+  // The list the manager last loaded or saved, in this run.
+  std::string m_lastManagerList;
 };

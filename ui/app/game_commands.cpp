@@ -1,7 +1,10 @@
 #include "app/game_commands.h"
 
+#include <QGuiApplication>
 #include <QInputDialog>
 #include <QStringList>
+#include <algorithm>
+#include <cmath>
 #include <ctime>
 
 #include "app/bound_keys.h"
@@ -14,8 +17,13 @@ namespace {
 
 constexpr int kBannerMilliseconds = 2500;
 constexpr int kConsoleMilliseconds = 1000;
-// A picture the console shows from its file is small: no need for more pixels.
+// A picture the console shows from its file is small: no need for more
+// pixels than this many logical ones hold on the sharpest screen.
 constexpr int kSmallSide = 480;
+
+int SmallSide() {
+  return static_cast<int>(std::ceil(kSmallSide * std::max(1.0, qApp->devicePixelRatio())));
+}
 
 QColor ColourOf(ColorRef c) {
   return QColor(RedOf(c), GreenOf(c), BlueOf(c));
@@ -232,7 +240,7 @@ QImage GameCommands::SmallPicture(const std::string& path) {
     if (copy.path == path) return copy.image;
   QImage image;
   CRgbImage picture;
-  int width = kSmallSide, height = kSmallSide, x = 0, y = 0;
+  int width = SmallSide(), height = SmallSide(), x = 0, y = 0;
   if (picture.Load(path) == kImageOk && ((picture.Width() <= width && picture.Height() <= height) ||
                                          picture.FitInto(&width, &height, &x, &y) == kImageOk)) {
     int w = 0, h = 0;
@@ -283,6 +291,7 @@ void GameCommands::ListStarted() {
   m_game.StartList(m_show.Sequence().ListPath());
   m_scoreboard = m_final = false;
   ExpireBanner();
+  if (onListStarted) onListStarted();
   m_game.OfferResume(m_view, m_show.Sequence().Count());
   ShowNotices();
 }

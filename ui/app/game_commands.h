@@ -61,6 +61,8 @@ class GameCommands {
   std::function<bool(int team, int* points)> askCorrection;
   // The settings changed: the menus follow.
   std::function<void()> onSettingsChanged;
+  // A list started: a new game.
+  std::function<void()> onListStarted;
 
  private:
   // What the show reports after its operations.

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <string>
 
+#include "app/recent_file_list.h"
 #include "app/zorvik3_app.h"
 #include "commands/key_bindings.h"
 #include "game/game_settings.h"
@@ -67,6 +68,9 @@ int main(int argc, char** argv) {
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("zorvik3"));
   QApplication::setOrganizationName(QStringLiteral("zorvik3"));
+  // The desktop id: Wayland's app id and X's class hint name the desktop
+  // entry, so the desktop matches the window to its launcher and icon.
+  QGuiApplication::setDesktopFileName(QStringLiteral("de.zorvik3.Zorvik3"));
   // Qt's own dialogs speak German like the rest of the program.
   QTranslator qtTexts;
   if (qtTexts.load(QLocale(QLocale::German), QStringLiteral("qtbase"), QStringLiteral("_"),
@@ -77,9 +81,7 @@ int main(int argc, char** argv) {
   SeedShowRandom(static_cast<uint32_t>(std::chrono::system_clock::now().time_since_epoch().count()));
 
   QtPlatform platform;
-  CZorvik3App app(&platform, &theProcessSupport,
-                  std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("zorvik3"),
-                                              QStringLiteral("zorvik3")));
+  CZorvik3App app(&platform, &theProcessSupport, OpenRecentFileStore());
   app.InitInstance();
   app.ShowMainWindow();
   // A list named on the command line opens once the window stands.

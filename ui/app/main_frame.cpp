@@ -10,8 +10,10 @@
 #include <QScreen>
 #include <QStatusBar>
 
+#include "app/frame_notice.h"
 #include "commands/key_bindings.h"
 #include "platform/lock_keys.h"
+#include "platform/window_system.h"
 #include "view/show_presentation.h"
 #include "view/zorvik3_view.h"
 
@@ -30,6 +32,7 @@ CMainFrame::CMainFrame(CommandRouter* router, RecentFileList* recent, const KeyB
   BuildMenus();
   BuildAccelerators();
   BuildStatusBar();
+  m_notice = new FrameNotice(this);
   SetDocumentTitle(kUntitled);
 }
 
@@ -100,7 +103,10 @@ void CMainFrame::BuildStatusBar() {
   m_caps = new QLabel;
   m_num = new QLabel;
   m_scroll = new QLabel;
+  m_phones = new QLabel;
+  m_phones->hide();
   statusBar()->addWidget(m_message, 1);
+  statusBar()->addPermanentWidget(m_phones);
   for (QLabel* pane : {m_caps, m_num, m_scroll}) {
     pane->setMinimumWidth(pane->fontMetrics().horizontalAdvance(QStringLiteral("NUMM")));
     pane->setAlignment(Qt::AlignCenter);
@@ -108,6 +114,11 @@ void CMainFrame::BuildStatusBar() {
     statusBar()->addPermanentWidget(pane);
   }
   UpdateLockPanes();
+}
+
+void CMainFrame::SetPhonePane(const std::string& text) {
+  m_phones->setText(Text(text.c_str()));
+  m_phones->setVisible(!text.empty());
 }
 
 void CMainFrame::UpdateLockPanes() {
@@ -190,35 +201,61 @@ void CMainFrame::UpdateCommandStates() {
 void CMainFrame::SetFullScreen(bool on) {
   if (on == m_fullScreen) return;
   m_fullScreen = on;
-  if (on) {
-    m_wasMaximized = isMaximized();
-    if (!m_keepRestoreRect) m_restoreRect = normalGeometry().isValid() ? normalGeometry() : geometry();
-    m_keepRestoreRect = true;
-    menuBar()->hide();
-    statusBar()->hide();
-    showFullScreen();
-    // A bare X server has nobody to honour the fullscreen state: the window
-    // covers its screen by its own geometry (a window manager does the same).
-    if (QScreen* s = screen()) setGeometry(s->geometry());
-  } else {
-    menuBar()->show();
-    statusBar()->show();
-    if (m_wasMaximized) {
-      showMaximized();
-    } else {
-      showNormal();
-      setGeometry(m_restoreRect);
-      m_keepRestoreRect = false;
-    }
-  }
+  menuBar()->setVisible(!on);
+  statusBar()->setVisible(!on);
+  if (!ProgramPlacesWindows())
+    AskFullScreenState(on);
+  else if (on)
+    PlaceFullScreen();
+  else
+    PlaceAfterFullScreen();
   if (m_presentation) m_presentation->SetFullScreenLook(on);
   UpdateCommandStates();
+}
+
+void CMainFrame::AskFullScreenState(bool on) {
+  // Fullscreen goes on over the state the window has and comes off it
+  // alone: the compositor then brings back the maximised or normal window
+  // it had. (Leaving fullscreen and maximising in one step gets a
+  // maximised state without a size from weston, and any size the window
+  // then takes ends the connection.)
+  if (on) m_wasMaximized = isMaximized();
+  setWindowState(on ? windowState() | Qt::WindowFullScreen : windowState() & ~Qt::WindowFullScreen);
+}
+
+void CMainFrame::PlaceFullScreen() {
+  m_wasMaximized = isMaximized();
+  if (!m_keepRestoreRect) m_restoreRect = normalGeometry().isValid() ? normalGeometry() : geometry();
+  m_keepRestoreRect = true;
+  showFullScreen();
+  // A bare X server has nobody to honour the fullscreen state: the window
+  // covers its screen by its own geometry (a window manager does the same).
+  if (QScreen* s = screen()) setGeometry(s->geometry());
+}
+
+void CMainFrame::PlaceAfterFullScreen() {
+  if (m_wasMaximized) {
+    showMaximized();
+  } else {
+    showNormal();
+    setGeometry(m_restoreRect);
+    m_keepRestoreRect = false;
+  }
 }
 
 QAction* CMainFrame::Action(int id) const {
   for (QAction* a : m_actions)
     if (a->data().toInt() == id) return a;
   return nullptr;
+}
+
+void CMainFrame::ShowNotice(const std::string& text) {
+  SetMessageText(text);
+  m_notice->Show(text);
+}
+
+QString CMainFrame::NoticeText() const {
+  return m_notice->isVisible() ? m_notice->text() : QString();
 }
 
 QString CMainFrame::MessageText() const {

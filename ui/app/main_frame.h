@@ -51,6 +51,11 @@ class CMainFrame : public QMainWindow, public IViewFrame, public IPresentationFr
   void SetDocumentTitle(const std::string& title) override;
   void AddToRecentFileList(const std::string& path) override;
   void SetMessageText(const std::string& text) override;
+  void ShowNotice(const std::string& text) override;
+  // The last notice, while it is shown; empty otherwise.
+  QString NoticeText() const;
+  // The pane that says whether the phones' service runs; empty hides it.
+  void SetPhonePane(const std::string& text);
   // IPresentationFrame.
   void EnterFullScreen() override { SetFullScreen(true); }
   void PresentationChanged() override { UpdateCommandStates(); }
@@ -65,6 +70,11 @@ class CMainFrame : public QMainWindow, public IViewFrame, public IPresentationFr
   void BuildStatusBar();
   void FillRecentEntries();
   void UpdateLockPanes();
+  // Fullscreen where the compositor sizes windows: only the state is asked.
+  void AskFullScreenState(bool on);
+  // Fullscreen where the program sizes its windows itself, and back.
+  void PlaceFullScreen();
+  void PlaceAfterFullScreen();
   QAction* MakeAction(const std::string& text, int id);
 
   CommandRouter* m_router;
@@ -75,9 +85,11 @@ class CMainFrame : public QMainWindow, public IViewFrame, public IPresentationFr
   QAction* m_recentAnchor = nullptr;  // separator before the recent-file block
   std::vector<QAction*> m_recentActions;
   QLabel* m_message = nullptr;
+  class FrameNotice* m_notice = nullptr;
   QLabel* m_caps = nullptr;
   QLabel* m_num = nullptr;
   QLabel* m_scroll = nullptr;
+  QLabel* m_phones = nullptr;
   std::string m_documentTitle;
   ShowPresentation* m_presentation = nullptr;
   bool m_fullScreen = false;

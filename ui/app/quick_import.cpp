@@ -1,5 +1,8 @@
 #include "app/quick_import.h"
 
+#include <algorithm>
+
+#include "imaging/rgb_image.h"
 #include "lists/list_file.h"
 #include "lists/list_messages.h"
 #include "lists/list_paths.h"
@@ -18,14 +21,23 @@ void QuickImport::OnLoadPictures() {
 }
 
 std::vector<std::string> QuickImport::ListablePictures(const std::vector<std::string>& paths) {
-  std::vector<std::string> listable;
+  std::vector<std::string> listable, broken;
   for (const std::string& path : paths) {
     // A line break in a name would split its entry in the list file.
-    if (HasLineEnd(path))
+    if (HasLineEnd(path)) {
       m_platform->MessageBox(m_view.window(), FileMessage(path, kMsgNameWithLineEnd), MsgIcon::Error, MsgButtons::Ok);
-    else
-      listable.push_back(path);
+      continue;
+    }
+    // A picture that does not load is named now, before the show, and left out.
+    CRgbImage probe;
+    if (probe.Load(path, PictureOptions(m_show.Settings())) != kImageOk) {
+      if (std::find(broken.begin(), broken.end(), path) == broken.end()) broken.push_back(path);
+      continue;
+    }
+    listable.push_back(path);
   }
+  if (!broken.empty())
+    m_platform->MessageBox(m_view.window(), PicturesNotLoadedMessage(broken), MsgIcon::Error, MsgButtons::Ok);
   return listable;
 }
 
@@ -35,6 +47,7 @@ void QuickImport::ImportPictures(const std::vector<std::string>& chosen) {
 
   QWidget* window = m_view.window();
   std::string target = TempListPath();
+  std::vector<std::string> written = paths;
   if (m_platform->MessageBox(window, "Bilder in Bilderliste speichern?", MsgIcon::Question, MsgButtons::YesNo) ==
       MsgResult::Yes) {
     FileDialogSetup save;
@@ -42,10 +55,12 @@ void QuickImport::ImportPictures(const std::vector<std::string>& chosen) {
     save.defaultExt = "zvl";
     save.proposedName = "Bilder.zvl";
     if (!m_platform->SaveFileName(window, save, &target)) return;
+    // A saved list travels with the pictures beside it.
+    for (std::string& path : written) path = PathForList(target, path);
   } else {
     MakeTempListFolder();
   }
-  if (target.empty() || WriteQuickImportList(target, paths) != ListWriteStatus::Ok) {
+  if (target.empty() || WriteQuickImportList(target, written) != ListWriteStatus::Ok) {
     const std::string shown = target.empty() ? std::string(kTempListName) : target;
     m_platform->MessageBox(window, FileMessage(shown, kMsgCannotCreate), MsgIcon::Error, MsgButtons::Ok);
     return;

@@ -21,8 +21,9 @@ class QuickImport {
   void ImportPictures(const std::vector<std::string>& paths);
 
  private:
-  // The pictures whose names can stand in a list; each other one is named
-  // in a message.
+  // The pictures whose names can stand in a list and that load; a name with
+  // a line break is named in a message of its own, the pictures that do not
+  // load together in one.
   std::vector<std::string> ListablePictures(const std::vector<std::string>& paths);
 
   CZorvik3View& m_view;

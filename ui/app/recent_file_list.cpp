@@ -5,11 +5,19 @@
 #include <algorithm>
 
 #include "lists/list_paths.h"
+#include "settings/program_paths.h"
 
 namespace {
 // Where the entries live in the program's own configuration.
 const QString kRecentGroup = QStringLiteral("Recent File List");
 }  // namespace
+
+std::unique_ptr<QSettings> OpenRecentFileStore() {
+  if (GetProgramFolders().portable)
+    return std::make_unique<QSettings>(QFile::decodeName(MakeConfigPath("zorvik3.conf").c_str()), QSettings::IniFormat);
+  return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("zorvik3"),
+                                     QStringLiteral("zorvik3"));
+}
 
 void RecentFileList::Load(QSettings& settings) {
   m_entries.clear();

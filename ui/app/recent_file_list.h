@@ -5,10 +5,17 @@
 #pragma once
 
 #include <QString>
+#include <memory>
 #include <string>
 #include <vector>
 
 class QSettings;
+
+// Where the list is kept: a program with its files beside it (a copy on a
+// USB stick) keeps it there too, in "zorvik3.conf" beside Zorvik.cfg, so it
+// leaves nothing on the computer; an installed one in the user's
+// configuration (~/.config/zorvik3/zorvik3.conf).
+std::unique_ptr<QSettings> OpenRecentFileStore();
 
 class RecentFileList {
  public:

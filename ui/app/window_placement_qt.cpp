@@ -4,6 +4,8 @@
 #include <QScreen>
 #include <QWidget>
 
+#include "platform/window_system.h"
+
 std::vector<MonitorInfo> CurrentMonitors() {
   std::vector<MonitorInfo> monitors;
   // The primary first: it is the one chosen when nothing else fits.
@@ -40,5 +42,9 @@ void ApplyPlacement(QWidget* window, const WindowPlacement& placement) {
   if (r.w <= 0 || r.h <= 0) return;
   const int chosen = ChooseMonitor(placement, monitors);
   if (QScreen* s = ScreenNamed(monitors[static_cast<size_t>(chosen)].name)) window->setScreen(s);
-  window->setGeometry(r.x, r.y, r.w, r.h);
+  // A compositor that places windows itself gets the size alone.
+  if (ProgramPlacesWindows())
+    window->setGeometry(r.x, r.y, r.w, r.h);
+  else
+    window->resize(r.w, r.h);
 }

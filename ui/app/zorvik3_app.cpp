@@ -10,8 +10,10 @@
 #include "app/file_drop.h"
 #include "app/game_commands.h"
 #include "app/key_commands.h"
+#include "app/phone_commands.h"
 #include "app/quick_import.h"
 #include "app/show_commands.h"
+#include "app/video_export.h"
 #include "app/window_placement_qt.h"
 #include "dialogs/about_dialog.h"
 #include "dialogs/help_window.h"
@@ -20,6 +22,9 @@
 #include "lists/list_messages.h"
 #include "lists/list_paths.h"
 #include "platform/platform.h"
+#include "platform/window_system.h"
+#include "remote/phone_list_dialog.h"
+#include "remote/remote_settings.h"
 #include "settings/process_support.h"
 #include "settings/program_paths.h"
 #include "view/audience_window.h"
@@ -74,14 +79,57 @@ void CZorvik3App::BuildView() {
   m_dialogs = std::make_unique<DialogCommands>(m_view, m_platform, m_store);
   m_game = std::make_unique<GameCommands>(m_view, m_presentation.get(), m_platform, m_store, GameDataFolder(),
                                           m_bindings);
-  m_game->onSettingsChanged = [this] { m_frame->UpdateCommandStates(); };
+  m_game->onSettingsChanged = [this] {
+    if (!m_game->Playing() && m_phones->Running()) m_phones->Stop();
+    m_frame->UpdateCommandStates();
+  };
+  BuildPhones();
   m_import = std::make_unique<QuickImport>(m_view, m_platform);
+  m_video = std::make_unique<VideoExport>(m_view, m_platform);
   m_drop = std::make_unique<FileDrop>(&m_view->Show(), m_presentation.get(), m_import.get());
   m_view->onFilesDropped = [this](const std::vector<std::string>& paths) { m_drop->Open(paths); };
   m_keyCommands = std::make_unique<KeyCommands>(&m_bindings, &m_router, m_game.get());
   m_presentation->commandKeys = [this](const QKeyEvent& event) { return m_keyCommands->Run(event); };
   // The automatic run polls for the keys that show the whole picture.
   m_keys.isEscape = [this](const QKeyEvent& event) { return m_keyCommands->Means(event, "ganz"); };
+}
+
+void CZorvik3App::BuildPhones() {
+  const RemoteSettings settings = m_store ? ReadRemoteSettings(*m_store) : RemoteSettings();
+  m_phones = std::make_unique<PhoneCommands>(m_game.get(), &m_router, &m_view->Show(), settings);
+  m_phones->onChanged = [this] { PhonesChanged(); };
+  m_game->onListStarted = [this] { m_phones->NewGame(); };
+  // The room sees the join code, never the remote's.
+  m_presentation->gameSigns = [this] {
+    GameSigns signs = m_game->Signs();
+    if (m_game->Playing() && m_phones->JoinCodeShown()) {
+      signs.joinCode = m_phones->JoinCode();
+      signs.joinText = QString::fromStdString(m_phones->Service().JoinUrl());
+    }
+    return signs;
+  };
+  m_presentation->consoleCodes = [this] { return m_phones->Codes(); };
+}
+
+void CZorvik3App::TogglePhones() {
+  std::string error;
+  m_phones->Toggle(&error);
+  if (!error.empty()) m_platform->MessageBox(m_frame.get(), error, MsgIcon::Warning, MsgButtons::Ok);
+}
+
+void CZorvik3App::OnPhoneList() {
+  QStringList teams;
+  for (const RemoteTeam& t : m_phones->Teams()) teams << QString::fromStdString(t.name);
+  PhoneListDialog dialog(m_frame.get(), &m_phones->Service(), teams);
+  if (onPhoneList) onPhoneList(&dialog);
+  dialog.exec();
+  PhonesChanged();
+}
+
+void CZorvik3App::PhonesChanged() {
+  m_frame->SetPhonePane(m_phones->StatusText());
+  m_frame->UpdateCommandStates();
+  m_presentation->RepaintShow();
 }
 
 void CZorvik3App::ShowMainWindow() {
@@ -95,7 +143,14 @@ void CZorvik3App::ShowMainWindow() {
   } else {
     // Without a window manager (a bare X session) nobody honours the
     // maximised state: the window then fills the screen by its own size.
-    if (QScreen* screen = m_frame->screen()) m_frame->setGeometry(screen->availableGeometry());
+    // A compositor sizes a maximised window itself; the size it is
+    // restored to is ours to give.
+    if (QScreen* screen = m_frame->screen()) {
+      if (ProgramPlacesWindows())
+        m_frame->setGeometry(screen->availableGeometry());
+      else
+        m_frame->resize(screen->availableGeometry().size() * 3 / 4);
+    }
     m_frame->showMaximized();
   }
   m_view->setFocus();
@@ -103,6 +158,11 @@ void CZorvik3App::ShowMainWindow() {
   // What [TASTEN] says that the program did not understand, once.
   const std::string problems = KeyProblemsMessage(m_bindings);
   if (!problems.empty()) m_platform->MessageBox(m_frame.get(), problems, MsgIcon::Warning, MsgButtons::Ok);
+  // [HANDY] an=1: the phones may join from the start.
+  if (m_store && ReadRemoteSettings(*m_store).on && m_game->Playing()) {
+    const std::string error = m_phones->Start();
+    if (!error.empty()) m_platform->MessageBox(m_frame.get(), error, MsgIcon::Warning, MsgButtons::Ok);
+  }
 }
 
 void CZorvik3App::RestorePlacement() {
@@ -117,6 +177,15 @@ void CZorvik3App::SavePlacement() {
   WindowPlacement main = PlacementOf(m_frame.get());
   const QRect normal = m_frame->RestoreRect();
   main.rect = {normal.x(), normal.y(), normal.width(), normal.height()};
+  // A compositor tells no window positions: the stored one stays for the
+  // next start under X.
+  if (!ProgramPlacesWindows()) {
+    const WindowPlacement before = ReadWindowPlacement(*m_store, kMainWindowKey);
+    if (before.valid) {
+      main.rect.x = before.rect.x;
+      main.rect.y = before.rect.y;
+    }
+  }
   main.maximized = m_frame->WasMaximized();
   WriteWindowPlacement(*m_store, kMainWindowKey, main);
   // The audience screen's last monitor is kept even while it is closed.
@@ -138,13 +207,18 @@ void CZorvik3App::RegisterCommands() {
   m_router.SetViewHandler(ID_REVEAL_NEXT, [this, show] { show->OnNextTile(m_router.Typed()); });
   // A clicker's back button is taken and does nothing.
   m_router.SetViewHandler(ID_SHOW_BACK, [] {});
-  m_router.SetViewHandler(ID_PAUSE, [this] { m_keys.TogglePause(); });
+  // PAUSE holds a run; without one it does nothing, nor is it kept for a later one.
+  m_router.SetViewHandler(ID_PAUSE, [this] {
+    if (m_view->Show().AutoRunning()) m_keys.TogglePause();
+  });
   DialogCommands* dialogs = m_dialogs.get();
   m_router.SetViewHandler(ID_SEQUENCE_SETTINGS, [dialogs] { dialogs->OnSequenceSettings(); });
   m_router.SetViewHandler(ID_LIST_MANAGE, [dialogs] { dialogs->OnManageLists(); });
   RegisterGameCommands();
   QuickImport* import = m_import.get();
   m_router.SetViewHandler(ID_PICTURES_LOAD, [import] { import->OnLoadPictures(); });
+  VideoExport* video = m_video.get();
+  m_router.SetViewHandler(ID_FILE_EXPORT_VIDEO, [video] { video->OnExportVideo(); });
   m_router.SetViewHandler(ID_VIEW_FULLSCREEN, [this] { m_frame->SetFullScreen(!m_frame->FullScreen()); });
   m_router.SetCheckedWhen(ID_VIEW_FULLSCREEN, [this] { return m_frame->FullScreen(); });
   ShowPresentation* p = m_presentation.get();
@@ -174,6 +248,13 @@ void CZorvik3App::RegisterGameCommands() {
   m_router.SetViewHandler(ID_GAME_UNDO, [game] { game->OnUndo(); });
   m_router.SetViewHandler(ID_GAME_WRONG, [game] { game->OnWrong(); });
   m_router.SetViewHandler(ID_GAME_SCORES, [game] { game->OnScoreboard(); });
+  m_router.SetViewHandler(ID_GAME_PHONES, [this] { TogglePhones(); });
+  m_router.SetCheckedWhen(ID_GAME_PHONES, [this] { return m_phones->Running(); });
+  m_router.SetViewHandler(ID_GAME_PHONE_LIST, [this] { OnPhoneList(); });
+  m_router.SetViewHandler(ID_GAME_JOIN_CODE, [this] {
+    m_phones->ToggleJoinCode();
+    m_presentation->RepaintShow();
+  });
 }
 
 void CZorvik3App::RegisterEnabledRules() {
@@ -218,7 +299,7 @@ void CZorvik3App::OnFileSave() {
   // Saves the running list under a name, such as the one the quick import
   // kept only as its temporary list. An empty file is never written: that
   // would destroy a list chosen in the dialog.
-  const std::vector<ListEntry> entries = m_view->Show().ListEntries();
+  std::vector<ListEntry> entries = m_view->Show().ListEntries();
   if (entries.empty()) {
     m_platform->MessageBox(m_frame.get(), kMsgNothingToSave, MsgIcon::Warning, MsgButtons::Ok);
     return;
@@ -231,6 +312,10 @@ void CZorvik3App::OnFileSave() {
   setup.proposedName = running == TempListPath() ? std::string("Bilder.zvl") : running;
   std::string path;
   if (!m_platform->SaveFileName(m_frame.get(), setup, &path)) return;
+  // The quick import's list, saved now, travels with the pictures beside it
+  // as if it had been saved at once; any other list is copied as it stands.
+  if (running == TempListPath())
+    for (ListEntry& entry : entries) entry.path = PathForList(AbsolutePath(path), entry.path);
   std::string offending;
   const ListWriteStatus status = WriteListEntries(path, entries, &offending);
   if (status != ListWriteStatus::Ok) {
@@ -243,15 +328,22 @@ void CZorvik3App::OnFileSave() {
 }
 
 void CZorvik3App::OnHelpText() {
+  // The program's own window on every desktop: a bare system would open the
+  // text in whatever the desktop has for it, a terminal editor as well.
+  if (CHelpWindow* open = m_frame->findChild<CHelpWindow*>()) {
+    open->raise();
+    open->activateWindow();
+    return;
+  }
   const std::string path = MakeProgramPath("%s", "hilfe.txt");
-  if (m_platform->OpenTextViewer(path)) return;
-  // No desktop viewer answered: the program shows the text itself.
-  auto* help = new CHelpWindow(m_frame.get());
+  auto* help = new CHelpWindow(m_platform, m_frame.get());
   if (!help->Load(path)) {
     delete help;
     m_platform->MessageBox(m_frame.get(), FileMessage(path, kMsgCannotOpen), MsgIcon::Error, MsgButtons::Ok);
     return;
   }
+  // The keys in force, [TASTEN] applied; the file lists the defaults.
+  help->AddKeys(QString::fromUtf8(HelpCommandList(m_bindings).c_str()));
   help->setWindowIcon(m_frame->windowIcon());
   help->show();
 }

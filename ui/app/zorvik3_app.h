@@ -6,6 +6,7 @@
 
 #include <QObject>
 #include <QSettings>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -23,7 +24,10 @@ class FileDrop;
 class GameCommands;
 class IPlatform;
 class KeyCommands;
+class PhoneCommands;
+class PhoneListDialog;
 class QuickImport;
+class VideoExport;
 class ShowCommands;
 
 class CZorvik3App {
@@ -50,15 +54,22 @@ class CZorvik3App {
   RecentFileList& Recent() { return m_recent; }
   KeyStateTracker& Keys() { return m_keys; }
   GameCommands* Game() { return m_game.get(); }
+  PhoneCommands* Phones() { return m_phones.get(); }
   // The keys in force: the defaults and Zorvik.cfg's [TASTEN].
   const KeyBindings& Bindings() const { return m_bindings; }
   KeyCommands& KeyInput() { return *m_keyCommands; }
+  // Tests: the list of phones before it runs (it is modal).
+  std::function<void(PhoneListDialog*)> onPhoneList;
 
  private:
   // The view, the presentation around it and the commands that work on them.
   void BuildView();
   void RegisterCommands();
   void RegisterGameCommands();
+  void BuildPhones();
+  void TogglePhones();
+  void PhonesChanged();
+  void OnPhoneList();
   // Each command's enabled rule from the table.
   void RegisterEnabledRules();
   void OnFileNew();
@@ -84,7 +95,10 @@ class CZorvik3App {
   std::unique_ptr<ShowCommands> m_showCommands;
   std::unique_ptr<DialogCommands> m_dialogs;
   std::unique_ptr<GameCommands> m_game;
+  // Gone before the game: it asks the game.
+  std::unique_ptr<PhoneCommands> m_phones;
   std::unique_ptr<QuickImport> m_import;
+  std::unique_ptr<VideoExport> m_video;
   std::unique_ptr<FileDrop> m_drop;
   std::unique_ptr<KeyCommands> m_keyCommands;
 };

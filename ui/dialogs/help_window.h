@@ -1,20 +1,33 @@
-// The program's own window for the help text, for desktops where no text
-// viewer answers: the text read-only, in a fixed-width font, scrollable.
+// The program's own window for the help text, whatever the desktop offers:
+// the text read-only in a fixed-width font, a search field, the commands
+// with the keys they are bound to now, and a button that hands the plain
+// file to the desktop's text viewer.
 #pragma once
 
 #include <QDialog>
 #include <string>
 
+class IPlatform;
+class QLineEdit;
 class QPlainTextEdit;
 
 class CHelpWindow : public QDialog {
  public:
-  explicit CHelpWindow(QWidget* parent = nullptr);
+  // `platform` must outlive the window.
+  explicit CHelpWindow(IPlatform* platform, QWidget* parent = nullptr);
   // Reads the text file (UTF-8, or the locale's encoding where it is no
   // UTF-8); false when it cannot be read.
   bool Load(const std::string& path);
+  // Appends the commands with their keys in force, one line each.
+  void AddKeys(const QString& list);
   QString Text() const;
+  // Selects the next place where `text` stands, from the cursor on and then
+  // from the start; false when it stands nowhere.
+  bool Find(const QString& text);
 
  private:
+  IPlatform* m_platform;
+  std::string m_path;
+  QLineEdit* m_find;
   QPlainTextEdit* m_text;
 };

@@ -8,6 +8,11 @@
 // what the show scales from. The preview changes size with the dialog, so a
 // record with a region keeps its placement and its frame is mapped onto the
 // current one; a record without a region takes the current placement.
+//
+// Placements, selections and records are in the preview's logical pixels,
+// so a saved list does not depend on the screen's scale. Only the drawing is
+// in device pixels: the picture is scaled to its logical rectangle at the
+// device-pixel ratio, and the frame keeps its logical width.
 #include <QCheckBox>
 #include <QMouseEvent>
 #include <algorithm>
@@ -17,10 +22,13 @@
 #include "dialogs/preview_box.h"
 #include "imaging/rgb_image.h"
 #include "lists/list_paths.h"
+#include "platform/device_pixels.h"
 
 namespace {
 
 constexpr ColorRef kSelectionFrame = MakeColorRef(255, 255, 0);
+constexpr ColorRef kSelectionEdge = MakeColorRef(0, 0, 0);
+constexpr int kSelectionFrameWidth = 2;
 
 // The topmost visible child of `parent` whose rectangle holds the point.
 const QWidget* TopmostChildAt(const QWidget* parent, const QPoint& position) {
@@ -41,6 +49,11 @@ int Scale(int value, int to, int from) {
   return static_cast<int>(std::lround(static_cast<double>(value) * to / from));
 }
 
+// A width of `logical` pixels in device pixels, never less than one.
+int DeviceWidth(int logical, double ratio) {
+  return std::max(1, static_cast<int>(std::lround(logical * ratio)));
+}
+
 }  // namespace
 
 void CPictureListDlg::DrawPreview(const std::string& path) {
@@ -57,12 +70,26 @@ void CPictureListDlg::DrawPreview(const std::string& path) {
     FitPreview();
   }
   if (m_pPreviewImage->IsEmpty()) return;
-  m_pPreviewImage->Draw(surface, 0, 0, m_nFitWidth, m_nFitHeight, m_nOffsetX, m_nOffsetY);
+  const QRect fit = DeviceRect(QRect(m_nOffsetX, m_nOffsetY, m_nFitWidth, m_nFitHeight), m_preview->Ratio());
+  ShownPreview(fit.size())->Draw(surface, 0, 0, fit.width(), fit.height(), fit.x(), fit.y());
   DrawSelectionFrame(surface, Record(path));
+}
+
+CRgbImage* CPictureListDlg::ShownPreview(const QSize& device) {
+  if (device == QSize(m_pPreviewImage->Width(), m_pPreviewImage->Height())) return m_pPreviewImage.get();
+  // Scaled from the decoded picture, not from the logical fit, so the
+  // screen's extra pixels carry the picture's detail.
+  if (device != QSize(m_pPreviewSharp->Width(), m_pPreviewSharp->Height())) {
+    m_pPreviewSharp->CopyFrom(*m_pPreviewSource);
+    m_pPreviewSharp->Resize(device.width(), device.height());
+  }
+  return m_pPreviewSharp.get();
 }
 
 void CPictureListDlg::FitPreview() {
   m_pPreviewImage->CopyFrom(*m_pPreviewSource);
+  CRgbImage none;
+  m_pPreviewSharp->Swap(none);
   if (m_pPreviewImage->IsEmpty()) return;
   m_nFitWidth = m_nPreviewWidth;
   m_nFitHeight = m_nPreviewHeight;
@@ -91,10 +118,19 @@ void CPictureListDlg::DrawSelectionFrame(DrawSurface* surface, const RegionRecor
   const bool placed = HasPlacedRegion(r);
   const auto x = [&](int v) { return placed ? m_nOffsetX + Scale(v - r.offsetX, m_nFitWidth, r.fitWidth) : v; };
   const auto y = [&](int v) { return placed ? m_nOffsetY + Scale(v - r.offsetY, m_nFitHeight, r.fitHeight) : v; };
-  // The frame is cut to the picture; the stored numbers are not.
-  surface->FrameRect(std::max(x(r.selLeft), m_nOffsetX), std::max(y(r.selTop), m_nOffsetY),
-                     std::min(x(r.selRight), m_nOffsetX + m_nFitWidth),
-                     std::min(y(r.selBottom), m_nOffsetY + m_nFitHeight), kSelectionFrame);
+  // The frame is cut to the picture; the stored numbers are not. Two pixels
+  // of yellow with a dark edge inside stand out on light and dark pictures alike.
+  const int left = std::max(x(r.selLeft), m_nOffsetX), top = std::max(y(r.selTop), m_nOffsetY);
+  const int right = std::min(x(r.selRight), m_nOffsetX + m_nFitWidth);
+  const int bottom = std::min(y(r.selBottom), m_nOffsetY + m_nFitHeight);
+  const double ratio = m_preview->Ratio();
+  const QRect d = DeviceRect(QRect(left, top, right - left, bottom - top), ratio);
+  const int l = d.x(), t = d.y(), rt = d.x() + d.width(), b = d.y() + d.height();
+  const int frame = DeviceWidth(kSelectionFrameWidth, ratio), edge = DeviceWidth(1, ratio);
+  for (int inset = 0; inset < frame; ++inset)
+    surface->FrameRect(l + inset, t + inset, rt - inset, b - inset, kSelectionFrame);
+  for (int inset = frame; inset < frame + edge; ++inset)
+    surface->FrameRect(l + inset, t + inset, rt - inset, b - inset, kSelectionEdge);
 }
 
 void CPictureListDlg::UpdateSelection(const QPoint& position) {

@@ -4,16 +4,19 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStyle>
 #include <algorithm>
 
 #include "dialogs/dialog_controls.h"
 #include "dialogs/preview_box.h"
 #include "imaging/rgb_image.h"
 #include "lists/list_messages.h"
+#include "lists/list_paths.h"
 #include "platform/platform.h"
 
 namespace {
@@ -110,7 +113,8 @@ CPictureListDlg::CPictureListDlg(IPlatform* platform, QWidget* parent, const Dec
       m_pPreviewImage(std::make_unique<CRgbImage>()),
       m_platform(platform),
       m_pictureOptions(pictures),
-      m_pPreviewSource(std::make_unique<CRgbImage>()) {
+      m_pPreviewSource(std::make_unique<CRgbImage>()),
+      m_pPreviewSharp(std::make_unique<CRgbImage>()) {
   CreateControls();
   OnInitDialog();
 }
@@ -152,15 +156,16 @@ void CPictureListDlg::ConnectControls() {
       {"IDC_MOVE_UP", &CPictureListDlg::OnMoveUp},
       {"IDC_MOVE_DOWN", &CPictureListDlg::OnMoveDown},
       {"IDC_LOAD_LIST", &CPictureListDlg::OnLoadList},
-      {"IDC_SAVE_LIST", &CPictureListDlg::OnSaveList},
       {"IDC_REMOVE_PICTURE", &CPictureListDlg::OnRemovePicture},
       {"IDC_NEW_LIST", &CPictureListDlg::OnNewList},
   };
   for (const auto& button : buttons)
     connect(NamedControl<QPushButton>(this, button.name), &QPushButton::clicked, this, button.run);
+  connect(NamedControl<QPushButton>(this, "IDC_SAVE_LIST"), &QPushButton::clicked, this, [this] { OnSaveList(); });
   connect(m_listPaths, &QListWidget::itemSelectionChanged, this, [this] { OnListSelectionChanged(m_listPaths); });
   connect(m_listComments, &QListWidget::itemSelectionChanged, this, [this] { OnListSelectionChanged(m_listComments); });
   // Every change of the comment's text is stored at once, keystroke by keystroke.
+  m_editComment->installEventFilter(this);
   connect(m_editComment, &QLineEdit::textChanged, this, [this] {
     if (m_syncing != 0) return;
     FlattenCommentEdit();
@@ -288,6 +293,7 @@ void CPictureListDlg::MoveEntry(int from, int to) {
     delete m_listComments->takeItem(from);
     m_listPaths->insertItem(to, MakeItem(path, true));
     m_listComments->insertItem(to, MakeItem(comment, false));
+    MarkIfBroken(m_listPaths->item(to));
   }
   SetSelection(to);
 }
@@ -364,14 +370,42 @@ void CPictureListDlg::OnAddPictures() {
   std::vector<std::string> files;
   if (m_platform->OpenFileNames(this, pictures, &files)) {
     RefuseLineEnds(&files);
+    // A picture that does not load is found now, not in front of the class.
+    std::vector<std::string> broken;
+    for (const std::string& file : files) {
+      CRgbImage probe;
+      if (probe.Load(file, m_pictureOptions) == kImageOk) {
+        m_brokenPaths.erase(file);
+      } else {
+        m_brokenPaths.insert(file);
+        if (std::find(broken.begin(), broken.end(), file) == broken.end()) broken.push_back(file);
+      }
+    }
     for (const std::string& file : files) {
       AppendEntry(file, std::string());
       m_records[file] = RegionRecord{};
     }
     if (!files.empty()) m_bModified = true;
+    for (int i = 0; i < EntryCount(); ++i) MarkIfBroken(m_listPaths->item(i));
+    if (!broken.empty()) m_platform->MessageBox(this, PicturesNotLoadedMessage(broken), MsgIcon::Error, MsgButtons::Ok);
   }
   // Also after a cancel: the first entry, not the first one added.
   SelectEntry(0);
+}
+
+bool CPictureListDlg::EntryBroken(int index) const {
+  return m_brokenPaths.count(EntryPath(index)) != 0;
+}
+
+void CPictureListDlg::MarkIfBroken(QListWidgetItem* item) const {
+  if (!item) return;
+  const bool broken = m_brokenPaths.count(item->data(Qt::UserRole).toByteArray().toStdString()) != 0;
+  item->setIcon(broken ? style()->standardIcon(QStyle::SP_MessageBoxWarning) : QIcon());
+  item->setToolTip(broken ? QString::fromUtf8("Bild kann nicht geladen werden!") : QString());
+  if (broken)
+    item->setForeground(Qt::red);
+  else
+    item->setData(Qt::ForegroundRole, QVariant());
 }
 
 void CPictureListDlg::RefuseLineEnds(std::vector<std::string>* files) {
@@ -417,17 +451,29 @@ void CPictureListDlg::OnRemovePicture() {
 
 // ---- Files ----
 
-void CPictureListDlg::SavePrompt() {
-  if (!m_bModified) return;
-  // A cancelled save dialog loses the changes: the asking operation goes on.
-  if (m_platform->MessageBox(this, kMsgSaveChanges, MsgIcon::Question, MsgButtons::YesNo) == MsgResult::Yes)
-    OnSaveList();
+std::string CPictureListDlg::ProposedListName() const {
+  // Until a list is loaded or saved here, the dialogs open where the last one lay.
+  if (m_strStartFolder.empty() || m_strListPath.find('/') != std::string::npos) return m_strListPath;
+  return m_strStartFolder + "/" + m_strListPath;
+}
+
+bool CPictureListDlg::SavePrompt() {
+  if (!m_bModified) return true;
+  switch (m_platform->MessageBox(this, kMsgSaveChanges, MsgIcon::Question, MsgButtons::YesNoCancel)) {
+    case MsgResult::Yes:
+      // A cancelled or failed save keeps the entries: the asking operation stops.
+      return OnSaveList();
+    case MsgResult::No:
+      return true;
+    default:
+      return false;
+  }
 }
 
 void CPictureListDlg::OnLoadList() {
-  SavePrompt();
+  if (!SavePrompt()) return;
   std::string file;
-  if (!m_platform->OpenFileName(this, ListFileDialog(m_strListPath), &file)) return;
+  if (!m_platform->OpenFileName(this, ListFileDialog(ProposedListName()), &file)) return;
   std::vector<ListEntry> entries;
   const ListReadStatus status = ReadPictureList(file, &entries);
   if (status == ListReadStatus::CannotOpen) {
@@ -453,42 +499,59 @@ void CPictureListDlg::OnLoadList() {
   SelectEntry(0);
 }
 
-void CPictureListDlg::OnSaveList() {
+bool CPictureListDlg::OnSaveList() {
   std::string file;
-  if (m_platform->SaveFileName(this, ListFileDialog(m_strListPath), &file)) WriteList(file);
+  return m_platform->SaveFileName(this, ListFileDialog(ProposedListName()), &file) && WriteList(file);
 }
 
-void CPictureListDlg::WriteList(const std::string& file) {
+bool CPictureListDlg::WriteList(const std::string& file) {
   std::vector<ManagerListEntry> entries;
-  for (int i = 0; i < EntryCount(); ++i) entries.push_back({Record(EntryPath(i)), EntryComment(i), EntryPath(i)});
+  // The entries keep their paths; the file names pictures beside it relative to itself.
+  for (int i = 0; i < EntryCount(); ++i)
+    entries.push_back({Record(EntryPath(i)), EntryComment(i), PathForList(file, EntryPath(i))});
   std::string offending;
   const ListWriteStatus status = WriteManagerList(file, entries, &offending);
   if (status == ListWriteStatus::LineEnd) {
+    // Named as the manager shows it.
+    for (int i = 0; i < EntryCount(); ++i)
+      if (entries[i].path == offending) offending = EntryPath(i);
     m_platform->MessageBox(this, FileMessage(offending, kMsgEntryWithLineEnd), MsgIcon::Error, MsgButtons::Ok);
-    return;
+    return false;
   }
   if (status != ListWriteStatus::Ok) {
     m_platform->MessageBox(this, FileMessage(file, kMsgCannotCreate), MsgIcon::Error, MsgButtons::Ok);
-    return;
+    return false;
   }
   m_strListPath = file;
   m_bModified = false;
+  return true;
 }
 
 void CPictureListDlg::OnNewList() {
-  SavePrompt();
+  if (!SavePrompt()) return;
   ClearLists();
   // Saved or not, the old entries are gone: the empty list is the new start.
   m_bModified = false;
 }
 
 void CPictureListDlg::accept() {
-  SavePrompt();
-  QDialog::accept();
+  if (SavePrompt()) QDialog::accept();
 }
 
 // The close box comes here too, through QDialog::closeEvent.
 void CPictureListDlg::reject() {
-  SavePrompt();
-  QDialog::reject();
+  if (SavePrompt()) QDialog::reject();
+}
+
+bool CPictureListDlg::eventFilter(QObject* watched, QEvent* event) {
+  // Enter in the comment edit ends the comment, not the dialog: the text is
+  // stored already, keystroke by keystroke.
+  if (watched == m_editComment && event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+      ApplyEdits();
+      return true;
+    }
+  }
+  return QDialog::eventFilter(watched, event);
 }

@@ -11,6 +11,7 @@
 #include <QRect>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,7 @@ class PreviewBox;
 class QCheckBox;
 class QLineEdit;
 class QListWidget;
+class QListWidgetItem;
 
 class CPictureListDlg : public QDialog {
   Q_OBJECT
@@ -48,7 +50,8 @@ class CPictureListDlg : public QDialog {
   void OnMoveDown();
   void OnRemovePicture();
   void OnLoadList();
-  void OnSaveList();
+  // False when cancelled or not written.
+  bool OnSaveList();
   void OnNewList();
 
   // Preview and selection; positions are in the dialog's coordinates.
@@ -61,9 +64,14 @@ class CPictureListDlg : public QDialog {
   std::string EntryPath(int index) const;
   std::string EntryComment(int index) const;
   RegionRecord Record(const std::string& path) const;  // all -1 for a path never listed
+  // The entry's picture did not load when it was added: the path list marks it.
+  bool EntryBroken(int index) const;
 
   // Proposed name in the list-file dialogs; the last list loaded or saved.
   std::string m_strListPath = "Bilder";
+  // Where the list-file dialogs open while m_strListPath names no folder:
+  // the folder of the list last used (empty: the working directory).
+  std::string m_strStartFolder;
   // The entries differ from those last loaded or saved (or, with neither,
   // from the empty start): an added, moved or removed entry, a comment typed
   // to another text, a drawn region. Selecting an entry is no change.
@@ -80,10 +88,11 @@ class CPictureListDlg : public QDialog {
   QPoint m_ptAnchor;
 
  protected:
-  // "Fertig" and Enter: the save prompt, then close.
+  // "Fertig" and Enter (outside the comment edit): the save prompt, then close.
   void accept() override;
   // Escape and the close box: the same save prompt, then close.
   void reject() override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
@@ -106,7 +115,10 @@ class CPictureListDlg : public QDialog {
   void AnchorControls();
   void LayoutControls();
   void OnInitDialog();
-  void SavePrompt();
+  // "Änderungen speichern?" with Ja / Nein / Abbrechen; false when the
+  // asking operation must stop (Abbrechen, or the save did not happen).
+  bool SavePrompt();
+  std::string ProposedListName() const;
   void OnListSelectionChanged(QListWidget* list);
   void SetSelection(int index);
   void AppendEntry(const std::string& path, const std::string& comment);
@@ -122,10 +134,14 @@ class CPictureListDlg : public QDialog {
   bool OverPreview(const QPoint& position, QPoint* inPreview) const;
   void OnLButtonDown(const QPoint& position);
   void FlattenCommentEdit();
+  void MarkIfBroken(QListWidgetItem* item) const;
   void RefuseLineEnds(std::vector<std::string>* files);
-  void WriteList(const std::string& file);
+  bool WriteList(const std::string& file);
   void OnPreviewResized();
   void FitPreview();
+  // The fitted picture at `device` pixels: the logical fit itself at scale 1,
+  // else the decoded picture scaled to that size (kept until the next fit).
+  CRgbImage* ShownPreview(const QSize& device);
   bool PreviewShows(const std::string& path) const;
   void DrawSelectionFrame(DrawSurface* surface, const RegionRecord& record);
 
@@ -143,9 +159,12 @@ class CPictureListDlg : public QDialog {
   std::string m_commentEditBytes;
   // One record per path, compared byte for byte; never cleared.
   std::map<std::string, RegionRecord> m_records;
+  // Paths whose pictures did not load when they were added.
+  std::set<std::string> m_brokenPaths;
   // The last previewed picture as decoded, to fit it again at another size;
   // the path the preview was last drawn for.
   std::unique_ptr<CRgbImage> m_pPreviewSource;
+  std::unique_ptr<CRgbImage> m_pPreviewSharp;
   std::string m_strShownPath;
   std::vector<Placement> m_layout;
   // Set while the dialog itself changes the lists or the comment edit.

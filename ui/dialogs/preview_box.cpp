@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+#include "platform/device_pixels.h"
+
 PreviewBox::PreviewBox(Frame frame, QWidget* parent) : QWidget(parent), m_frame(frame) {
   setAttribute(Qt::WA_TransparentForMouseEvents);
   // The box paints every pixel itself, so the dialog under it is not painted
@@ -11,7 +13,8 @@ PreviewBox::PreviewBox(Frame frame, QWidget* parent) : QWidget(parent), m_frame(
 }
 
 DrawSurface* PreviewBox::Surface() {
-  m_surface.Resize(width(), height(), kDesktopColour);
+  const QSize device = DeviceSize(*this);
+  m_surface.Resize(device.width(), device.height(), kDesktopColour);
   return &m_surface;
 }
 
@@ -23,9 +26,7 @@ void PreviewBox::Drawn() {
 void PreviewBox::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   if (m_drawn && m_surface.Width() > 0 && m_surface.Height() > 0) {
-    const QImage image(m_surface.Bits(), m_surface.Width(), m_surface.Height(), m_surface.Stride(),
-                       QImage::Format_RGB888);
-    painter.drawImage(0, 0, image);
+    painter.drawImage(QPointF(0, 0), SurfaceImage(m_surface, Ratio()));
   } else {
     painter.fillRect(rect(), palette().window());
   }

@@ -1,5 +1,6 @@
 // A small preview area of a dialog: a 24-bit drawing surface the size of the
-// control, drawn into by the dialog and shown as it is. The box takes no
+// control in device pixels, drawn into by the dialog and shown 1:1, so a
+// high-resolution screen shows the preview sharp. The box takes no
 // mouse input, so presses and moves over it reach the dialog beneath.
 #pragma once
 
@@ -16,8 +17,11 @@ class PreviewBox : public QWidget {
   enum class Frame { kFrameOnTop, kFrameUntilDrawn };
   PreviewBox(Frame frame, QWidget* parent);
 
-  // The surface, sized to the box; call Drawn() after drawing into it.
+  // The surface, sized to the box in device pixels; call Drawn() after
+  // drawing into it.
   DrawSurface* Surface();
+  // Device pixels per logical pixel of the surface.
+  double Ratio() const { return devicePixelRatioF(); }
   void Drawn();
   bool HasBeenDrawn() const { return m_drawn; }
 

@@ -22,6 +22,10 @@ class IdleCursor : public QObject {
   void NoteWarp(const QPoint& global) { m_last = global; }
   // What the idle timer does when it runs out.
   void HideNow();
+  // Hidden now, active or not, until the presenter moves the mouse: where
+  // the program may not park the pointer (Wayland) it keeps it off the
+  // picture this way, and clicks still reach the widget.
+  void HideUntilMoved();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -33,5 +37,7 @@ class IdleCursor : public QObject {
   QTimer m_timer;
   bool m_active = false;
   bool m_hidden = false;
+  // Tracking was switched on by HideUntilMoved only.
+  bool m_trackingForHide = false;
   QPoint m_last{-1, -1};
 };

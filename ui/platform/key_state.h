@@ -17,6 +17,8 @@ class KeyStateTracker : public QObject {
   bool EscapePressed();
   bool PauseActive() const { return m_pauseToggled; }
   void TogglePause() { m_pauseToggled = !m_pauseToggled; }
+  // The toggle off, as if PAUSE had never been pressed.
+  void ForgetPause() { m_pauseToggled = false; }
   // Which keys count as ESC (the keys of the command that shows the whole
   // picture); unset: Escape.
   std::function<bool(const QKeyEvent&)> isEscape;

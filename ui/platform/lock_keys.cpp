@@ -6,6 +6,8 @@
 
 LockKeyState ReadLockKeys() {
   LockKeyState state;
+  // Qt does not tell the lock keys; only X does, and only on X is it asked.
+  if (QGuiApplication::platformName() != QLatin1String("xcb")) return state;
   auto* x11 = qApp ? qApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
   Display* display = x11 ? x11->display() : nullptr;
   if (!display) return state;

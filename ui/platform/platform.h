@@ -38,5 +38,7 @@ class IPlatform {
   virtual bool SaveFileName(QWidget* parent, const FileDialogSetup& setup, std::string* path) = 0;
   // Shows a text file in the desktop's viewer; false when none answered.
   virtual bool OpenTextViewer(const std::string& path) = 0;
-  virtual void SetCursorPos(int x, int y) = 0;
+  // Moves the pointer; false where the platform does not let a program do
+  // that (Wayland).
+  virtual bool SetCursorPos(int x, int y) = 0;
 };

@@ -4,12 +4,14 @@
 #include <QDesktopServices>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QUrl>
 
 #include "platform/dialog_units.h"
 #include "platform/file_filter.h"
+#include "platform/window_system.h"
 
 const char* const kListFilter = "Zorvik Bilderlisten (*.zvl)|*.zvl|Alle Files|*.*||";
 const char* const kPictureFilter =
@@ -43,12 +45,20 @@ void Prepare(QFileDialog* dialog, const FileDialogSetup& setup) {
   dialog->setNameFilters(filters);
   dialog->setDefaultSuffix(QString::fromLocal8Bit(setup.defaultExt.c_str()));
   if (!setup.proposedName.empty()) dialog->selectFile(QFile::decodeName(setup.proposedName.c_str()));
-  // Qt's own dialog keeps the filters and the default extension the same on every desktop.
-  dialog->setOption(QFileDialog::DontUseNativeDialog, true);
+  // The desktop's own dialog (its portal, GTK's, Plasma's) where its
+  // platform theme offers one; Qt's own where none does, and always on
+  // the test platforms, where tests drive the dialog's widgets.
+  dialog->setOption(QFileDialog::DontUseNativeDialog, !DesktopDialogsWanted());
 }
 
-std::string Encoded(const QString& path) {
-  return QFile::encodeName(path).toStdString();
+// A desktop's own dialog may leave the default extension off: the name
+// gets it as Qt's dialog would give it.
+std::string Encoded(const QString& path, const FileDialogSetup& setup) {
+  QString named = path;
+  const QString suffix = QString::fromLocal8Bit(setup.defaultExt.c_str());
+  if (!suffix.isEmpty() && !QFileInfo(named).fileName().contains(QLatin1Char('.')) && !QFileInfo::exists(named))
+    named += QLatin1Char('.') + suffix;
+  return QFile::encodeName(named).toStdString();
 }
 
 }  // namespace
@@ -57,12 +67,19 @@ MsgResult QtPlatform::MessageBox(QWidget* parent, const std::string& text, MsgIc
   QMessageBox box(QtIcon(icon), QStringLiteral("zorvik3"), QString::fromLocal8Bit(text.c_str()), QMessageBox::NoButton,
                   parent);
   box.setWindowFlags(DialogWindowFlags());
-  if (buttons == MsgButtons::YesNo) {
+  if (buttons == MsgButtons::YesNo || buttons == MsgButtons::YesNoCancel) {
     QPushButton* yes = box.addButton(QStringLiteral("&Ja"), QMessageBox::YesRole);
-    box.addButton(QStringLiteral("&Nein"), QMessageBox::NoRole);
+    QPushButton* no = box.addButton(QStringLiteral("&Nein"), QMessageBox::NoRole);
+    QPushButton* cancel = nullptr;
+    if (buttons == MsgButtons::YesNoCancel) {
+      cancel = box.addButton(QStringLiteral("Abbrechen"), QMessageBox::RejectRole);
+      box.setEscapeButton(cancel);
+    }
     box.setDefaultButton(yes);
     box.exec();
-    return box.clickedButton() == yes ? MsgResult::Yes : MsgResult::No;
+    if (box.clickedButton() == yes) return MsgResult::Yes;
+    if (box.clickedButton() == no || !cancel) return MsgResult::No;
+    return MsgResult::Cancel;
   }
   box.setDefaultButton(box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole));
   box.exec();
@@ -75,7 +92,7 @@ bool QtPlatform::OpenFileName(QWidget* parent, const FileDialogSetup& setup, std
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
   dialog.setFileMode(QFileDialog::ExistingFile);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
-  *path = Encoded(dialog.selectedFiles().first());
+  *path = Encoded(dialog.selectedFiles().first(), setup);
   return true;
 }
 
@@ -86,7 +103,7 @@ bool QtPlatform::OpenFileNames(QWidget* parent, const FileDialogSetup& setup, st
   dialog.setFileMode(QFileDialog::ExistingFiles);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
   paths->clear();
-  for (const QString& f : dialog.selectedFiles()) paths->push_back(Encoded(f));
+  for (const QString& f : dialog.selectedFiles()) paths->push_back(Encoded(f, setup));
   return true;
 }
 
@@ -96,7 +113,7 @@ bool QtPlatform::SaveFileName(QWidget* parent, const FileDialogSetup& setup, std
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
-  *path = Encoded(dialog.selectedFiles().first());
+  *path = Encoded(dialog.selectedFiles().first(), setup);
   return true;
 }
 
@@ -104,6 +121,9 @@ bool QtPlatform::OpenTextViewer(const std::string& path) {
   return QDesktopServices::openUrl(QUrl::fromLocalFile(QFile::decodeName(path.c_str())));
 }
 
-void QtPlatform::SetCursorPos(int x, int y) {
+bool QtPlatform::SetCursorPos(int x, int y) {
+  // Wayland lets only the user move the pointer (Qt would warn at each try).
+  if (OnWayland()) return false;
   QCursor::setPos(x, y);
+  return true;
 }

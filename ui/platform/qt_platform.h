@@ -10,5 +10,5 @@ class QtPlatform : public IPlatform {
   bool OpenFileNames(QWidget* parent, const FileDialogSetup& setup, std::vector<std::string>* paths) override;
   bool SaveFileName(QWidget* parent, const FileDialogSetup& setup, std::string* path) override;
   bool OpenTextViewer(const std::string& path) override;
-  void SetCursorPos(int x, int y) override;
+  bool SetCursorPos(int x, int y) override;
 };

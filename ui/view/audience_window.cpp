@@ -6,6 +6,7 @@
 #include <QScreen>
 
 #include "platform/idle_cursor.h"
+#include "platform/window_system.h"
 #include "view/audience_owner.h"
 
 CAudienceWindow::CAudienceWindow(IAudienceOwner* owner) : QWidget(nullptr, Qt::Window), m_owner(owner) {
@@ -19,7 +20,8 @@ CAudienceWindow::CAudienceWindow(IAudienceOwner* owner) : QWidget(nullptr, Qt::W
 
 void CAudienceWindow::ShowOn(QScreen* screen) {
   setScreen(screen);
-  setGeometry(screen->geometry());
+  // A compositor puts a fullscreen window on its output by itself.
+  if (ProgramPlacesWindows()) setGeometry(screen->geometry());
   showFullScreen();
   m_pointer->SetActive(true);
 }
@@ -31,7 +33,11 @@ void CAudienceWindow::ShowWindowedOn(QScreen* screen) {
   r.moveCenter(free.center());
   // Beside the host console's standings on the right: over its answer.
   r.moveLeft(free.left());
-  setGeometry(r);
+  // Where the compositor places windows, only the size is ours.
+  if (ProgramPlacesWindows())
+    setGeometry(r);
+  else
+    resize(r.size());
   showNormal();
 }
 

@@ -10,6 +10,7 @@
 #include "platform/idle_cursor.h"
 #include "platform/key_state.h"
 #include "view/audience_window.h"
+#include "platform/device_pixels.h"
 #include "view/presentation_frame.h"
 #include "view/zorvik3_view.h"
 
@@ -17,9 +18,6 @@ namespace {
 
 constexpr ColorRef kBlack = MakeColorRef(0, 0, 0);
 
-QImage SurfaceImage(const DrawSurface& s) {
-  return QImage(s.Bits(), s.Width(), s.Height(), s.Stride(), QImage::Format_RGB888);
-}
 
 }  // namespace
 
@@ -54,6 +52,10 @@ void ShowPresentation::HandleMouseButton(Qt::MouseButton button) {
     m_show.OnLButtonDown();
   else
     m_show.OnRButtonDown();
+}
+
+bool ShowPresentation::AudienceWatches() const {
+  return m_fullScreenLook || m_audience;
 }
 
 void ShowPresentation::SetBlank(bool blank) {
@@ -110,7 +112,11 @@ void ShowPresentation::UpdateShowWindows() {
   if (m_audience) m_audience->update();
 }
 
-QRect ShowPresentation::PictureRect() const {
+QRect ShowPresentation::PictureRect(double ratio) const {
+  return LogicalRect(SurfacePictureRect(), ratio);
+}
+
+QRect ShowPresentation::SurfacePictureRect() const {
   const DrawSurface& s = m_show.Surface();
   const QRect whole(0, 0, s.Width(), s.Height());
   if (!m_show.Prepared() || !m_show.Composer().PictureBits()) return whole;
@@ -129,6 +135,12 @@ QWidget* ShowPresentation::ShowWindow() const {
 
 void ShowPresentation::NoteWarp(const QPoint& global) {
   m_pointer->NoteWarp(global);
+}
+
+void ShowPresentation::PointerNotParked() {
+  // Hidden where it stands; the next movement shows it, and every click
+  // still lands in the view.
+  m_pointer->HideUntilMoved();
 }
 
 QScreen* ShowPresentation::AudienceScreen(const std::string& preferred) const {
@@ -178,7 +190,7 @@ void ShowPresentation::CloseAudience() {
   m_audience = nullptr;
   audience->hide();
   audience->deleteLater();
-  m_show.ResizeClient(m_view.width(), m_view.height());
+  m_view.ResizeShow();
   ApplyLook();
   m_view.window()->activateWindow();
   m_view.setFocus();
@@ -186,7 +198,9 @@ void ShowPresentation::CloseAudience() {
 }
 
 void ShowPresentation::AudienceResized(const QSize& size) {
-  m_show.ResizeClient(size.width(), size.height());
+  // In device pixels, as the view's.
+  const double ratio = m_audience ? m_audience->devicePixelRatioF() : 1.0;
+  m_show.ResizeClient(qRound(size.width() * ratio), qRound(size.height() * ratio));
   m_view.ScheduleDraw();
 }
 
@@ -205,8 +219,9 @@ void ShowPresentation::PaintView(QPainter& painter, const QRect& clip) {
     return;
   }
   if (!m_view.PaintSurface(painter, clip)) return;
-  if (CaptionShown() && !ScoreboardShown()) PaintCaption(painter, PictureRect(), CaptionText());
-  PaintGameSigns(painter);
+  const QRect picture = PictureRect(m_view.devicePixelRatioF());
+  if (CaptionShown() && !ScoreboardShown()) PaintCaption(painter, picture, CaptionText());
+  PaintGameSigns(painter, picture);
   if (m_fullScreenLook) PaintRunMark(painter, m_view.rect(), m_runMark);
 }
 
@@ -218,9 +233,11 @@ void ShowPresentation::PaintAudience(QPainter& painter, const QRect& clip) {
   }
   // Until the show has this window's size, what the surface lacks is black.
   painter.fillRect(clip, Qt::black);
-  painter.drawImage(clip, SurfaceImage(s), clip);
-  if (CaptionShown() && !ScoreboardShown()) PaintCaption(painter, PictureRect(), CaptionText());
-  PaintGameSigns(painter);
+  const double ratio = m_audience ? m_audience->devicePixelRatioF() : 1.0;
+  PaintSurfaceClip(painter, s, ratio, clip);
+  const QRect picture = PictureRect(ratio);
+  if (CaptionShown() && !ScoreboardShown()) PaintCaption(painter, picture, CaptionText());
+  PaintGameSigns(painter, picture);
   if (m_audience) PaintRunMark(painter, m_audience->rect(), m_runMark);
 }
 
@@ -228,12 +245,12 @@ bool ShowPresentation::ScoreboardShown() const {
   return gameSigns && gameSigns().scoreboard;
 }
 
-void ShowPresentation::PaintGameSigns(QPainter& painter) const {
+void ShowPresentation::PaintGameSigns(QPainter& painter, const QRect& area) const {
   if (!gameSigns) return;
   const GameSigns signs = gameSigns();
-  const QRect area = PictureRect();
   if (signs.scoreboard) PaintScoreboard(painter, area, signs.rows, signs.final);
   if (!signs.banner.isEmpty()) PaintGameBanner(painter, area, signs.banner, signs.bannerColour);
+  PaintJoinCode(painter, area, signs.joinCode, signs.joinText);
 }
 
 QStringList ShowPresentation::PresenterNotes() const {
@@ -258,6 +275,7 @@ void ShowPresentation::PaintPresenter(QPainter& painter) {
   HostConsoleData console;
   if (hostConsole && hostConsole(&console)) {
     PaintHostConsole(painter, m_view.rect(), console);
+    if (consoleCodes) PaintConsoleCodes(painter, m_view.rect(), consoleCodes());
     return;
   }
   const QStringList notes = PresenterNotes();
@@ -270,10 +288,10 @@ void ShowPresentation::PaintPresenter(QPainter& painter) {
     const QSize fitted = QSize(s.Width(), s.Height()).scaled(area.size(), Qt::KeepAspectRatio);
     const QRect target(QPoint((area.width() - fitted.width()) / 2, (area.height() - fitted.height()) / 2), fitted);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(target, SurfaceImage(s));
+    painter.drawImage(target, SurfaceImage(s, 1.0));
     if (CaptionShown()) {
       const double scale = static_cast<double>(target.width()) / s.Width();
-      const QRect p = PictureRect();
+      const QRect p = SurfacePictureRect();
       const QRect mapped(target.left() + qRound(p.left() * scale), target.top() + qRound(p.top() * scale),
                          qRound(p.width() * scale), qRound(p.height() * scale));
       PaintCaption(painter, mapped, CaptionText());

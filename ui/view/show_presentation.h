@@ -16,6 +16,7 @@
 #include "view/audience_owner.h"
 #include "view/game_overlay.h"
 #include "view/host_console.h"
+#include "view/join_code.h"
 #include "view/show_overlay.h"
 #include "view/view_presentation.h"
 
@@ -35,6 +36,9 @@ struct GameSigns {
   bool scoreboard = false;
   bool final = false;
   std::vector<ScoreRow> rows;
+  // The phones' join code for the room: a QR code and its address.
+  QImage joinCode;  // null: none
+  QString joinText;
 };
 
 class ShowPresentation : public IViewPresentation, public IAudienceOwner {
@@ -88,6 +92,8 @@ class ShowPresentation : public IViewPresentation, public IAudienceOwner {
   std::function<bool(const QKeyEvent&)> commandKeys;
   // What a game shows over the picture, asked at each paint.
   std::function<GameSigns()> gameSigns;
+  // The phones' codes on the host's console; only there, never for the room.
+  std::function<ConsoleCodes()> consoleCodes;
   // What the host sees in the main window while the audience screen runs,
   // asked at each paint; false (or unset) keeps the scaled picture and notes.
   std::function<bool(HostConsoleData*)> hostConsole;
@@ -105,13 +111,17 @@ class ShowPresentation : public IViewPresentation, public IAudienceOwner {
   void AudienceClosed() override;
   QWidget* ShowWindow() const override;
   void NoteWarp(const QPoint& global) override;
+  void PointerNotParked() override;
+  bool AudienceWatches() const override;
 
  private:
-  // Where the picture lies on the surface (the whole surface without one).
-  QRect PictureRect() const;
+  // Where the picture lies on the surface (the whole surface without one),
+  // in device pixels, and in the logical pixels of a window of `ratio`.
+  QRect SurfacePictureRect() const;
+  QRect PictureRect(double ratio) const;
   void PaintPresenter(QPainter& painter);
   void ShowAudience(QScreen* screen, bool fullScreen);
-  void PaintGameSigns(QPainter& painter) const;
+  void PaintGameSigns(QPainter& painter, const QRect& area) const;
   void UpdateShowWindows();
   RunMark CurrentRunMark() const;
   void ApplyLook();

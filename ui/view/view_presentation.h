@@ -28,4 +28,8 @@ class IViewPresentation {
   virtual bool Blanked() const = 0;
   // The program is about to move the pointer to this global position.
   virtual void NoteWarp(const QPoint& global) = 0;
+  // The pointer could not be parked: keep it off the picture some other way.
+  virtual void PointerNotParked() = 0;
+  // The room sees the show: fullscreen, or on the audience screen.
+  virtual bool AudienceWatches() const { return false; }
 };

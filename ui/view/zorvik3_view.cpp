@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QTimer>
 #include <QUrl>
+#include <QWindow>
 #include <algorithm>
 #include <chrono>
 
@@ -15,6 +16,7 @@
 #include "platform/key_state.h"
 #include "platform/platform.h"
 #include "show/dropped_files.h"
+#include "platform/device_pixels.h"
 
 namespace {
 
@@ -34,7 +36,7 @@ CZorvik3View::CZorvik3View(IPlatform* platform, KeyStateTracker* keys, CProcessS
   // The surface covers every pixel: Qt need not erase anything first.
   setAttribute(Qt::WA_OpaquePaintEvent);
   setAcceptDrops(true);
-  m_show.ResizeClient(width(), height());
+  ResizeShow();
 }
 
 CZorvik3View::~CZorvik3View() {
@@ -53,14 +55,20 @@ void CZorvik3View::RefreshRunMark() {
   if (m_presentation) m_presentation->RefreshRunMark();
 }
 
+void CZorvik3View::ResizeShow() {
+  const QSize device = DeviceSize(*this);
+  m_show.ResizeClient(device.width(), device.height());
+}
+
 void CZorvik3View::Present(const DrawSurface::Rect& dirty) {
   if (dirty.w <= 0 || dirty.h <= 0) return;
+  const QRect device(dirty.x, dirty.y, dirty.w, dirty.h);
   if (QWidget* elsewhere = ShowWindow()) {
-    elsewhere->repaint(dirty.x, dirty.y, dirty.w, dirty.h);
+    elsewhere->repaint(LogicalCover(device, elsewhere->devicePixelRatioF()));
     // The presenter's copy is scaled: it follows in the next paint.
     update();
   } else {
-    repaint(dirty.x, dirty.y, dirty.w, dirty.h);
+    repaint(LogicalCover(device, devicePixelRatioF()));
   }
 }
 
@@ -76,8 +84,7 @@ void CZorvik3View::ScheduleDraw() {
 bool CZorvik3View::PaintSurface(QPainter& painter, const QRect& clip) const {
   const DrawSurface& s = m_show.Surface();
   if (s.Width() == 0 || s.Height() == 0) return false;
-  const QImage image(s.Bits(), s.Width(), s.Height(), s.Stride(), QImage::Format_RGB888);
-  painter.drawImage(clip, image, clip);
+  PaintSurfaceClip(painter, s, devicePixelRatioF(), clip);
   return true;
 }
 
@@ -96,13 +103,23 @@ void CZorvik3View::resizeEvent(QResizeEvent*) {
     update();
     return;
   }
-  m_show.ResizeClient(width(), height());
+  ResizeShow();
   // The picture is fitted again once the events of this step are handled:
   // a drag's many sizes cost one fit each, and the file is not read again.
   ScheduleDraw();
 }
 
 void CZorvik3View::showEvent(QShowEvent*) {
+  // On a monitor of another scale the same widget has other device pixels.
+  QWindow* handle = window()->windowHandle();
+  if (handle && !m_watchedWindow) {
+    m_watchedWindow = handle;
+    connect(handle, &QWindow::screenChanged, this, [this] {
+      if (ShowWindow()) return;
+      ResizeShow();
+      ScheduleDraw();
+    });
+  }
   ScheduleDraw();
 }
 
@@ -137,6 +154,13 @@ void CZorvik3View::timerEvent(QTimerEvent* event) {
 }
 
 MsgResult CZorvik3View::MessageBox(const std::string& text, MsgIcon icon, MsgButtons buttons) {
+  // A file that does not load is no box over the audience's picture: the
+  // presenter is told in the main window, and the show goes on.
+  if (icon == MsgIcon::Error && buttons == MsgButtons::Ok && m_frame && m_presentation &&
+      m_presentation->AudienceWatches()) {
+    m_frame->ShowNotice(text);
+    return MsgResult::Ok;
+  }
   return m_platform->MessageBox(window(), text, icon, buttons);
 }
 
@@ -169,9 +193,11 @@ bool CZorvik3View::ChooseListFile(std::string* path) {
 }
 
 void CZorvik3View::MovePointerInView(int x, int y) {
-  const QPoint global = mapToGlobal(QPoint(x, y));
+  // The show names a device pixel.
+  const double ratio = devicePixelRatioF();
+  const QPoint global = mapToGlobal(QPoint(static_cast<int>(x / ratio), static_cast<int>(y / ratio)));
   if (m_presentation) m_presentation->NoteWarp(global);
-  m_platform->SetCursorPos(global.x(), global.y());
+  if (!m_platform->SetCursorPos(global.x(), global.y()) && m_presentation) m_presentation->PointerNotParked();
 }
 
 bool CZorvik3View::EscapePressed() {
@@ -180,6 +206,10 @@ bool CZorvik3View::EscapePressed() {
 
 bool CZorvik3View::PauseActive() {
   return m_keys->PauseActive();
+}
+
+void CZorvik3View::ForgetPause() {
+  m_keys->ForgetPause();
 }
 
 void CZorvik3View::SetStatusBarText(const std::string& text) {

@@ -31,7 +31,10 @@ class CZorvik3View : public QWidget, public IShowHost {
   void DrawNow();
   // DrawNow once the events of this step are handled; many calls, one draw.
   void ScheduleDraw();
-  // The surface 1:1 into `clip`; false while the show has none.
+  // The show's client size: the widget's in device pixels.
+  void ResizeShow();
+  // The surface 1:1 (in device pixels) into `clip`; false while the show
+  // has none.
   bool PaintSurface(QPainter& painter, const QRect& clip) const;
 
   // Files dropped on the window (local files the show can use), handed on
@@ -53,6 +56,7 @@ class CZorvik3View : public QWidget, public IShowHost {
   void MovePointerInView(int x, int y) override;
   bool EscapePressed() override;
   bool PauseActive() override;
+  void ForgetPause() override;
   void SetStatusBarText(const std::string& text) override;
   uint64_t TickCount() override;
   void IntroPause(uint32_t ms) override;
@@ -82,4 +86,5 @@ class CZorvik3View : public QWidget, public IShowHost {
   bool m_drawScheduled = false;
   int m_tickDepth = 0;
   class InputHold* m_hold = nullptr;
+  class QWindow* m_watchedWindow = nullptr;
 };

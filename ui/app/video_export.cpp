@@ -1,0 +1,195 @@
+#include "app/video_export.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QDoubleSpinBox>
+#include <QFormLayout>
+#include <QProgressDialog>
+#include <QScreen>
+#include <QTimer>
+
+#include "export/reveal_export.h"
+#include "export/video_writer.h"
+#include "platform/platform.h"
+#include "show/headless_show_host.h"
+#include "show/random_generator.h"
+#include "show/show_core.h"
+#include "view/show_caption_stage.h"
+#include "view/zorvik3_view.h"
+
+namespace {
+
+constexpr char kVideoFilter[] = "MP4-Video (H.264)|*.mp4|WebM-Video (VP9)|*.webm||";
+constexpr char kMsgNoList[] = "Bitte zuerst eine Bilderliste starten.";
+constexpr char kMsgFailed[] = "Das Video konnte nicht geschrieben werden:\n";
+constexpr char kMsgDone[] = "Das Video wurde gespeichert.";
+
+const struct { int w, h; } kSizes[] = {{1280, 720}, {1920, 1080}, {3840, 2160}};
+
+}  // namespace
+
+// What the thread shares with the window: the counters it reads at each
+// poll, the cancel flag it sets, and the result once `done`.
+struct VideoExport::Job {
+  std::unique_ptr<IFrameWriter> writer;
+  std::atomic<int> frames{0}, estimate{1};
+  std::atomic<bool> cancel{false}, done{false};
+  ExportResult result = ExportResult::Done;
+  std::thread thread;
+};
+
+VideoExport::VideoExport(CZorvik3View* view, IPlatform* platform) : m_view(*view), m_platform(platform) {}
+
+VideoExport::~VideoExport() {
+  if (!m_job) return;
+  m_job->cancel = true;
+  m_job->thread.join();
+}
+
+void VideoExport::OnExportVideo() {
+  if (Running()) {
+    if (m_progress) m_progress->raise();
+    return;
+  }
+  if (m_view.Show().Sequence().ListPath().empty()) {
+    m_platform->MessageBox(m_view.window(), kMsgNoList, MsgIcon::None, MsgButtons::Ok);
+    return;
+  }
+  VideoExportChoice choice;
+  if (Ask(&choice)) Start(choice);
+}
+
+bool VideoExport::Ask(VideoExportChoice* choice) {
+  FileDialogSetup setup;
+  setup.title = "Als Video exportieren";
+  setup.filter = kVideoFilter;
+  setup.defaultExt = "mp4";
+  setup.proposedName = "Bilderliste.mp4";
+  if (!m_platform->SaveFileName(m_view.window(), setup, &choice->path)) return false;
+
+  QDialog dialog(m_view.window());
+  dialog.setWindowTitle("Als Video exportieren");
+  auto* form = new QFormLayout(&dialog);
+  auto* sizes = new QComboBox(&dialog);
+  const QScreen* screen = m_view.screen();
+  const QSize native = screen ? screen->size() * screen->devicePixelRatio() : QSize(1920, 1080);
+  sizes->addItem(QString("Bildschirm (%1x%2)").arg(native.width()).arg(native.height()), native);
+  for (const auto& s : kSizes) sizes->addItem(QString("%1x%2").arg(s.w).arg(s.h), QSize(s.w, s.h));
+  form->addRow("&Größe:", sizes);
+  auto* step = new QDoubleSpinBox(&dialog);
+  step->setRange(0.1, 60.0);
+  step->setDecimals(1);
+  step->setSingleStep(0.5);
+  step->setValue(1.0);
+  step->setSuffix(" s");
+  form->addRow("&Zeit je Schritt:", step);
+  auto* comments = new QCheckBox("&Kommentare als Untertitel", &dialog);
+  form->addRow(comments);
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+  QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+  QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+  form->addRow(buttons);
+  if (dialog.exec() != QDialog::Accepted) return false;
+  const QSize size = sizes->currentData().toSize();
+  choice->width = size.width();
+  choice->height = size.height();
+  choice->stepSeconds = step->value();
+  choice->comments = comments->isChecked();
+  return true;
+}
+
+bool VideoExport::Start(const VideoExportChoice& choice) {
+  VideoFormat format;
+  format.path = choice.path;
+  format.width = choice.width;
+  format.height = choice.height;
+  RevealTiming timing;
+  timing.stepSeconds = choice.stepSeconds;
+  format.fps = timing.fps;
+  std::string error;
+  if (!VideoCodecForPath(choice.path, &format.codec)) error = choice.path + ": neither .mp4 nor .webm";
+  auto job = std::make_unique<Job>();
+  if (error.empty()) job->writer = OpenVideoWriter(format, &error);
+  if (!job->writer) {
+    m_platform->MessageBox(m_view.window(), kMsgFailed + error, MsgIcon::Error, MsgButtons::Ok);
+    return false;
+  }
+  const std::string list = m_view.Show().Sequence().ListPath();
+  const RunSettings settings = m_view.Show().Settings();
+  Job* j = job.get();
+  j->thread = std::thread([j, list, settings, choice, timing] {
+    // Its own show, as a fresh start of the list has it: the same tiles in
+    // the same order at every export.
+    SeedShowRandom(1);
+    // Its questions count as confirmed, what it reports is dropped: a
+    // picture that does not load is skipped as in the show.
+    HeadlessShowHost host;
+    ShowCore show(&host, nullptr);
+    show.ResizeClient(choice.width, choice.height);
+    show.OnInitialUpdate();
+    show.SetSettings(settings);
+    // The application exists: the stage paints with its fonts.
+    std::unique_ptr<ShowCaptionStage> captions;
+    if (choice.comments) captions = std::make_unique<ShowCaptionStage>();
+    j->result = PlayReveal(
+        &show, list, timing, j->writer.get(),
+        [j](int frames, int estimate) {
+          j->frames = frames;
+          j->estimate = estimate;
+          return !j->cancel;
+        },
+        captions.get());
+    j->done = true;
+  });
+  m_job = std::move(job);
+
+  m_progress = new QProgressDialog("Das Video wird geschrieben ...", "Abbrechen", 0, 1000, m_view.window());
+  m_progress->setWindowTitle("Als Video exportieren");
+  m_progress->setWindowModality(Qt::NonModal);
+  m_progress->setAutoClose(false);
+  m_progress->setAutoReset(false);
+  m_progress->setMinimumDuration(0);
+  m_progress->setAttribute(Qt::WA_DeleteOnClose);
+  QObject::connect(m_progress, &QProgressDialog::canceled, m_progress, [this] {
+    // Closing the dialog at the end cancels too, when the job is gone.
+    if (m_job) m_job->cancel = true;
+  });
+  m_progress->show();
+  m_poll = new QTimer(m_progress);
+  QObject::connect(m_poll, &QTimer::timeout, m_progress, [this] { Poll(); });
+  m_poll->start(100);
+  return true;
+}
+
+void VideoExport::Poll() {
+  if (!m_job) return;
+  const int estimate = std::max(1, m_job->estimate.load());
+  m_progress->setValue(static_cast<int>(1000LL * m_job->frames / estimate));
+  if (m_job->done) Finish();
+}
+
+void VideoExport::Finish() {
+  m_job->thread.join();
+  std::unique_ptr<Job> job = std::move(m_job);
+  const std::string error = job->writer->Error();
+  // Dropping the writer removes what an unfinished export wrote.
+  job->writer.reset();
+  m_progress->close();
+  m_progress = nullptr;
+  m_poll = nullptr;
+  QWidget* window = m_view.window();
+  switch (job->result) {
+    case ExportResult::Done:
+      m_platform->MessageBox(window, kMsgDone, MsgIcon::None, MsgButtons::Ok);
+      break;
+    case ExportResult::Cancelled:
+      break;
+    case ExportResult::ListUnreadable:
+    case ExportResult::WriteFailed:
+      m_platform->MessageBox(window, kMsgFailed + (error.empty() ? m_view.Show().Sequence().ListPath() : error),
+                             MsgIcon::Error, MsgButtons::Ok);
+      break;
+  }
+}
