@@ -689,6 +689,11 @@ void SaveSeeds() {
   Save("save", "largest.spiel", SaveText(large));
   SaveSeed empty;
   Save("save", "no_awards.spiel", SaveText(empty));
+  // A correction by hand between the awards, points below zero.
+  std::string corrected = SaveText(game);
+  corrected.replace(corrected.find("vergaben=2\n"), 11, "vergaben=3\n");
+  corrected.insert(corrected.find("vergabe=3 "), "korrektur=0 1 -5 100\n");
+  Save("save", "corrections.spiel", corrected);
   // Refused ones: out of range, of a newer version, cut short.
   SaveSeed beyond = game;
   beyond.picture = "2147483647";

@@ -31,7 +31,7 @@ listing() {
 has() { grep -qxF "$1" "$work/out" || fail "no line '$1' in: $(cat "$work/out")"; }
 
 listing ''
-[ "$(wc -l <"$work/out")" -eq 47 ] || fail "$(wc -l <"$work/out") lines, 47 expected"
+[ "$(wc -l <"$work/out")" -eq 53 ] || fail "$(wc -l <"$work/out") lines, 53 expected"
 has "laden${tab}-${tab}Bilder laden"
 has "video${tab}-${tab}Als Video exportieren ..."
 has "teil${tab}Space,PgDown,Right,Return,Enter${tab}Nächstes Teilbild aufdecken"
@@ -39,6 +39,7 @@ has "ganz${tab}Esc${tab}Bild komplett aufdecken"
 has "vollbild${tab}F11${tab}Vollbild"
 has "team3${tab}3${tab}Team 3 bekommt das Bild"
 has "zuruecknehmen${tab}Backspace${tab}Letzte Vergabe zurücknehmen"
+has "korrektur2${tab}Ctrl+2${tab}Punkte von Team 2 korrigieren ..."
 has "schwarz${tab}B,.${tab}-"
 has "buzzer1${tab}-${tab}-"
 has "speichern${tab}Ctrl+S${tab}-"

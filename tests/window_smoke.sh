@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # The real program in a real X server: start it with a picture list, wait for
 # its window, press SPACE a few times and check on screenshots that tiles were
-# uncovered, F11 for fullscreen, and key 2 awarding the picture in a quiz of
-# two teams. Zorvik.cfg moves the uncover key from SPACE to N ([TASTEN]); a
-# second start with a name the program does not know shows one message; a
-# third plays a list with a broken picture fullscreen without a box.
+# uncovered, F11 for fullscreen, and a short quiz of two teams: an award taken
+# back and given again, the list played to its end message. Zorvik.cfg moves
+# the uncover key from SPACE to N ([TASTEN]); a second start with a name the
+# program does not know shows one message; a third plays a list with a broken
+# picture fullscreen without a box.
 # Usage: tests/window_smoke.sh BUILD_DIR
 # Runs under its own Xvfb, a temporary HOME and a copy of the program's
 # directory, so no desktop and no user settings are touched. Exit 0 on success.
@@ -175,17 +176,64 @@ done
 [ -n "$corner_black" ] || fail "F11 did not bring the fullscreen view (top-left pixel: ${pixel:-none})"
 xdotool key --clearmodifiers F11 2>/dev/null || xdotool key --window "$window" F11
 
+press() { xdotool key --clearmodifiers "$1" 2>/dev/null || xdotool key --window "$window" "$1"; }
+# Waits (at most three seconds) until the results file matches the pattern.
+wait_results() {
+  for _ in $(seq 30); do
+    grep -qa "$1" "$results" 2>/dev/null && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
 # Key 2 gives the picture on show to the second team: the results file
-# appears beside the list with its line.
+# beside the list has its line (the game is kept there from the first tile).
 results="${list%.zvl}-Ergebnisse.csv"
-xdotool key --clearmodifiers 2 2>/dev/null || xdotool key --window "$window" 2
+press 2
+wait_results $'^1;[^;]*;Team Blau;[0-9]*;[0-9][0-9]:[0-9][0-9]:[0-9][0-9]\r$' ||
+  fail "the results file has no award of picture 1 to Team Blau: $(cat -A "$results" 2>&1)"
+blau=$(grep -a '^1;' "$results" | cut -d';' -f4)
+
+# Backspace takes the award back, key 1 gives the picture to the first team
+# at the same points.
+press BackSpace
 for _ in $(seq 30); do
-  [ -f "$results" ] && break
+  [ "$(wc -l <"$results")" -eq 1 ] && break
   sleep 0.1
 done
-[ -f "$results" ] || fail "key 2 wrote no results file $results"
-grep -q $'^1;[^;]*;Team Blau;[0-9]*;[0-9][0-9]:[0-9][0-9]:[0-9][0-9]\r$' "$results" ||
-  fail "the results file has no award of picture 1 to Team Blau: $(cat -A "$results")"
+[ "$(wc -l <"$results")" -eq 1 ] || fail "Backspace left the award in the results: $(cat -A "$results")"
+press 1
+wait_results "^1;[^;]*;Team Rot;$blau;" ||
+  fail "after the undo key 1 did not give picture 1 to Team Rot at $blau points: $(cat -A "$results")"
+
+# The rest of the list: N brings the next picture, key 2 awards it. The last
+# award is on disk while its answer stands, before any end message.
+pictures=$(grep -ac '^#EXTINF' "$list")
+for picture in $(seq 2 "$pictures"); do
+  press n
+  sleep 0.3
+  press 2
+  wait_results "^$picture;[^;]*;Team Blau;" || fail "key 2 did not award picture $picture: $(cat -A "$results")"
+done
+sleep 0.5
+[ -z "$(xdotool search --onlyvisible --name '^zorvik3$' 2>/dev/null || true)" ] ||
+  fail "a message covers the last answer"
+# The next forward key brings the final standings, the one after it the end
+# message, and the results still hold every award.
+press n
+sleep 0.5
+[ -z "$(xdotool search --onlyvisible --name '^zorvik3$' 2>/dev/null || true)" ] ||
+  fail "the end message came over the final standings"
+press n
+end_box=""
+for _ in $(seq 50); do
+  end_box=$(xdotool search --onlyvisible --name '^zorvik3$' 2>/dev/null || true)
+  [ -n "$end_box" ] && break
+  sleep 0.1
+done
+[ -n "$end_box" ] || fail "no end message after the final standings"
+[ "$(wc -l <"$results")" -eq $((pictures + 1)) ] ||
+  fail "the results do not hold $pictures awards at the end message: $(cat -A "$results")"
 
 kill -0 "$app_pid" 2>/dev/null || fail "zorvik3 ended while keys were sent"
 kill "$app_pid" 2>/dev/null || true
@@ -278,5 +326,6 @@ if boxes=$(xdotool search --onlyvisible --name '^zorvik3$' 2>/dev/null) && [ -n 
   fail "a message box came over the fullscreen show for the broken picture"
 fi
 kill -0 "$app_pid" 2>/dev/null || fail "zorvik3 ended while the broken picture was met"
-echo "window smoke test passed: $changed pixels uncovered by N (not SPACE), fullscreen on F11, picture 1 awarded by key," \
-  "[TASTEN] message shown, a broken picture passed fullscreen without a box"
+echo "window smoke test passed: $changed pixels uncovered by N (not SPACE), fullscreen on F11, picture 1 awarded," \
+  "taken back and awarded again, $pictures pictures played to the end message, [TASTEN] message shown," \
+  "a broken picture passed fullscreen without a box"

@@ -30,8 +30,10 @@ bool ValidState(const GameState& s) {
   if (GridFlagCount(s.tilesX, s.tilesY) == 0 || s.uncovered.size() != GridFlagCount(s.tilesX, s.tilesY)) return false;
   // The score checks teams, points, times and doubled pictures, as it would in play.
   GameScore score(kMaxTeams);
-  for (const Award& a : s.awards)
-    if (!SafePath(a.file) || a.picture >= kMaxSavedPicture || !score.AwardPicture(a)) return false;
+  for (const Award& a : s.awards) {
+    if (!SafePath(a.file) || a.picture >= kMaxSavedPicture) return false;
+    if (!(a.correction ? score.Correct(a) : score.AwardPicture(a))) return false;
+  }
   return true;
 }
 
@@ -100,6 +102,23 @@ bool ParseAward(const std::string& text, Award* award) {
   return true;
 }
 
+// "<picture> <team> <points> <seconds>", the points with an optional '-'.
+bool ParseCorrection(const std::string& text, Award* c) {
+  const size_t a = text.find(' '), b = a == std::string::npos ? a : text.find(' ', a + 1);
+  const size_t d = b == std::string::npos ? b : text.find(' ', b + 1);
+  if (d == std::string::npos) return false;
+  std::string points = text.substr(b + 1, d - b - 1);
+  const bool negative = !points.empty() && points[0] == '-';
+  if (negative) points.erase(0, 1);
+  if (!ParseInt(text.substr(0, a), &c->picture) || !ParseInt(text.substr(a + 1, b - a - 1), &c->team) ||
+      !ParseInt(points, &c->points) || !ParseInt(text.substr(d + 1), &c->secondsOfDay))
+    return false;
+  if (negative) c->points = -c->points;
+  c->correction = true;
+  c->file = kCorrectionFile;
+  return true;
+}
+
 bool ParseGrid(const std::string& text, int* tilesX, int* tilesY) {
   const size_t x = text.find('x');
   return x != std::string::npos && ParseInt(text.substr(0, x), tilesX) && ParseInt(text.substr(x + 1), tilesY);
@@ -143,8 +162,12 @@ bool SaveBytes(const GameState& s, std::string* bytes) {
   text += std::string("beendet=") + (s.finished ? "1" : "0") + "\n";
   text += "vergaben=" + std::to_string(s.awards.size()) + "\n";
   for (const Award& a : s.awards)
-    text += "vergabe=" + std::to_string(a.picture) + " " + std::to_string(a.team) + " " + std::to_string(a.points) +
-            " " + std::to_string(a.secondsOfDay) + " " + a.file + "\n";
+    if (a.correction)
+      text += "korrektur=" + std::to_string(a.picture) + " " + std::to_string(a.team) + " " + std::to_string(a.points) +
+              " " + std::to_string(a.secondsOfDay) + "\n";
+    else
+      text += "vergabe=" + std::to_string(a.picture) + " " + std::to_string(a.team) + " " + std::to_string(a.points) +
+              " " + std::to_string(a.secondsOfDay) + " " + a.file + "\n";
   text += "ende\n";
   *bytes = std::move(text);
   return true;
@@ -174,7 +197,12 @@ bool ParseSave(const std::string& bytes, GameState* state) {
   if (!IntValue(in, "vergaben", &count) || count > kMaxAwards) return false;
   for (int i = 0; i < count; ++i) {
     Award award;
-    if (!in.Value("vergabe", &text) || !ParseAward(text, &award)) return false;
+    if (!in.Next(&line)) return false;
+    if (line.compare(0, 8, "vergabe=") == 0) {
+      if (!ParseAward(line.substr(8), &award)) return false;
+    } else if (line.compare(0, 10, "korrektur=") != 0 || !ParseCorrection(line.substr(10), &award)) {
+      return false;
+    }
     s.awards.push_back(std::move(award));
   }
   if (!in.Next(&line) || line != "ende" || !in.AtEnd() || !ValidState(s)) return false;

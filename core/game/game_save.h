@@ -10,10 +10,12 @@
 //   gespeichert=<seconds since 1970>
 //   beendet=<0 or 1>
 //   vergaben=<count>
-//   vergabe=<picture> <team> <points> <seconds of the day> <file, bytes>   (count times)
+//   vergabe=<picture> <team> <points> <seconds of the day> <file, bytes>   (count times, each
+//   korrektur=<picture> <team> <points> <seconds of the day>               a line of either kind)
 //   ende
-// Numbers are plain decimal without sign or leading zeros. Anything else
-// makes the whole file refused.
+// Numbers are plain decimal without sign or leading zeros, but a
+// correction's points may start with '-'. Anything else makes the whole
+// file refused.
 #pragma once
 
 #include <cstddef>

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+const char* const kCorrectionFile = "Korrektur";
+
 GameScore::GameScore(int teams) : m_teams(std::clamp(teams, 0, kMaxTeams)) {}
 
 bool GameScore::AwardPicture(const Award& award) {
@@ -15,11 +17,23 @@ bool GameScore::AwardPicture(const Award& award) {
   return true;
 }
 
+bool GameScore::Correct(Award c) {
+  if (c.team < 1 || c.team > m_teams || c.picture < 0 || c.points == 0) return false;
+  if (c.points < -kMaxAwardPoints || c.points > kMaxAwardPoints) return false;
+  if (c.secondsOfDay < 0 || c.secondsOfDay >= kSecondsPerDay) return false;
+  if (m_history.size() >= static_cast<size_t>(kMaxAwards)) return false;
+  c.correction = true;
+  c.file = kCorrectionFile;
+  m_totals[c.team] += c.points;
+  m_history.push_back(std::move(c));
+  return true;
+}
+
 bool GameScore::Undo(Award* removed) {
   if (m_history.empty()) return false;
   const Award last = m_history.back();
   m_history.pop_back();
-  m_pictures.erase(last.picture);
+  if (!last.correction) m_pictures.erase(last.picture);
   m_totals[last.team] -= last.points;
   if (removed != nullptr) *removed = last;
   return true;

@@ -19,7 +19,14 @@ struct Award {
   int team = 0;      // 1..teams
   int points = 0;
   int secondsOfDay = 0;  // local clock time of the award
+  // A correction of the team's points by the host (or a wrong answer's
+  // cost): `points` may be negative, `picture` is the one on show then, and
+  // the picture stays open for an award.
+  bool correction = false;
 };
+
+// What the results file names in the picture's column for a correction.
+extern const char* const kCorrectionFile;
 
 struct Standing {
   int team = 0;
@@ -38,6 +45,11 @@ class GameScore {
   // one, a team outside 1..Teams(), a negative picture, points outside
   // 0..kMaxAwardPoints, a time outside the day, or a full history.
   bool AwardPicture(const Award& award);
+  // Adds a correction (`correction` is set, `file` becomes kCorrectionFile);
+  // false, changing nothing, for a team outside 1..Teams(), a negative
+  // picture, 0 points or more than kMaxAwardPoints either way, a time outside
+  // the day, or a full history.
+  bool Correct(Award correction);
   // Takes the last award back into `removed` (may be null); false when
   // there is none.
   bool Undo(Award* removed);

@@ -92,6 +92,7 @@ void ReadGameSettings(CProcessSupport& store, GameSettings* s) {
   s->teams = ReadClamped(store, "teams", s->teams, 0, kMaxTeams);
   s->rule = ReadClamped(store, "regel", s->rule, 0, 1);
   s->points = ReadClamped(store, "punkte", s->points, kMinFixedPoints, kMaxFixedPoints);
+  s->wrongCost = ReadClamped(store, "falsch", s->wrongCost, 0, kMaxWrongCost);
   for (int slot = 0; slot < kMaxTeams; ++slot) {
     TeamSetup& team = s->team[slot];
     const TeamSetup fallback = DefaultTeamSetup(slot);
@@ -108,6 +109,7 @@ bool WriteGameSettings(CProcessSupport& store, const GameSettings& s) {
   bool ok = store.WriteInt(kSection, "teams", s.teams) == PS_OK;
   ok = store.WriteInt(kSection, "regel", s.rule) == PS_OK && ok;
   ok = store.WriteInt(kSection, "punkte", s.points) == PS_OK && ok;
+  ok = store.WriteInt(kSection, "falsch", s.wrongCost) == PS_OK && ok;
   for (int slot = 0; slot < kMaxTeams; ++slot) {
     const TeamSetup& team = s.team[slot];
     ok = store.WriteString(kSection, Key("name", slot).c_str(), AsStoredText(team.name).c_str()) == PS_OK && ok;

@@ -13,6 +13,7 @@ class CProcessSupport;
 
 constexpr int kMaxTeams = 6;
 constexpr int kMinFixedPoints = 1, kMaxFixedPoints = 1000;
+constexpr int kMaxWrongCost = 1000;
 // A team's name in Zorvik.cfg; a longer one is cut at a UTF-8 character.
 constexpr size_t kMaxTeamNameBytes = 511;
 
@@ -32,6 +33,8 @@ struct GameSettings {
                                            DefaultTeamSetup(3), DefaultTeamSetup(4), DefaultTeamSetup(5)};
   int rule = 0;  // see points_rule.h
   int points = 10;
+  // What a wrong answer ("F") costs the team that gave it; 0: nothing.
+  int wrongCost = 0;
 };
 
 // "#RRGGBB", hex digits in either case, nothing around it.

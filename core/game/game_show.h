@@ -19,6 +19,9 @@ class IGameShow {
   // The picture the audience is guessing: on show and not yet shown whole.
   // False before the first picture, after ESC and at the end of the list.
   virtual bool PictureOnShow(int* index, std::string* file) const = 0;
+  // The picture the audience sees shown whole, also once the show has moved
+  // on to the next one that is not drawn yet; false while none stands whole.
+  virtual bool PictureStandingWhole(int* index, std::string* file) const = 0;
   // The drawn tiles over the picture on show that are still covered.
   virtual int CoveredTiles() const = 0;
   // Shows the whole picture as ESC does; the next key brings the next one.

@@ -1,5 +1,7 @@
 #include "game/quiz_game.h"
 
+#include <algorithm>
+
 #include "game/points_rule.h"
 #include "game/results_file.h"
 
@@ -18,6 +20,8 @@ void QuizGame::StartList(const std::string& listPath) {
   m_recorder.Start(listPath, m_settings.teams > 0);
   m_listPath = m_recorder.ListPath();
   m_score = GameScore(kMaxTeams);
+  m_hasReopened = false;
+  m_ended = false;
   m_buzz.Release();
 }
 
@@ -35,6 +39,8 @@ bool QuizGame::Resume(const GameState& state) {
     return false;
   }
   m_score = score;
+  m_hasReopened = false;
+  m_ended = false;
   m_buzz.Release();
   m_recorder.Resumed();
   return true;
@@ -46,25 +52,38 @@ bool QuizGame::OfferResume(IAsk& ask, int pictures) {
   return Resume(saved);
 }
 
+bool QuizGame::Awardable(int* picture, std::string* file, int* points) const {
+  if (m_show->PictureOnShow(picture, file)) {
+    *points = AwardPoints(m_settings.rule, m_show->CoveredTiles(), m_settings.points);
+    return true;
+  }
+  if (!m_hasReopened || !m_show->PictureStandingWhole(picture, file) || *picture != m_reopened.picture) return false;
+  *points = m_reopened.points;
+  return true;
+}
+
 int QuizGame::PointsNow() const {
-  int index = 0;
+  int index = 0, points = 0;
   std::string file;
-  if (!Playing() || !m_show->PictureOnShow(&index, &file) || m_score.Awarded(index)) return 0;
-  return AwardPoints(m_settings.rule, m_show->CoveredTiles(), m_settings.points);
+  if (!Playing() || !Awardable(&index, &file, &points) || m_score.Awarded(index)) return 0;
+  return points;
 }
 
 GameAnswer QuizGame::AwardTo(int team, const GameClock& now, GameBanner* banner) {
   if (!Playing()) return GameAnswer::Ignored;
   if (team < 1 || team > m_settings.teams) return GameAnswer::Refused;
   Award award;
-  if (!m_show->PictureOnShow(&award.picture, &award.file)) return GameAnswer::Ignored;
+  if (!Awardable(&award.picture, &award.file, &award.points)) return GameAnswer::Ignored;
   award.team = team;
-  award.points = AwardPoints(m_settings.rule, m_show->CoveredTiles(), m_settings.points);
   award.secondsOfDay = now.secondsOfDay;
   if (!m_score.AwardPicture(award)) return GameAnswer::Refused;
+  m_hasReopened = false;
   m_buzz.Release();
   m_show->HoldRun(false);
-  m_show->ShowWhole();
+  // A picture given again after an undo stands whole already.
+  int index = 0;
+  std::string file;
+  if (m_show->PictureOnShow(&index, &file)) m_show->ShowWhole();
   const TeamSetup& setup = m_settings.team[team - 1];
   *banner = {AwardBannerText(setup.name, award.points), setup.colour, team};
   Record(now, false);
@@ -85,6 +104,10 @@ GameAnswer QuizGame::UndoLast(const GameClock& now, GameBanner* banner) {
   if (!Playing()) return GameAnswer::Ignored;
   Award removed;
   if (!m_score.Undo(&removed)) return GameAnswer::Ignored;
+  int standing = 0;
+  std::string file;
+  m_hasReopened = m_show->PictureStandingWhole(&standing, &file) && standing == removed.picture;
+  m_reopened = removed;
   const TeamSetup& setup = m_settings.team[removed.team - 1];
   *banner = {AwardBannerText(setup.name, -removed.points), setup.colour, removed.team};
   Record(now, false);
@@ -103,10 +126,44 @@ GameAnswer QuizGame::Buzz(int team, GameBanner* banner) {
   return GameAnswer::Done;
 }
 
-GameAnswer QuizGame::Wrong() {
+GameAnswer QuizGame::Wrong(const GameClock& now) {
+  const int holder = m_buzz.Holder();
   if (!Playing() || !m_buzz.Wrong()) return GameAnswer::Ignored;
   m_show->HoldRun(false);
+  Award cost;
+  std::string file;
+  if (m_settings.wrongCost > 0 && m_show->PictureOnShow(&cost.picture, &file)) {
+    cost.team = holder;
+    cost.points = -m_settings.wrongCost;
+    cost.secondsOfDay = now.secondsOfDay;
+    if (m_score.Correct(cost)) Record(now, false);
+  }
   return GameAnswer::Done;
+}
+
+GameAnswer QuizGame::Correct(int team, int points, const GameClock& now, GameBanner* banner) {
+  if (!Playing()) return GameAnswer::Ignored;
+  Award correction;
+  correction.picture = std::max(0, m_show->Position());
+  correction.team = team;
+  correction.points = points;
+  correction.secondsOfDay = now.secondsOfDay;
+  if (team < 1 || team > m_settings.teams || !m_score.Correct(correction)) return GameAnswer::Refused;
+  const TeamSetup& setup = m_settings.team[team - 1];
+  *banner = {AwardBannerText(setup.name, points), setup.colour, team};
+  Record(now, false);
+  return GameAnswer::Done;
+}
+
+std::vector<int> QuizGame::TeamsOut() const {
+  std::vector<int> out;
+  for (int team = 1; team <= m_settings.teams; ++team)
+    if (m_buzz.LockedOut(team)) out.push_back(team);
+  return out;
+}
+
+void QuizGame::TileUncovered(const GameClock& now) {
+  if (Playing()) Record(now, false);
 }
 
 void QuizGame::PictureEnded() {
@@ -115,7 +172,9 @@ void QuizGame::PictureEnded() {
 }
 
 void QuizGame::ListEnded(const GameClock& now) {
-  if (Playing() && !m_listPath.empty()) Record(now, true);
+  if (!Playing() || m_listPath.empty()) return;
+  m_ended = true;
+  Record(now, true);
 }
 
 std::vector<Standing> QuizGame::Standings() const {
@@ -136,7 +195,8 @@ void QuizGame::Record(const GameClock& now, bool finished) {
   state.uncovered = grid.uncovered;
   state.awards = m_score.History();
   state.savedAt = now.epochSeconds;
-  state.finished = finished;
+  // A change after the end (an undo over the final standings) keeps it ended.
+  state.finished = finished || m_ended;
   m_recorder.Write(state, ResultsBytes(state.awards, m_settings));
 }
 

@@ -62,13 +62,22 @@ class QuizGame {
   GameAnswer AwardTo(int team, const GameClock& now, GameBanner* banner);
   // Key 0: nobody guessed it; shown whole, no points.
   GameAnswer Nobody();
-  // Backspace: the last award taken back.
+  // Backspace: the last award taken back. While its picture still stands
+  // whole, that picture may be awarded again, at the points it gave.
   GameAnswer UndoLast(const GameClock& now, GameBanner* banner);
   // A buzzer: the first holds the run and the others until the host judges.
   GameAnswer Buzz(int team, GameBanner* banner);
   // "F": the holder answered wrong, is locked out of this picture, the run
-  // goes on.
-  GameAnswer Wrong();
+  // goes on; with a cost set it loses that many points (a correction).
+  GameAnswer Wrong(const GameClock& now = GameClock());
+  // The host corrects `team`'s points by `points` (either sign): a line of
+  // its own in the results.
+  GameAnswer Correct(int team, int points, const GameClock& now, GameBanner* banner);
+  // The teams out for the picture on show after a wrong answer.
+  std::vector<int> TeamsOut() const;
+  // A tile was uncovered: the game is saved with it, so that a resumed game
+  // finds the picture as it stood.
+  void TileUncovered(const GameClock& now);
   // The show moved to another picture or showed this one whole.
   void PictureEnded();
   // The end of the list was reached: the game is over and no longer offered
@@ -91,6 +100,8 @@ class QuizGame {
 
  private:
   void Record(const GameClock& now, bool finished);
+  // The picture an award would go to and the points it would give.
+  bool Awardable(int* picture, std::string* file, int* points) const;
 
   IGameShow* m_show;
   GameRecorder m_recorder;
@@ -99,6 +110,11 @@ class QuizGame {
   // Six teams always, so that awards survive a smaller team count.
   GameScore m_score{kMaxTeams};
   BuzzerRound m_buzz;
+  // The award last taken back, while its picture may be awarded again.
+  Award m_reopened;
+  bool m_hasReopened = false;
+  // The end of the list was reached: the game stays recorded as finished.
+  bool m_ended = false;
 };
 
 // The team whose buzzer is `key` (as a Qt key sequence writes it), 0 for

@@ -48,8 +48,9 @@ std::string ResultsBytes(const std::vector<Award>& history, const GameSettings& 
     const std::string team =
         a.team >= 1 && a.team <= kMaxTeams ? settings.team[a.team - 1].name : std::to_string(a.team);
     // Counted in 64 bits: no picture index turns negative here.
-    bytes += std::to_string(static_cast<int64_t>(a.picture) + 1) + ";" + CsvTextField(a.file) + ";" +
-             CsvTextField(team) + ";" + std::to_string(a.points) + ";" + ClockTime(a.secondsOfDay) + "\r\n";
+    bytes += std::to_string(static_cast<int64_t>(a.picture) + 1) + ";" +
+             CsvTextField(a.correction ? std::string(kCorrectionFile) : a.file) + ";" + CsvTextField(team) + ";" +
+             std::to_string(a.points) + ";" + ClockTime(a.secondsOfDay) + "\r\n";
   }
   return bytes;
 }

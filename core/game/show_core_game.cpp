@@ -14,6 +14,18 @@ bool ShowCoreGame::PictureOnShow(int* index, std::string* file) const {
   return true;
 }
 
+bool ShowCoreGame::PictureStandingWhole(int* index, std::string* file) const {
+  const PictureSequence& s = m_show.Sequence();
+  const int standing = m_show.StandingIndex();
+  if (standing < 0) return false;
+  const bool whole = standing == s.Index() ? m_show.Prepared() && m_show.ShownWhole()
+                                           : standing == s.Index() - 1 && !m_show.Prepared();
+  if (!whole) return false;
+  *index = standing;
+  *file = s.ListedPath(standing);
+  return true;
+}
+
 int ShowCoreGame::CoveredTiles() const {
   return m_show.CoveredTiles();
 }
@@ -28,7 +40,12 @@ void ShowCoreGame::HoldRun(bool hold) {
 
 int ShowCoreGame::Position() const {
   const int index = std::max(0, m_show.Sequence().Index());
-  return m_show.ShownWhole() ? index + 1 : index;
+  return m_show.ShownWhole() && !LastStandsWhole() ? index + 1 : index;
+}
+
+bool ShowCoreGame::LastStandsWhole() const {
+  const PictureSequence& s = m_show.Sequence();
+  return m_show.ShownWhole() && s.Index() >= 0 && !s.HasNext();
 }
 
 GameGrid ShowCoreGame::Grid() const {
@@ -36,6 +53,8 @@ GameGrid ShowCoreGame::Grid() const {
   grid.tilesX = static_cast<int>(m_show.Settings().m_tilesX);
   grid.tilesY = static_cast<int>(m_show.Settings().m_tilesY);
   grid.uncovered.assign(static_cast<size_t>(grid.tilesX + 1) * (grid.tilesY + 1), 0);
+  // The last picture shown whole goes on whole: its end is still to come.
+  if (LastStandsWhole()) std::fill(grid.uncovered.begin(), grid.uncovered.end(), 1);
   // A picture shown whole, or one not prepared yet, goes on covered.
   if (!m_show.Prepared() || m_show.ShownWhole()) return grid;
   for (int r = 0; r <= grid.tilesY; ++r)

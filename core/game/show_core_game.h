@@ -10,6 +10,7 @@ class ShowCoreGame : public IGameShow {
   explicit ShowCoreGame(ShowCore* show) : m_show(*show) {}
 
   bool PictureOnShow(int* index, std::string* file) const override;
+  bool PictureStandingWhole(int* index, std::string* file) const override;
   int CoveredTiles() const override;
   void ShowWhole() override;
   void HoldRun(bool hold) override;
@@ -18,5 +19,8 @@ class ShowCoreGame : public IGameShow {
   bool ContinueAt(int index, const GameGrid& grid) override;
 
  private:
+  // The last picture of the list stands whole, its end not yet told.
+  bool LastStandsWhole() const;
+
   ShowCore& m_show;
 };

@@ -31,12 +31,34 @@ void CoverComposer::FitPicture(const CRgbImage& source) {
   PlacePicture(layout);
 }
 
-bool CoverComposer::ScaleTemplate(const CRgbImage& source, uint32_t tilesX, uint32_t tilesY) {
+namespace {
+
+// The template's size over the picture: one tile of `side` / `tiles` pixels
+// and the template's 50 pixels beyond on each side; grown until `tiles`
+// steps (the size less its margin) reach across the whole side.
+int SizeOverPicture(int side, uint32_t tiles, int templateSide) {
+  const double tile = static_cast<double>(side) / tiles;
+  int size = static_cast<int>(tile + tile * (50.0 / templateSide));
+  while (size > 0) {
+    const int margin = static_cast<int>(static_cast<double>(size) / templateSide * 50);
+    if (static_cast<int64_t>(size - margin) * tiles >= side) break;
+    ++size;
+  }
+  return size;
+}
+
+}  // namespace
+
+bool CoverComposer::ScaleTemplate(const CRgbImage& source, uint32_t tilesX, uint32_t tilesY, bool overPicture) {
   const int tw = source.Width(), th = source.Height();
   const int W = m_surface->Width(), H = m_surface->Height();
+  m_overPicture = overPicture;
+  m_gridX = static_cast<int>(tilesX);
+  m_gridY = static_cast<int>(tilesY);
   const double tileW = static_cast<double>(W) / (tilesX - 1);
   const double tileH = static_cast<double>(H) / (tilesY - 1);
-  const double scaledW = tileW + tileW * (50.0 / tw), scaledH = tileH + tileH * (50.0 / th);
+  const double scaledW = overPicture ? SizeOverPicture(m_pictureWidth, tilesX, tw) : tileW + tileW * (50.0 / tw);
+  const double scaledH = overPicture ? SizeOverPicture(m_pictureHeight, tilesY, th) : tileH + tileH * (50.0 / th);
   const int newW = static_cast<int>(scaledW), newH = static_cast<int>(scaledH);
   // A view of no size has no tiles; the template goes empty with it.
   const bool sized = newW > 0 && newH > 0;

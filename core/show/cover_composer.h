@@ -31,7 +31,10 @@ class CoverComposer {
   // The template brought to the size of one tile and 50 of its own pixels
   // beyond on each side, for tilesX x tilesY tiles across the surface. False
   // when it cannot be brought to that size.
-  bool ScaleTemplate(const CRgbImage& source, uint32_t tilesX, uint32_t tilesY);
+  // Over the picture, the tiles divide the placed picture's own rectangle
+  // instead: exactly X x Y of them, each as wide as the others (the last
+  // ones cut at the edge by less than a pixel per tile), none beyond it.
+  bool ScaleTemplate(const CRgbImage& source, uint32_t tilesX, uint32_t tilesY, bool overPicture = false);
   // Percent of see-through of the cover; 0 is opaque.
   void SetTransparency(uint32_t transparency);
 
@@ -39,6 +42,7 @@ class CoverComposer {
   PictureArea TileRect(int c, int r) const { return m_tiles.TileRect(c, r); }
   // The tile starts right of or below the picture: none of it is drawn.
   bool TileLiesBeyond(int c, int r) const {
+    if (m_overPicture) return c >= m_gridX || r >= m_gridY;
     const PictureArea t = TileRect(c, r);
     return t.x0 > m_pictureWidth || t.y0 > m_pictureHeight;
   }
@@ -84,6 +88,8 @@ class CoverComposer {
   TilePlacement m_tiles;
   int m_offsetX = 0, m_offsetY = 0;
   float m_opacity = 1.0f;
+  bool m_overPicture = false;
+  int m_gridX = 0, m_gridY = 0;
   // The buffer an area is composed in.
   std::vector<uint8_t> m_scratch;
 };

@@ -10,6 +10,7 @@ bool ShowCore::DrawCovered() {
   if (!m_prepared) {
     if (!PrepareOrSkip()) return false;
     m_prepared = true;
+    m_standing = m_pictures.Index();
     m_reveal.SurfaceLost();
     PrefetchNext();
     Report(MakeReport(ShowReportKind::PictureShown));

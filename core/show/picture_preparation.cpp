@@ -66,7 +66,7 @@ void ShowCore::ReportTemplate(const std::string& why) {
 }
 
 bool ShowCore::ScaleTemplate() {
-  return m_composer.ScaleTemplate(m_sources.Template(), m_settings.m_tilesX, m_settings.m_tilesY);
+  return m_composer.ScaleTemplate(m_sources.Template(), m_settings.m_tilesX, m_settings.m_tilesY, TilesOverPicture());
 }
 
 bool ShowCore::RefitPicture() {

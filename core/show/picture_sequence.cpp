@@ -44,9 +44,9 @@ void PictureSequence::StartIntro(const std::string& path, const std::string& inf
   m_infoLines.push_back(infoLine);
 }
 
-std::string PictureSequence::CurrentListedPath() const {
-  if (m_index < 0 || m_index >= static_cast<int>(m_listedPaths.size())) return std::string();
-  return m_listedPaths[m_index];
+std::string PictureSequence::ListedPath(int index) const {
+  if (index < 0 || index >= static_cast<int>(m_listedPaths.size())) return std::string();
+  return m_listedPaths[index];
 }
 
 void PictureSequence::Advance() {
@@ -65,11 +65,11 @@ std::vector<ListEntry> PictureSequence::Entries() const {
   return entries;
 }
 
-std::string PictureSequence::CurrentComment() const {
-  if (m_index < 0 || m_index >= static_cast<int>(m_infoLines.size())) return std::string();
+std::string PictureSequence::Comment(int index) const {
+  if (index < 0 || index >= static_cast<int>(m_infoLines.size())) return std::string();
   RegionRecord record;
   std::string comment;
-  ParseManagerInfo(m_infoLines[m_index], 0, 0, &record, &comment);
+  ParseManagerInfo(m_infoLines[index], 0, 0, &record, &comment);
   DropLineEnds(&comment);
   return comment;
 }

@@ -38,14 +38,18 @@ class PictureSequence {
   const std::string& CurrentFile() const { return m_currentFile; }
   // The current entry's path as the list writes it (before it was looked
   // for beside the list); empty when none is current.
-  std::string CurrentListedPath() const;
+  std::string CurrentListedPath() const { return ListedPath(m_index); }
+  // Entry `index`'s path as the list writes it; empty outside the list.
+  std::string ListedPath(int index) const;
 
   // The entries as shown: info lines without line ends and the paths found
   // for them. Empty when no list was started.
   std::vector<ListEntry> Entries() const;
   // The comment of the current entry's info line (the text after "] "), or
   // empty when there is none.
-  std::string CurrentComment() const;
+  std::string CurrentComment() const { return Comment(m_index); }
+  // The comment of entry `index`; empty outside the list.
+  std::string Comment(int index) const;
 
  private:
   std::string m_listPath;

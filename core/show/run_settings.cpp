@@ -26,6 +26,7 @@ void ReadRunSettings(CProcessSupport& store, RunSettings* s) {
   store.ReadInt("PUZZLE", "zufall", &s->m_randomTemplate, s->m_randomTemplate);
   s->m_tilesX = ClampSigned(ReadUnsigned(store, "TEILE", "x", s->m_tilesX), kMinTiles, kMaxTiles);
   s->m_tilesY = ClampSigned(ReadUnsigned(store, "TEILE", "y", s->m_tilesY), kMinTiles, kMaxTiles);
+  s->m_tilesOverPicture = ClampSigned(ReadUnsigned(store, "TEILE", "ambild", s->m_tilesOverPicture), 0, 1);
   store.ReadInt("FENSTER", "showfile", &s->m_showFileNames, s->m_showFileNames);
   s->m_delay = ClampSigned(ReadUnsigned(store, "AUTO", "delay", s->m_delay), 0, kMaxDelay);
   store.ReadInt("BILD", "kameraausrichtung", &s->m_cameraOrientation, s->m_cameraOrientation);
@@ -35,6 +36,7 @@ bool WriteRunSettings(CProcessSupport& store, const RunSettings& s) {
   // Every write is tried, so one that fails loses no more than itself.
   bool ok = store.WriteInt("TEILE", "x", static_cast<int>(s.m_tilesX)) == PS_OK;
   ok = store.WriteInt("TEILE", "y", static_cast<int>(s.m_tilesY)) == PS_OK && ok;
+  ok = store.WriteInt("TEILE", "ambild", s.m_tilesOverPicture) == PS_OK && ok;
   ok = store.WriteInt("FENSTER", "showfile", s.m_showFileNames) == PS_OK && ok;
   ok = store.WriteString("PUZZLE", "file", s.m_templateFile.c_str()) == PS_OK && ok;
   ok = store.WriteInt("PUZZLE", "transparenz", static_cast<int>(s.m_transparency)) == PS_OK && ok;

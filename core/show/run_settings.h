@@ -18,6 +18,9 @@ struct RunSettings {
   int m_showFileNames = 0;
   int m_randomTemplate = 0;
   int m_cameraOrientation = 1;  // a JPEG's Exif orientation turns it (any value but 0)
+  // The grid lies over the picture's own rectangle, exactly X x Y equal
+  // tiles, whatever the window's shape; 0: the grid follows the window.
+  int m_tilesOverPicture = 0;
 };
 
 // How the show, the list manager and the command-line tool load pictures.

@@ -36,10 +36,16 @@ void ShowCore::OnAutoRun() {
 void ShowCore::OnRevealAll() {
   Operation op(this);
   const int ends = m_endReports;
+  const bool wasWhole = ShownWhole();
   UncoverAll();
+  // A paint that skipped past the last picture has ended the list already.
+  if (m_endReports != ends) return;
+  // The last picture stands whole for the room: the end of the list comes
+  // with the next forward key.
+  if (m_pictures.ListLoaded() && !m_pictures.HasNext() && !wasWhole) return;
   // No repaint: the whole picture stays until the next uncover shows the new
-  // one. A paint that skipped past the last picture has ended the list already.
-  if (m_endReports == ends) NextPicture();
+  // one.
+  NextPicture();
 }
 
 void ShowCore::OnNextTile() {
@@ -51,6 +57,11 @@ void ShowCore::OnNextTile() {
     park.x = m_surface.Width() - 1;
     park.y = m_surface.Height() - 1;
     Report(park);
+  }
+  // In a game the key that brings a picture shows it fully covered.
+  if (m_gameRules && m_pictures.ListLoaded() && m_pictures.Index() >= 0 && m_standing != m_pictures.Index()) {
+    DrawAndPresent();
+    return;
   }
   if (UncoverRandomTile()) return;
   NextPicture();

@@ -92,8 +92,14 @@ bool ShowCore::LoadPictureList(const std::string& path) {
   m_pictures.StartList(full, std::move(entries));
   // The presenter's list wins over an intro that has not run yet.
   m_introPending = false;
+  m_standing = -1;
+  m_endTold = false;
   NextPicture();
-  OnNextTile();
+  // In a game nobody gets a tile for free.
+  if (m_gameRules)
+    DrawAndPresent();
+  else
+    OnNextTile();
   Report(MakeReport(ShowReportKind::ListStarted));
   return true;
 }
@@ -105,11 +111,20 @@ void ShowCore::SetEntries(const std::vector<ListEntry>& entries) {
 bool ShowCore::NextPicture() {
   Operation op(this);
   if (!m_pictures.HasNext()) {
+    if (m_gameRules && !m_endTold && m_pictures.ListLoaded()) {
+      // The room sees the final standings first; the message comes with the
+      // next forward key, not over them.
+      m_endTold = true;
+      Report(MakeReport(ShowReportKind::ListEnded));
+      DrawAndPresent();
+      return false;
+    }
     m_pictures.Ended();
     m_autoRun = false;
     ++m_endReports;
     // The game records its end before the message shows.
-    Report(MakeReport(ShowReportKind::ListEnded));
+    if (!m_endTold) Report(MakeReport(ShowReportKind::ListEnded));
+    m_endTold = false;
     Report(MakeReport(ShowReportKind::Message, kMsgEndOfList, MsgIcon::None));
     DrawAndPresent();
     return false;
@@ -140,6 +155,8 @@ bool ShowCore::UncoverRandomTile() {
   Operation op(this);
   const GridCell cell = m_reveal.UncoverRandom(m_settings.m_tilesX, m_settings.m_tilesY);
   DrawAndPresent();
+  // Told only for a picture that stands (a draw may have skipped one).
+  if (cell.c >= 0 && m_prepared) Report(MakeReport(ShowReportKind::TileUncovered));
   return cell.c >= 0;
 }
 
@@ -192,6 +209,7 @@ bool ShowCore::ContinueAt(int index, const TileGrid& grid) {
   if (index < 0 || index >= m_pictures.Count()) return false;
   Operation op(this);
   m_pictures.Rewind();
+  m_endTold = false;
   for (int i = 0; i < index; ++i) m_pictures.Advance();
   if (!NextPicture()) return false;
   m_reveal.SetGrid(grid);

@@ -74,6 +74,16 @@ class ShowCore {
   // nothing, as PAUSE does (a team buzzed and answers).
   void HoldRun(bool hold) { m_runHeld = hold; }
   bool RunHeld() const { return m_runHeld; }
+  // A game runs: every picture of a list comes fully covered, the first
+  // included, and the end of the list is told (ListEnded, the final
+  // standings) one forward key before its message.
+  void SetGameRules(bool game) { m_gameRules = game; }
+  // The grid lies over the picture itself: the run setting, or a game.
+  bool TilesOverPicture() const { return m_gameRules || m_settings.m_tilesOverPicture != 0; }
+  // The entry whose picture the surface shows, covered or whole; -1 before
+  // the first. It stays while the show has moved on to the next entry but
+  // not drawn it yet (after ESC or an award).
+  int StandingIndex() const { return m_standing; }
   // The id the host gave the show's timer, 0 while none is set.
   uint32_t TimerId() const { return m_timerId; }
 
@@ -204,6 +214,10 @@ class ShowCore {
   bool m_templateFailReported = false;
   uint64_t m_pictureSerial = 0;
   int m_endReports = 0;
+  int m_standing = -1;
+  bool m_gameRules = false;
+  // The end of the list was told, its message is still to come.
+  bool m_endTold = false;
 
   // The run: the automatic steps, the timer and the status bar. A timer tick
   // that comes while one is handled (a message box is open) returns at once.

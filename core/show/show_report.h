@@ -18,6 +18,7 @@ enum class ShowReportKind {
   ListStarted,    // a list was started
   NewPicture,     // another picture became current
   PictureShown,   // the current picture was prepared and drawn for the first time
+  TileUncovered,  // a tile of the current picture was uncovered
   ListEnded,      // the end of the list was reached (its message follows)
 };
 

@@ -39,6 +39,7 @@ class PlainShow : public IGameShow {
     *file = "p" + std::to_string(m_index) + ".jpg";
     return true;
   }
+  bool PictureStandingWhole(int*, std::string*) const override { return false; }
   int CoveredTiles() const override { return 5; }
   void ShowWhole() override { m_whole = true; }
   void HoldRun(bool) override {}

@@ -8,8 +8,8 @@
 #include "game/points_rule.h"
 #include "game/quiz_game.h"
 #include "game/results_file.h"
-#include "tests/support/temp_dir.h"
 #include "tests/support/files.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -20,6 +20,12 @@ class ScriptedShow : public IGameShow {
 
   bool PictureOnShow(int* index, std::string* file) const override {
     if (m_wholeShown || m_index >= m_pictures) return false;
+    *index = m_index;
+    *file = "bilder/p" + std::to_string(m_index) + ".jpg";
+    return true;
+  }
+  bool PictureStandingWhole(int* index, std::string* file) const override {
+    if (!m_wholeShown) return false;
     *index = m_index;
     *file = "bilder/p" + std::to_string(m_index) + ".jpg";
     return true;
@@ -123,6 +129,107 @@ TEST(GameQuiz, AwardUndoAndRefusals) {
   EXPECT_EQ(g.game.Nobody(), GameAnswer::Done);
   EXPECT_EQ(g.game.Score().History().size(), 1u);
   EXPECT_EQ(g.show.wholeShown, 3);
+}
+
+// Undo while the picture stands whole gives it back to the game at the
+// points of its award; once the next picture came it is gone for good.
+TEST(GameQuiz, UndoThenAwardAnotherTeam) {
+  struct Case {
+    const char* row;
+    bool movedOn;      // the next picture came between the award and the undo
+    int coveredLater;  // what the show says is covered at the second award
+    int secondTeam;
+    int wantPoints;  // what the second award gives (-1: nothing to award)
+    const char* wantLine;
+  };
+  const Case cases[] = {
+      {"another team", false, 0, 2, 12, "1;bilder/p0.jpg;Team Blau;12;20:00:00\r\n"},
+      {"the same team again", false, 0, 1, 12, "1;bilder/p0.jpg;Team Rot;12;20:00:00\r\n"},
+      {"the next picture came", true, 4, 2, 4, "2;bilder/p1.jpg;Team Blau;4;20:00:00\r\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.row);
+    Game g(3, Teams(2));
+    GameBanner banner;
+    g.show.covered = 12;
+    ASSERT_EQ(g.game.AwardTo(1, kAt20h, &banner), GameAnswer::Done);
+    if (c.movedOn) g.show.NextPicture();
+    ASSERT_EQ(g.game.UndoLast(kAt20h, &banner), GameAnswer::Done);
+    g.show.covered = c.coveredLater;
+    EXPECT_EQ(g.game.PointsNow(), c.wantPoints);
+    ASSERT_EQ(g.game.AwardTo(c.secondTeam, kAt20h, &banner), GameAnswer::Done);
+    EXPECT_EQ(g.game.Score().Total(c.secondTeam), c.wantPoints);
+    EXPECT_EQ(g.game.Score().History().size(), 1u);
+    EXPECT_EQ(ReadBytes(ResultsPathFor(g.dir.File("quiz.zvl"))), std::string("\xEF\xBB\xBF"
+                                                                             "Bild;Datei;Team;Punkte;Zeit\r\n") +
+                                                                     c.wantLine);
+    // Given again, it is awarded: a third key finds nothing.
+    EXPECT_EQ(g.game.AwardTo(1, kAt20h, &banner), GameAnswer::Ignored);
+    EXPECT_EQ(g.game.PointsNow(), 0);
+  }
+}
+
+// Corrections by hand and the cost of a wrong answer change the standings
+// and are lines of their own in the results, "Korrektur" in the file's
+// column; undo takes them back like awards.
+TEST(GameQuiz, CorrectionsAndWrongAnswerCosts) {
+  struct Case {
+    const char* row;
+    int wrongCost;
+    int correctTeam, correctBy;  // 0: no correction
+    GameAnswer wantCorrection;
+    int wantRot, wantBlau;
+    const char* wantLines;
+  };
+  const Case cases[] = {
+      {"nothing costs", 0, 0, 0, GameAnswer::Done, 0, 9, "1;bilder/p0.jpg;Team Blau;9;20:00:00\r\n"},
+      {"wrong costs 4", 4, 0, 0, GameAnswer::Done, -4, 9,
+       "1;Korrektur;Team Rot;-4;20:00:00\r\n1;bilder/p0.jpg;Team Blau;9;20:00:00\r\n"},
+      {"host adds 5 to Rot", 0, 1, 5, GameAnswer::Done, 5, 9,
+       "1;bilder/p0.jpg;Team Blau;9;20:00:00\r\n2;Korrektur;Team Rot;5;20:00:00\r\n"},
+      {"host takes 3 from Blau", 2, 2, -3, GameAnswer::Done, -2, 6,
+       "1;Korrektur;Team Rot;-2;20:00:00\r\n1;bilder/p0.jpg;Team Blau;9;20:00:00\r\n"
+       "2;Korrektur;Team Blau;-3;20:00:00\r\n"},
+      {"a team that does not play", 0, 3, 5, GameAnswer::Refused, 0, 9, "1;bilder/p0.jpg;Team Blau;9;20:00:00\r\n"},
+      {"zero", 0, 1, 0, GameAnswer::Refused, 0, 9, "1;bilder/p0.jpg;Team Blau;9;20:00:00\r\n"},
+      {"beyond the points' range", 0, 1, kMaxAwardPoints + 1, GameAnswer::Refused, 0, 9,
+       "1;bilder/p0.jpg;Team Blau;9;20:00:00\r\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.row);
+    GameSettings settings = Teams(2);
+    settings.wrongCost = c.wrongCost;
+    Game g(3, settings);
+    GameBanner banner;
+    g.show.covered = 9;
+    ASSERT_EQ(g.game.Buzz(1, &banner), GameAnswer::Done);
+    ASSERT_EQ(g.game.Wrong(kAt20h), GameAnswer::Done);
+    EXPECT_EQ(g.game.TeamsOut(), std::vector<int>{1});
+    ASSERT_EQ(g.game.AwardTo(2, kAt20h, &banner), GameAnswer::Done) << "a cost leaves the picture open";
+    if (c.correctTeam != 0) {
+      EXPECT_EQ(g.game.Correct(c.correctTeam, c.correctBy, kAt20h, &banner), c.wantCorrection);
+      if (c.wantCorrection == GameAnswer::Done)
+        EXPECT_EQ(banner.text, AwardBannerText(g.game.Settings().team[c.correctTeam - 1].name, c.correctBy));
+    }
+    EXPECT_EQ(g.game.Score().Total(1), c.wantRot);
+    EXPECT_EQ(g.game.Score().Total(2), c.wantBlau);
+    const std::string results = ResultsPathFor(g.dir.File("quiz.zvl"));
+    EXPECT_EQ(ReadBytes(results), std::string("\xEF\xBB\xBF"
+                                              "Bild;Datei;Team;Punkte;Zeit\r\n") +
+                                      c.wantLines);
+    // What is saved reads back with its corrections.
+    GameState saved;
+    ASSERT_TRUE(ReadGame(g.dir.File("daten"), g.dir.File("quiz.zvl"), &saved));
+    GameScore score(kMaxTeams);
+    for (const Award& a : saved.awards) ASSERT_TRUE(a.correction ? score.Correct(a) : score.AwardPicture(a));
+    EXPECT_EQ(score.Total(1), c.wantRot);
+    EXPECT_EQ(score.Total(2), c.wantBlau);
+    // Undone one by one, the totals go back to nothing.
+    while (g.game.UndoLast(kAt20h, &banner) == GameAnswer::Done) {
+    }
+    EXPECT_EQ(g.game.Score().Total(1), 0);
+    EXPECT_EQ(g.game.Score().Total(2), 0);
+  }
 }
 
 TEST(GameQuiz, NoTeamsNoGame) {

@@ -54,6 +54,7 @@ void ExpectSameState(const GameState& a, const GameState& b) {
     EXPECT_EQ(a.awards[i].team, b.awards[i].team) << i;
     EXPECT_EQ(a.awards[i].points, b.awards[i].points) << i;
     EXPECT_EQ(a.awards[i].secondsOfDay, b.awards[i].secondsOfDay) << i;
+    EXPECT_EQ(a.awards[i].correction, b.awards[i].correction) << i;
   }
   EXPECT_EQ(a.savedAt, b.savedAt);
   EXPECT_EQ(a.finished, b.finished);
@@ -78,6 +79,51 @@ TEST(GameSave, BytesAndRoundTrip) {
   ASSERT_TRUE(SaveBytes(big, &bytes));
   ASSERT_TRUE(ParseSave(bytes, &read));
   ExpectSameState(read, big);
+}
+
+// Corrections stand between the awards in their order, points of either
+// sign, on a picture awarded too.
+TEST(GameSave, CorrectionsRoundTrip) {
+  GameState s = SmallGame();
+  Award minus, plus;
+  minus.picture = 0;
+  minus.team = 1;
+  minus.points = -15;
+  minus.secondsOfDay = 100;
+  minus.correction = true;
+  minus.file = kCorrectionFile;
+  plus = minus;
+  plus.picture = 3;
+  plus.team = 6;
+  plus.points = kMaxAwardPoints;
+  s.awards.insert(s.awards.begin() + 1, minus);
+  s.awards.push_back(plus);
+  std::string bytes;
+  ASSERT_TRUE(SaveBytes(s, &bytes));
+  EXPECT_NE(bytes.find("vergaben=4\nvergabe=0 2 37 72309 bilder/eins.jpg\nkorrektur=0 1 -15 100\nvergabe=3 6 0 0 "),
+            std::string::npos)
+      << bytes;
+  EXPECT_NE(bytes.find("\nkorrektur=3 6 10000 100\nende\n"), std::string::npos) << bytes;
+  GameState read;
+  ASSERT_TRUE(ParseSave(bytes, &read));
+  ExpectSameState(read, s);
+  const struct {
+    const char* what;
+    const char *from, *to;
+  } hostile[] = {
+      {"zero points", "korrektur=0 1 -15", "korrektur=0 1 -0"},
+      {"beyond the range", "korrektur=0 1 -15", "korrektur=0 1 -10001"},
+      {"plus sign", "korrektur=0 1 -15", "korrektur=0 1 +15"},
+      {"team 7", "korrektur=0 1 -15", "korrektur=0 7 -15"},
+      {"a file after it", "korrektur=0 1 -15 100", "korrektur=0 1 -15 100 x.jpg"},
+      {"missing time", "korrektur=0 1 -15 100", "korrektur=0 1 -15"},
+      {"double sign", "korrektur=0 1 -15", "korrektur=0 1 --15"},
+  };
+  for (const auto& h : hostile) {
+    std::string spoilt = bytes;
+    spoilt.replace(spoilt.find(h.from), std::string(h.from).size(), h.to);
+    EXPECT_FALSE(ParseSave(spoilt, &read)) << h.what;
+  }
 }
 
 TEST(GameSave, UnsaveableStatesAreRefused) {

@@ -134,6 +134,47 @@ TEST(GameShowCore, ContinueAtGoesOnAtThePictureWithItsTiles) {
   }
 }
 
+// Ended in the middle of a picture: the saved game holds the tiles
+// uncovered so far, and the resumed game shows the picture as it stood; the
+// last picture awarded and standing whole is taken up whole.
+TEST(GameShowCore, ResumeRestoresTheUncoveredTiles) {
+  const struct {
+    const char* row;
+    int pictures, keys;  // forward keys after the first award
+    int uncovered;       // tiles then uncovered of the picture on show; -1: all
+  } cases[] = {
+      {"three tiles of the second picture", 2, 4, 3},
+      {"the next picture not yet shown", 2, 0, 0},
+      {"the last picture awarded", 1, 0, -1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.row);
+    GameShow s;
+    s.show.SetGameRules(true);
+    s.show.onReport = [&](const ShowReport& r) {
+      if (r.kind == ShowReportKind::TileUncovered) s.game.TileUncovered({1700000000, 3600});
+    };
+    s.StartList(c.pictures, 16, 12);
+    GameBanner banner;
+    ASSERT_EQ(s.game.AwardTo(1, {1700000000, 3600}, &banner), GameAnswer::Done);
+    for (int key = 0; key < c.keys; ++key) s.show.OnNextTile();
+    const int index = c.pictures - 1;
+    // The program ends here and the list starts again.
+    s.show.onReport = nullptr;
+    s.show.LoadPictureList(s.dir.File("quiz.zvl"));
+    s.game.StartList(s.dir.File("quiz.zvl"));
+    GameState saved;
+    ASSERT_TRUE(s.game.FindSavedGame(&saved, c.pictures));
+    ASSERT_TRUE(s.game.Resume(saved));
+    EXPECT_EQ(s.show.Sequence().Index(), index);
+    // In a game the grid lies over the picture: exactly X x Y tiles.
+    const int tiles = static_cast<int>(s.show.Settings().m_tilesX * s.show.Settings().m_tilesY);
+    EXPECT_EQ(s.show.CoveredTiles(), c.uncovered < 0 ? 0 : tiles - c.uncovered);
+    EXPECT_EQ(s.game.Score().Total(1), saved.awards[0].points);
+    EXPECT_TRUE(s.game.TakeNotices().empty());
+  }
+}
+
 }  // namespace
 
 namespace {
@@ -173,34 +214,115 @@ TEST(GameShowCore, ListStartIsReportedAfterTheListStands) {
 
 // The award of the last picture is written before the end of the list is
 // told: results and saved game exist while the end message shows.
+// The award on the last picture leaves the answer standing: the end of the
+// list comes with the next forward key, in a game the final standings
+// (ListEnded) first and the message with the key after; both after the last
+// award is on disk.
 TEST(GameShowCore, LastAwardIsOnDiskBeforeTheEndMessage) {
+  for (bool gameRules : {false, true}) {
+    SCOPED_TRACE(gameRules ? "game rules" : "plain show");
+    GameShow s;
+    s.show.SetGameRules(gameRules);
+    s.StartList(1, 16, 12);
+    int ended = 0;
+    s.show.onReport = [&](const ShowReport& r) {
+      if (r.kind != ShowReportKind::ListEnded) return;
+      ++ended;
+      s.game.ListEnded({1700000000, 3600});
+    };
+    std::string results;
+    GameState saved;
+    bool savedThen = false;
+    s.host.onCall = [&](const char* what) {
+      if (std::string(what) != "box") return;
+      results = ReadBytes(s.dir.File("quiz-Ergebnisse.csv"));
+      savedThen = ReadGame(s.dir.File("data"), s.dir.File("quiz.zvl"), &saved);
+    };
+    GameBanner banner;
+    {
+      ShowCore::Operation award(&s.show);
+      ASSERT_EQ(s.game.AwardTo(1, {1700000000, 3600}, &banner), GameAnswer::Done);
+    }
+    EXPECT_TRUE(s.host.boxes.empty()) << "the answer stands";
+    EXPECT_EQ(ended, 0);
+    EXPECT_NE(ReadBytes(s.dir.File("quiz-Ergebnisse.csv")).find("\r\n1;"), std::string::npos);
+    s.show.OnNextTile();
+    EXPECT_EQ(ended, 1);
+    if (gameRules) {
+      EXPECT_TRUE(s.host.boxes.empty()) << "the final standings first";
+      s.show.OnNextTile();
+      EXPECT_EQ(ended, 1) << "told once";
+    }
+    ASSERT_EQ(s.host.boxes.size(), 1u);
+    EXPECT_EQ(s.host.boxes[0].text, kMsgEndOfList);
+    EXPECT_NE(results.find("\r\n1;"), std::string::npos) << results;
+    ASSERT_TRUE(savedThen);
+    EXPECT_TRUE(saved.finished);
+    ASSERT_EQ(saved.awards.size(), 1u);
+    EXPECT_EQ(saved.awards[0].team, 1);
+  }
+}
+
+// Over the final standings the host takes the last award back and gives it
+// to the other team: the game stays recorded as finished.
+TEST(GameShowCore, AnUndoOverTheFinalStandingsKeepsTheGameFinished) {
   GameShow s;
+  s.show.SetGameRules(true);
   s.StartList(1, 16, 12);
   s.show.onReport = [&](const ShowReport& r) {
     if (r.kind == ShowReportKind::ListEnded) s.game.ListEnded({1700000000, 3600});
   };
-  std::string results;
-  GameState saved;
-  bool savedThen = false;
-  s.host.onCall = [&](const char* what) {
-    if (std::string(what) != "box") return;
-    results = ReadBytes(s.dir.File("quiz-Ergebnisse.csv"));
-    savedThen = ReadGame(s.dir.File("data"), s.dir.File("quiz.zvl"), &saved);
-  };
   GameBanner banner;
-  {
-    ShowCore::Operation award(&s.show);
-    ASSERT_EQ(s.game.AwardTo(1, {1700000000, 3600}, &banner), GameAnswer::Done);
-    // Nothing is told while the award runs.
-    EXPECT_TRUE(s.host.boxes.empty());
-  }
-  ASSERT_EQ(s.host.boxes.size(), 1u);
-  EXPECT_EQ(s.host.boxes[0].text, kMsgEndOfList);
-  EXPECT_NE(results.find("\r\n1;"), std::string::npos) << results;
-  ASSERT_TRUE(savedThen);
+  ASSERT_EQ(s.game.AwardTo(1, {1700000000, 3600}, &banner), GameAnswer::Done);
+  s.show.OnNextTile();  // the final standings
+  ASSERT_EQ(s.game.UndoLast({1700000000, 3600}, &banner), GameAnswer::Done);
+  ASSERT_EQ(s.game.AwardTo(2, {1700000000, 3600}, &banner), GameAnswer::Done);
+  GameState saved;
+  ASSERT_TRUE(ReadGame(s.dir.File("data"), s.dir.File("quiz.zvl"), &saved));
   EXPECT_TRUE(saved.finished);
   ASSERT_EQ(saved.awards.size(), 1u);
-  EXPECT_EQ(saved.awards[0].team, 1);
+  EXPECT_EQ(saved.awards[0].team, 2);
+  EXPECT_FALSE(s.game.FindSavedGame(&saved, 1)) << "a finished game is not offered";
+}
+
+// In a game no tile is free: the first picture comes fully covered, as every
+// other; without game rules the list's start uncovers one as always.
+TEST(GameShowCore, GameFirstPictureComesFullyCovered) {
+  for (bool gameRules : {false, true}) {
+    GameShow s;
+    s.show.SetGameRules(gameRules);
+    s.StartList(2, 16, 12);
+    // In a game the grid lies over the picture: exactly X x Y tiles.
+    const int tiles = static_cast<int>(s.show.Settings().m_tilesX * s.show.Settings().m_tilesY);
+    EXPECT_EQ(s.show.CoveredTiles(), gameRules ? tiles : s.AllDrawnCells() - 1) << gameRules;
+    s.show.RevealWhole();
+    s.show.OnNextTile();
+    EXPECT_EQ(s.show.Sequence().Index(), 1);
+    EXPECT_EQ(s.show.CoveredTiles(), gameRules ? tiles : s.AllDrawnCells() - 1) << gameRules;
+  }
+}
+
+// Undo right after an award on the real show: the picture stands whole and
+// goes to the other team at the points the first award gave.
+TEST(GameShowCore, UndoThenAwardTheOtherTeam) {
+  for (int pictures : {1, 2}) {
+    SCOPED_TRACE(pictures);
+    GameShow s;
+    s.show.SetGameRules(true);
+    s.StartList(pictures, 16, 12);
+    s.show.OnNextTile();
+    const int points = s.game.PointsNow();
+    ASSERT_GT(points, 0);
+    GameBanner banner;
+    ASSERT_EQ(s.game.AwardTo(1, {}, &banner), GameAnswer::Done);
+    ASSERT_EQ(s.game.UndoLast({}, &banner), GameAnswer::Done);
+    EXPECT_EQ(s.game.PointsNow(), points);
+    ASSERT_EQ(s.game.AwardTo(2, {}, &banner), GameAnswer::Done);
+    EXPECT_EQ(s.game.Score().Total(1), 0);
+    EXPECT_EQ(s.game.Score().Total(2), points);
+    EXPECT_EQ(s.game.AwardTo(1, {}, &banner), GameAnswer::Ignored);
+    EXPECT_TRUE(s.host.boxes.empty());
+  }
 }
 
 }  // namespace

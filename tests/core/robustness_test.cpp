@@ -414,12 +414,12 @@ TEST(RobustMemory, TheTemplateIsDecodedOncePerSettings) {
 // ---------------------------------------------------------------- hostile lists
 
 // ESC through every entry the list gave: each press paints the current
-// picture (so it shows or is reported) and moves on; the end of the list
-// comes once.
+// picture (so it shows or is reported) and moves on; the last one stands
+// whole until one press more, and the end of the list comes once.
 void PlayToTheEnd(HostileShow* s) {
   // Pictures that fail are skipped by the paint: fewer presses may do.
   const size_t entries = s->show.Sequence().Paths().size();
-  for (size_t i = 0; i < entries && s->show.EndOfListReports() == 0; ++i) s->show.OnRevealAll();
+  for (size_t i = 0; i <= entries && s->show.EndOfListReports() == 0; ++i) s->show.OnRevealAll();
   const std::vector<std::string> texts = s->BoxTexts();
   EXPECT_FALSE(s->show.Sequence().ListLoaded());
   EXPECT_EQ(std::count(texts.begin(), texts.end(), std::string(kEndOfList)), 1);

@@ -289,15 +289,30 @@ TEST(ShowControls, EscShowsThePictureWholeAndMakesTheNextOneCurrentWithoutRepain
   EXPECT_EQ(s.CoveredDrawnCells(), s.AllDrawnCells() - 1);
 }
 
-TEST(ShowControls, EscOnTheLastPictureEndsTheListAtOnce) {
-  for (bool mouse : {false, true}) {
+// ESC or the left button on the last picture shows it whole and leaves the
+// answer standing; the next forward key, whichever, ends the list.
+TEST(ShowControls, EscOnTheLastPictureLeavesItStandingTheNextKeyEnds) {
+  const struct {
+    const char* row;
+    void (ShowCore::*whole)();
+    void (ShowCore::*next)();
+  } cases[] = {
+      {"ESC, SPACE", &ShowCore::RevealWhole, &ShowCore::OnNextTile},
+      {"left button, right button", &ShowCore::OnLButtonDown, &ShowCore::OnRButtonDown},
+      {"ESC, ESC", &ShowCore::RevealWhole, &ShowCore::RevealWhole},
+      {"left button, whole picture", &ShowCore::OnLButtonDown, &ShowCore::OnRevealAll},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.row);
     ListShow s;
     s.show.LoadPictureList(s.MakeList("eins.zvl", 1));
     s.show.OnAutoRun();
-    if (mouse)
-      s.show.OnLButtonDown();
-    else
-      s.show.RevealWhole();
+    (s.show.*c.whole)();
+    EXPECT_TRUE(s.host.boxes.empty()) << "no message over the answer";
+    EXPECT_TRUE(s.show.Sequence().ListLoaded());
+    EXPECT_EQ(s.CoveredDrawnCells(), 0);
+    EXPECT_EQ(s.show.EndOfListReports(), 0);
+    (s.show.*c.next)();
     EXPECT_EQ(s.host.boxes.size(), 1u);
     EXPECT_EQ(s.BoxesSaying(kEndOfList), 1u);
     EXPECT_FALSE(s.show.Sequence().ListLoaded());

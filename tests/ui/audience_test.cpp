@@ -218,6 +218,60 @@ class AudienceTest : public QObject {
     QVERIFY(!rig.Frame()->Action(ID_AUDIENCE_SCREEN)->isChecked());
   }
 
+  // In a game the grid lies over the picture: resizing the main window, or
+  // the audience screen, and back leaves the uncovered tiles and the points
+  // as they were.
+  void resizeRoundTripsKeepTilesAndPoints_data() {
+    QTest::addColumn<bool>("audience");
+    QTest::newRow("main window") << false;
+    QTest::newRow("audience screen") << true;
+  }
+  void resizeRoundTripsKeepTilesAndPoints() {
+    QFETCH(bool, audience);
+    TwoTeamRig rig;
+    rig.Start();
+    rig.app->OpenDocumentFile(CommentList(rig));
+    QWidget* window = rig.Frame();
+    if (audience) {
+      CAudienceWindow* screen = Open(rig);
+      QVERIFY(screen);
+      window = screen;
+    }
+    for (int key = 0; key < 3; ++key) QTest::keyClick(rig.View(), Qt::Key_Space);
+    const int points = rig.app->Game()->Game().PointsNow();
+    QCOMPARE(points, 3 * 3 - 3);
+    const std::vector<uint8_t> grid(rig.Show().Grid().Bytes(), rig.Show().Grid().Bytes() + kGridSide * kGridSide);
+    const QSize before = window->size();
+    for (const QSize& size : {QSize(500, 800), before, QSize(900, 200), before}) {
+      const int width = rig.Show().Surface().Width();
+      window->showNormal();
+      window->resize(size);
+      // The surface follows the window, and the picture is laid out anew.
+      QTRY_VERIFY(rig.Show().Surface().Width() != width);
+      QTRY_VERIFY(!rig.Show().LayoutPending());
+      QCOMPARE(rig.app->Game()->Game().PointsNow(), points);
+      QCOMPARE(std::vector<uint8_t>(rig.Show().Grid().Bytes(), rig.Show().Grid().Bytes() + kGridSide * kGridSide),
+               grid);
+    }
+  }
+
+  // The comment and the standings never lie over each other: while the
+  // standings show, the comment gives way.
+  void commentGivesWayToTheStandings() {
+    TwoTeamRig rig;
+    rig.Start();
+    rig.app->OpenDocumentFile(CommentList(rig));
+    const auto shown = [&rig] { return rig.View()->grab().toImage(); };
+    const QImage plain = shown();
+    QTest::keyClick(rig.View(), Qt::Key_K);
+    QVERIFY(shown() != plain);  // the comment is there
+    QTest::keyClick(rig.View(), Qt::Key_T);
+    const QImage standingsWithComment = shown();
+    QTest::keyClick(rig.View(), Qt::Key_K);
+    QCOMPARE(shown(), standingsWithComment);
+    QVERIFY(standingsWithComment != plain);
+  }
+
   void hostConsoleShowsWhileTheAudienceWatches() {
     TwoTeamRig rig;
     rig.Start();
@@ -235,6 +289,9 @@ class AudienceTest : public QObject {
     QCOMPARE(data.answer.pixelColor(data.answer.width() / 2, data.answer.height() / 2),
              QColor(kPictureColours[0].r, kPictureColours[0].g, kPictureColours[0].b));
     QCOMPARE(data.comment, QStringLiteral("Die Antwort"));
+    QCOMPARE(data.position, QStringLiteral("Bild 1 von 2"));
+    QVERIFY(data.buzzed.isEmpty());
+    QVERIFY(data.out.isEmpty());
     QVERIFY(data.playing);
     QCOMPARE(data.pointsNow, rig.Show().CoveredTiles());
     QCOMPARE(data.standings.size(), size_t{2});
@@ -252,24 +309,42 @@ class AudienceTest : public QObject {
     QVERIFY(rig.Presentation()->hostConsole(&data));
     QCOMPARE(data.secondsOnPicture, 100);
     QCOMPARE(data.pointsNow, rig.Show().CoveredTiles());
+    // Who buzzed, and who is out after a wrong answer.
+    QVERIFY(rig.app->Router().Run(ID_GAME_BUZZ1));
+    QVERIFY(rig.Presentation()->hostConsole(&data));
+    QCOMPARE(data.buzzed, QStringLiteral("Gedrückt: Team Rot"));
+    QTest::keyClick(rig.View(), Qt::Key_F);
+    QVERIFY(rig.Presentation()->hostConsole(&data));
+    QVERIFY(data.buzzed.isEmpty());
+    QCOMPARE(data.out, QStringLiteral("Raus: Team Rot"));
 
     // The award leads the standings; the show moves on to the last picture
-    // (the room still sees this one whole), and so does the console.
+    // while the room still sees this one whole, and so does the console:
+    // the answer, the points it gave, its time, and the last one as next.
+    const int points = data.pointsNow;
     QTest::keyClick(rig.View(), Qt::Key_2);
     QCOMPARE(rig.Show().Sequence().Index(), 1);
     now += 7;
     QVERIFY(rig.Presentation()->hostConsole(&data));
     QCOMPARE(data.standings.size(), size_t{2});
     QCOMPARE(data.standings[0].points, rig.app->Game()->Game().Score().Total(2));
-    QVERIFY(data.standings[0].points > 0);
+    QCOMPARE(data.standings[0].points, points);
     QCOMPARE(data.standings[1].points, 0);
-    QCOMPARE(data.secondsOnPicture, 7);
-    QCOMPARE(data.answer.size(), QSize(16, 12));
+    QCOMPARE(data.secondsOnPicture, 107);
+    QCOMPARE(data.answer.pixelColor(data.answer.width() / 2, data.answer.height() / 2),
+             QColor(kPictureColours[0].r, kPictureColours[0].g, kPictureColours[0].b));
+    QCOMPARE(data.comment, QStringLiteral("Die Antwort"));
+    QCOMPARE(data.pointsNow, points);
+    QVERIFY(data.hasNext);
+    QCOMPARE(data.next.size(), QSize(16, 12));
+    now += 3;
+    QTest::keyClick(rig.View(), Qt::Key_Space);
+    QVERIFY(rig.Presentation()->hostConsole(&data));
+    QCOMPARE(data.secondsOnPicture, 0);
+    QCOMPARE(data.position, QStringLiteral("Bild 2 von 2"));
     QVERIFY(data.comment.isEmpty());
     QVERIFY(!data.hasNext);
     QVERIFY(data.next.isNull());
-    QTest::keyClick(rig.View(), Qt::Key_Space);
-    QVERIFY(rig.Presentation()->hostConsole(&data));
     QCOMPARE(data.answer.size(), QSize(composer.PictureWidth(), composer.PictureHeight()));
     QCOMPARE(data.answer.pixelColor(data.answer.width() / 2, data.answer.height() / 2),
              QColor(kPictureColours[1].r, kPictureColours[1].g, kPictureColours[1].b));

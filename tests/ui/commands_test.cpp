@@ -200,6 +200,11 @@ class CommandsTest : public QObject {
       savedThen = ReadGame(GameDataFolder(), list, &saved);
     };
     rig.Key(Qt::Key_2);
+    // The answer stands; the final standings, then the end message follow
+    // the next forward keys.
+    QVERIFY(rig.platform.boxes.empty());
+    rig.Key(Qt::Key_Space);
+    rig.Key(Qt::Key_Space);
     QCOMPARE(rig.platform.BoxTexts(), std::vector<std::string>{kMsgEndOfList});
     QVERIFY2(results.find("\r\n1;") != std::string::npos, results.c_str());
     QVERIFY(results.find(";Team Blau;") != std::string::npos);

@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <memory>
 
+#include "app/bound_keys.h"
+#include "commands/key_bindings.h"
 #include "control_table_check.h"
 #include "dialog_rig.h"
 #include "dialogs/colour_button.h"
@@ -170,6 +172,7 @@ class GameDialogTest : public QObject {
     QTest::keyClick(rig.Buzzer(1), Qt::Key_A);
     rig.Named<QRadioButton>("IDC_RULE_FIXED")->click();
     rig.Edit("IDC_POINTS")->setText(QStringLiteral("25"));
+    rig.Edit("IDC_WRONG_COST")->setText(QStringLiteral("3"));
     // A row that does not play is not checked; its empty name is its slot's.
     rig.Name(4)->setText(QString());
     rig.PressOk();
@@ -180,7 +183,8 @@ class GameDialogTest : public QObject {
     QCOMPARE(rig.settings.team[0].colour, MakeColorRef(10, 20, 30));
     QCOMPARE(rig.settings.rule, kRuleFixedPoints);
     QCOMPARE(rig.settings.points, 25);
-    QCOMPARE(FileText(Cfg()), std::string("[SPIEL]\nteams=2\nregel=1\npunkte=25\n"
+    QCOMPARE(rig.settings.wrongCost, 3);
+    QCOMPARE(FileText(Cfg()), std::string("[SPIEL]\nteams=2\nregel=1\npunkte=25\nfalsch=3\n"
                                           "name1=Füchse\nfarbe1=#0A141E\nbuzzer1=A\n"
                                           "name2=Team Blau\nfarbe2=#1976D2\nbuzzer2=\n"
                                           "name3=Team Grün\nfarbe3=#388E3C\nbuzzer3=\n"
@@ -320,6 +324,53 @@ class GameDialogTest : public QObject {
     QCOMPARE(edit->selectedText(), edit->text());
     QVERIFY(SameSettings(rig.settings, before));
     QVERIFY(!Exists(Cfg()));
+  }
+
+  // With the keys in force handed in, every key a command is bound to is
+  // refused, and a key [TASTEN] took from a command is free again.
+  void buzzerRefusedOnEveryKeyInForce_data() {
+    QTest::addColumn<QString>("tasten");
+    QTest::addColumn<QString>("buzzer");
+    QTest::addColumn<bool>("refused");
+    const struct {
+      const char *row, *tasten, *buzzer;
+      bool refused;
+    } cases[] = {
+        {"B", "", "B", true},
+        {"K", "", "K", true},
+        {"period", "", ".", true},
+        {"Return", "", "Return", true},
+        {"PgDown", "", "PgDown", true},
+        {"Right", "", "Right", true},
+        {"Left", "", "Left", true},
+        {"F5", "", "F5", true},
+        {"F11", "", "F11", true},
+        {"Space", "", "Space", true},
+        {"free A", "", "A", false},
+        {"K moved away", "J", "K", false},
+        {"K moved to J", "J", "J", true},
+    };
+    for (const auto& c : cases) QTest::newRow(c.row) << U(c.tasten) << U(c.buzzer) << c.refused;
+  }
+  void buzzerRefusedOnEveryKeyInForce() {
+    QFETCH(QString, tasten);
+    QFETCH(QString, buzzer);
+    QFETCH(bool, refused);
+    const KeyBindings keys =
+        tasten.isEmpty() ? KeyBindings() : KeyBindings::FromLines({{"kommentar", tasten.toStdString()}});
+    GameRig rig(*m_dir);
+    rig.dialog->keyBound = [&keys](const QString& key) { return KeyBoundToCommand(keys, key.toStdString()); };
+    rig.Edit("IDC_TEAMS")->setText(QStringLiteral("2"));
+    rig.Buzzer(1)->setText(buzzer);
+    rig.PressOk();
+    if (refused) {
+      QCOMPARE(rig.platform.BoxTexts(),
+               std::vector<std::string>{"Die Taste " + buzzer.toStdString() + " ist schon vergeben."});
+      QVERIFY(rig.dialog->isVisible());
+    } else {
+      QVERIFY(rig.platform.boxes.empty());
+      QCOMPARE(rig.settings.team[0].buzzer, buzzer.toStdString());
+    }
   }
 
   // A team that does not play may keep any key and any name.

@@ -353,6 +353,32 @@ class GameOverlayTest : public QObject {
 
   // A name exactly as wide as its room stays whole (Qt's elidedText cuts
   // some of those); a longer one ends in an ellipsis within the room.
+  // A name on the standings too wide for its room, the winner's on the
+  // final standings included, keeps every letter in smaller type.
+  void standingNamesShrinkToFit() {
+    const QString longName = QStringLiteral("Die Besserwisser aus Zimmer 12 und ihre Freunde vom Stammtisch");
+    for (int pixels : {12, 25, 48, 120}) {
+      const QFont font = GameFont(pixels);
+      for (int width : {400, 120, 30}) {
+        const QFont shrunk = ShrunkToFit(font, longName, width);
+        QVERIFY(shrunk.pixelSize() <= pixels);
+        QVERIFY(QFontMetrics(shrunk).horizontalAdvance(longName) <= width || shrunk.pixelSize() == 1);
+        // A name that fits keeps its size.
+        QCOMPARE(ShrunkToFit(font, QStringLiteral("Rot"), 400).pixelSize(), font.pixelSize());
+      }
+    }
+    std::vector<ScoreRow> rows = Teams({30, 10});
+    rows[0].name = longName;
+    const QRect area(0, 0, 640, 360);
+    const ScoreboardGeometry g = ScoreboardLayout(area, rows, true);
+    for (const ScoreRowGeometry& row : g.rows) {
+      if (row.source != 0) continue;
+      QVERIFY(!row.mark.isEmpty());
+      const QFont font = ShrunkToFit(GameFont(row.row.height() / 2), longName, row.name.width());
+      QVERIFY(QFontMetrics(font).horizontalAdvance(longName) <= row.name.width());
+    }
+  }
+
   void namesShortenedOnlyWhenTooWide() {
     for (int pixels : {12, 25, 43, 48, 80, 120}) {
       const QFont font = GameFont(pixels);

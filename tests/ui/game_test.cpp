@@ -92,6 +92,55 @@ class GameTest : public QObject {
     QVERIFY(rig.Game()->Signs().banner.isEmpty());
   }
 
+  // 2, Backspace, 1: the picture goes to Team Rot at the points of the
+  // first award, and the results say so.
+  void undoThenAwardAnotherTeam() {
+    GameRig rig(kTwoTeams);
+    rig.StartGame();
+    const std::string list = rig.MakeList("quiz.zvl", 2);
+    rig.app->OpenDocumentFile(list);
+    // The first picture comes fully covered, 3 x 3 tiles over the picture.
+    QCOMPARE(rig.Show().CoveredTiles(), 9);
+    rig.Key(Qt::Key_Space);
+    const int covered = rig.Show().CoveredTiles();
+    rig.Key(Qt::Key_2);
+    rig.Key(Qt::Key_Backspace);
+    rig.Key(Qt::Key_1);
+    QCOMPARE(rig.Game()->Game().Score().Total(1), covered);
+    QCOMPARE(rig.Game()->Game().Score().Total(2), 0);
+    QCOMPARE(rig.Results(list), std::string(kBom) + kHeader + "1;" + rig.Picture(0) + ";Team Rot;" +
+                                    std::to_string(covered) + ";12:34:56\r\n");
+  }
+
+  // The correction command of a team, from its menu item and its key, asks
+  // for the points and writes a line of its own.
+  void correctionFromMenuAndKey() {
+    GameRig rig(kTwoTeams);
+    rig.StartGame();
+    const std::string list = rig.MakeList("quiz.zvl", 2);
+    rig.app->OpenDocumentFile(list);
+    std::vector<int> asked;
+    int answer = -4;
+    rig.Game()->askCorrection = [&](int team, int* points) {
+      asked.push_back(team);
+      *points = answer;
+      return answer != 0;
+    };
+    QVERIFY(rig.app->Router().IsEnabled(ID_GAME_CORRECT1 + 1));
+    rig.Frame()->Action(ID_GAME_CORRECT1 + 1)->trigger();
+    QCOMPARE(rig.Game()->Game().Score().Total(2), -4);
+    QCOMPARE(rig.Game()->Signs().banner, QStringLiteral("Team Blau -4"));
+    answer = 7;
+    QTest::keyClick(rig.View(), Qt::Key_1, Qt::ControlModifier);
+    answer = 0;  // cancelled: nothing
+    QVERIFY(rig.app->Router().Run(ID_GAME_CORRECT1 + 1));
+    QCOMPARE(asked, (std::vector<int>{2, 1, 2}));
+    QCOMPARE(rig.Game()->Game().Score().Total(1), 7);
+    QCOMPARE(rig.Results(list), std::string(kBom) + kHeader + "1;Korrektur;Team Blau;-4;12:34:56\r\n" +
+                                    "1;Korrektur;Team Rot;7;12:34:56\r\n");
+    QVERIFY(!rig.app->Router().IsEnabled(ID_GAME_CORRECT1 + 2));  // team 3 does not play
+  }
+
   void viewPaintsTheBannerInTheTeamColour() {
     GameRig rig(kTwoTeams);
     rig.StartGame();
@@ -180,7 +229,9 @@ class GameTest : public QObject {
     QVERIFY(!rig.Game()->Signs().scoreboard);
   }
 
-  void finalStandingsStandBehindTheEndMessage() {
+  // The award on the last picture leaves the answer standing; the next
+  // forward key brings the final standings, the one after the message.
+  void finalStandingsComeBeforeTheEndMessage() {
     GameRig rig(kTwoTeams);
     rig.StartGame();
     rig.app->OpenDocumentFile(rig.MakeList("quiz.zvl", 1));
@@ -188,7 +239,15 @@ class GameTest : public QObject {
     rig.platform.onBox = [&](const RecordedBox& box) {
       if (box.text == kMsgEndOfList) finalShown = rig.Game()->Signs().scoreboard && rig.Game()->Signs().final;
     };
+    const size_t before = rig.platform.boxes.size();
     rig.Key(Qt::Key_1);
+    QCOMPARE(rig.platform.boxes.size(), before);
+    QVERIFY(!rig.Game()->Signs().final);
+    rig.Key(Qt::Key_Space);
+    QCOMPARE(rig.platform.boxes.size(), before);
+    QVERIFY(rig.Game()->Signs().final);
+    rig.Key(Qt::Key_Space);
+    QCOMPARE(rig.platform.boxes.size(), before + 1);
     QVERIFY(finalShown);
     rig.platform.onBox = nullptr;
     // The game is over: it is not offered again.

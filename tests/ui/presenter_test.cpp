@@ -486,6 +486,11 @@ class PresenterTest : public QObject {
     QVERIFY(!audience->isFullScreen());
     QCOMPARE(audience->screen(), rig.Frame()->screen());
     QVERIFY(audience->size().width() < audience->screen()->geometry().width());
+    // Over the left part, where the host console shows the answer: the
+    // console's standings on the right stay in sight.
+    const QRect free = audience->screen()->availableGeometry();
+    QCOMPARE(audience->geometry().left(), free.left());
+    QVERIFY(audience->geometry().right() < free.left() + free.width() * 3 / 5);
     // The show is laid out for that window and shows there 1:1.
     QTRY_VERIFY(!rig.Show().LayoutPending());
     QCOMPARE(QSize(rig.Show().Surface().Width(), rig.Show().Surface().Height()), audience->size());

@@ -114,7 +114,7 @@ class SettingsDialogTest : public QObject {
     DialogRig rig;
     const DialogUnits du(rig.dialog.font());
     QCOMPARE(rig.dialog.windowTitle(), QStringLiteral("Dialog"));
-    QCOMPARE(rig.dialog.size(), QSize(du.X(302), du.Y(178)));
+    QCOMPARE(rig.dialog.size(), QSize(du.X(302), du.Y(190)));
     VerifyFollowsTable(&rig.dialog, CSequenceSettingsDlg::Layout());
     QVERIFY(rig.Button("IDOK")->isDefault());
     // Only digits can be typed into the tile counts and the transparency.
@@ -436,7 +436,7 @@ class SettingsDialogTest : public QObject {
     // A fresh file shows the order of the writes.
     std::string text = ReadBytes(m_dir->File("Zorvik.cfg"));
     text.erase(std::remove(text.begin(), text.end(), '\r'), text.end());
-    QCOMPARE(text, std::string("[TEILE]\nx=12\ny=5\n[FENSTER]\nshowfile=0\n[PUZZLE]\nfile=defmaske.png\n"
+    QCOMPARE(text, std::string("[TEILE]\nx=12\ny=5\nambild=0\n[FENSTER]\nshowfile=0\n[PUZZLE]\nfile=defmaske.png\n"
                                "transparenz=0\nzufall=0\n[AUTO]\ndelay=4\n[BILD]\nkameraausrichtung=1\n"));
     // The view draws once the dialog is gone.
     QTRY_VERIFY(show.Prepared());

@@ -131,13 +131,24 @@ class WindowTest : public QObject {
     QCOMPARE(rig.CoveredCells(), kAllCells - 1);
     QVERIFY(rig.platform.boxes.empty());
 
-    // Revealing the last picture shows it whole, then ends the list.
+    // Revealing the last picture shows it whole and leaves the answer
+    // standing; the next forward step ends the list.
     Reveal(rig, reveal);
     QCOMPARE(rig.CountPixels(kCoverColour), 0);
     QVERIFY(rig.CountPixels(kPictureColours[1]) > 0);
-    QCOMPARE(rig.platform.BoxTexts(), std::vector<std::string>{kMsgEndOfList});
-    QCOMPARE(rig.platform.boxes[0].icon, MsgIcon::None);
-    QCOMPARE(rig.platform.boxes[0].buttons, MsgButtons::Ok);
+    // In the automatic run ESC is also a request to stop, asked at once.
+    const std::vector<std::string> asked =
+        advance == "tick" ? std::vector<std::string>{kMsgAskStopAutoRun} : std::vector<std::string>{};
+    QCOMPARE(rig.platform.BoxTexts(), asked);
+    QVERIFY(rig.Show().Sequence().ListLoaded());
+    Advance(rig, advance);
+    QVERIFY(rig.CountPixels(kPictureColours[1]) > 0);
+    std::vector<std::string> told{kMsgEndOfList};
+    if (advance == "tick") told.insert(told.begin(), kMsgAskStopAutoRun);
+    QCOMPARE(rig.platform.BoxTexts(), told);
+    QCOMPARE(rig.platform.boxes.back().icon, MsgIcon::None);
+    QCOMPARE(rig.platform.boxes.back().buttons, MsgButtons::Ok);
+    rig.platform.boxes.erase(rig.platform.boxes.begin(), rig.platform.boxes.end() - 1);
     QVERIFY(!rig.Show().Sequence().ListLoaded());
     QVERIFY(!rig.Show().AutoRunning());
 

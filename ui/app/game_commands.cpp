@@ -1,6 +1,8 @@
 #include "app/game_commands.h"
 
 #include <QGuiApplication>
+#include <QInputDialog>
+#include <QStringList>
 #include <algorithm>
 #include <cmath>
 #include <ctime>
@@ -39,11 +41,13 @@ GameClock LocalGameClock() {
 GameCommands::GameCommands(CZorvik3View* view, ShowPresentation* presentation, IPlatform* platform,
                            CProcessSupport* store, const std::string& dataFolder, const KeyBindings& keys)
     : clock(LocalGameClock),
+      askCorrection([this](int team, int* points) { return AskCorrection(team, points); }),
       m_view(*view),
       m_show(view->Show()),
       m_presentation(*presentation),
       m_platform(platform),
       m_store(store),
+      m_keys(keys),
       m_adapter(&view->Show()),
       m_game(&m_adapter, dataFolder) {
   GameSettings settings;
@@ -51,6 +55,7 @@ GameCommands::GameCommands(CZorvik3View* view, ShowPresentation* presentation, I
   // Told when the first list starts, when the buzzers come into play.
   m_startupNotices = DropBoundBuzzers(keys, &settings);
   m_game.SetSettings(settings);
+  m_show.SetGameRules(settings.teams > 0);
   m_bannerTimer.setSingleShot(true);
   m_bannerTimer.setInterval(kBannerMilliseconds);
   QObject::connect(&m_bannerTimer, &QTimer::timeout, [this] { ExpireBanner(); });
@@ -70,8 +75,13 @@ GameCommands::~GameCommands() {
 void GameCommands::OnGameSettings() {
   GameSettings settings = m_game.Settings();
   CGameSettingsDlg dialog(m_view.window(), &settings, m_platform, m_store);
+  dialog.keyBound = [this](const QString& key) { return KeyBoundToCommand(m_keys, key.toStdString()); };
   if (dialog.exec() != QDialog::Accepted) return;
+  const bool wasGame = m_game.Settings().teams > 0;
   m_game.SetSettings(settings);
+  m_show.SetGameRules(settings.teams > 0);
+  // The grid lies over the picture in a game: the picture is laid out anew.
+  if (wasGame != (settings.teams > 0)) m_show.SettingsChanged();
   if (!Playing()) {
     m_scoreboard = m_final = false;
     ExpireBanner();
@@ -110,8 +120,18 @@ void GameCommands::OnUndo() {
   ShowNotices();
 }
 
+void GameCommands::OnCorrect(int team) {
+  int points = 0;
+  if (!Playing() || team < 1 || team > Teams() || !askCorrection(team, &points) || points == 0) return;
+  GameBanner banner;
+  if (m_game.Correct(team, points, clock(), &banner) == GameAnswer::Done) ShowBanner(banner);
+  m_presentation.RepaintShow();
+  ShowNotices();
+}
+
 void GameCommands::OnWrong() {
-  m_game.Wrong();
+  m_game.Wrong(clock());
+  ShowNotices();
   m_presentation.RepaintShow();
 }
 
@@ -126,6 +146,15 @@ void GameCommands::OnScoreboard() {
   m_scoreboard = !m_scoreboard;
   m_final = false;
   m_presentation.RepaintShow();
+}
+
+bool GameCommands::AskCorrection(int team, int* points) {
+  bool ok = false;
+  const QString name = QString::fromStdString(m_game.Settings().team[team - 1].name);
+  *points = QInputDialog::getInt(m_view.window(), QStringLiteral("Korrektur"),
+                                 QStringLiteral("Punkte für %1 (abziehen mit -):").arg(name), 0, -kMaxAwardPoints,
+                                 kMaxAwardPoints, 1, &ok);
+  return ok;
 }
 
 void GameCommands::ShowBanner(const GameBanner& banner) {
@@ -171,21 +200,33 @@ bool GameCommands::HostConsole(HostConsoleData* data) {
   if (!Playing() || !m_presentation.Audience()) return false;
   *data = HostConsoleData();
   const PictureSequence& s = m_show.Sequence();
-  const bool entry = s.Index() >= 0 && s.Index() < s.Count();
+  // After an award or ESC the show has moved on while the room still sees
+  // the picture whole: the console shows that one until the next comes.
+  const bool moved = !m_show.Prepared() && m_show.StandingIndex() >= 0 && m_show.StandingIndex() == s.Index() - 1;
+  const int shown = moved ? m_show.StandingIndex() : s.Index();
+  const bool entry = shown >= 0 && shown < s.Count();
   const CoverComposer& c = m_show.Composer();
   // Borrowed, not copied: the data lives for one paint, the picture longer.
-  if (m_show.Prepared() && c.PictureBits())
+  // The composer holds the standing picture until the next is prepared.
+  if ((m_show.Prepared() || moved) && c.PictureBits())
     data->answer =
         QImage(c.PictureBits(), c.PictureWidth(), c.PictureHeight(), c.PictureWidth() * 3, QImage::Format_RGB888);
   else if (entry)
-    // After an award the show has moved on while the room still sees the
-    // last picture whole: the host already sees the coming one.
-    data->answer = SmallPicture(s.Paths()[s.Index()]);
-  data->comment = QString::fromLocal8Bit(m_show.CurrentComment().c_str()).trimmed();
+    data->answer = SmallPicture(s.Paths()[shown]);
+  data->comment = QString::fromLocal8Bit(s.Comment(shown).c_str()).trimmed();
   data->playing = true;
   data->pointsNow = m_game.PointsNow();
-  data->hasNext = entry && s.HasNext();
-  if (data->hasNext) data->next = SmallPicture(s.Paths()[s.Index() + 1]);
+  // A picture awarded shows what its award gave.
+  for (const Award& a : m_game.Score().History())
+    if (!a.correction && a.picture == shown) data->pointsNow = a.points;
+  if (entry) data->position = QStringLiteral("Bild %1 von %2").arg(shown + 1).arg(s.Count());
+  const auto nameOf = [this](int team) { return QString::fromStdString(m_game.Settings().team[team - 1].name); };
+  if (const int holder = m_game.BuzzHolder()) data->buzzed = QStringLiteral("Gedrückt: ") + nameOf(holder);
+  QStringList out;
+  for (int team : m_game.TeamsOut()) out << nameOf(team);
+  if (!out.isEmpty()) data->out = QStringLiteral("Raus: ") + out.join(QStringLiteral(", "));
+  data->hasNext = entry && shown + 1 < s.Count();
+  if (data->hasNext) data->next = SmallPicture(s.Paths()[shown + 1]);
   data->standings = StandingRows();
   const GameClock now = clock();
   data->secondsOnPicture = static_cast<int>(now.epochSeconds - m_pictureSince);
@@ -230,7 +271,13 @@ void GameCommands::ShowReported(const ShowReport& report) {
       NewPicture();
       break;
     case ShowReportKind::PictureShown:
+      // The room sees the picture from now on.
+      m_pictureSince = clock().epochSeconds;
       if (!m_banner.text.empty()) ExpireBanner();
+      break;
+    case ShowReportKind::TileUncovered:
+      m_game.TileUncovered(clock());
+      ShowNotices();
       break;
     case ShowReportKind::ListEnded:
       ListEnding();
@@ -258,7 +305,6 @@ void GameCommands::ShowNotices() {
 }
 
 void GameCommands::NewPicture() {
-  m_pictureSince = clock().epochSeconds;
   m_game.PictureEnded();
   if (!m_banner.text.empty()) ExpireBanner();
 }

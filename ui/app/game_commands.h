@@ -24,7 +24,8 @@ class GameCommands {
  public:
   // Reads the game's settings from `store` (may be null); the saved games go
   // to `dataFolder`.
-  // Buzzers on a key in `keys` are dropped.
+  // Buzzers on a key in `keys` are dropped, and the dialog refuses them;
+  // `keys` must outlive this.
   GameCommands(CZorvik3View* view, ShowPresentation* presentation, IPlatform* platform, CProcessSupport* store,
                const std::string& dataFolder, const KeyBindings& keys);
   ~GameCommands();
@@ -34,6 +35,8 @@ class GameCommands {
   void OnNobody();
   void OnUndo();
   void OnWrong();
+  // Asks for the points by which `team`'s score changes, then corrects it.
+  void OnCorrect(int team);
   void OnScoreboard();
   // A team's buzzer.
   void OnBuzz(int team);
@@ -53,6 +56,9 @@ class GameCommands {
 
   // The clock of awards (tests set a fixed one).
   std::function<GameClock()> clock;
+  // Asks how many points (either sign) a correction of the team gives;
+  // false when the host cancels (tests answer for the host).
+  std::function<bool(int team, int* points)> askCorrection;
   // The settings changed: the menus follow.
   std::function<void()> onSettingsChanged;
   // A list started: a new game.
@@ -67,6 +73,7 @@ class GameCommands {
   // What the host must hear about the game's files and settings.
   void ShowNotices();
   void ShowBanner(const GameBanner& banner);
+  bool AskCorrection(int team, int* points);
   std::vector<ScoreRow> StandingRows() const;
   // The picture of `path`, small; decoded once while it is the current or
   // the next entry. Null when it does not load.
@@ -78,6 +85,8 @@ class GameCommands {
   ShowPresentation& m_presentation;
   IPlatform* m_platform;
   CProcessSupport* m_store;
+  // The keys in force; the application's, it outlives the game.
+  const KeyBindings& m_keys;
   ShowCoreGame m_adapter;
   QuizGame m_game;
   // An award's banner goes when the next picture shows.
@@ -88,7 +97,7 @@ class GameCommands {
   std::vector<std::string> m_startupNotices;
   QTimer m_bannerTimer;
   QTimer m_consoleTimer;
-  // When the picture on show came, by `clock`.
+  // When the room first saw the picture on show, by `clock`.
   int64_t m_pictureSince = 0;
   struct SmallCopy {
     std::string path;

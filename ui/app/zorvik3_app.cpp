@@ -242,6 +242,7 @@ void CZorvik3App::RegisterGameCommands() {
   for (int team = 1; team <= kMaxTeams; ++team) {
     m_router.SetViewHandler(ID_GAME_TEAM1 + team - 1, [game, team] { game->OnAward(team); });
     m_router.SetViewHandler(ID_GAME_BUZZ1 + team - 1, [game, team] { game->OnBuzz(team); });
+    m_router.SetViewHandler(ID_GAME_CORRECT1 + team - 1, [game, team] { game->OnCorrect(team); });
   }
   m_router.SetViewHandler(ID_GAME_NOBODY, [game] { game->OnNobody(); });
   m_router.SetViewHandler(ID_GAME_UNDO, [game] { game->OnUndo(); });

@@ -67,6 +67,8 @@ constexpr ControlRow kControls[] = {
     {K::kRadioButton, "IDC_RULE_TILES", "Punkte = noch verdeckte Teile", 7, 146, 150, 10, kNoFlags},
     {K::kRadioButton, "IDC_RULE_FIXED", "Feste Punktzahl je Bild:", 7, 164, 96, 10, kNoFlags},
     {K::kEdit, "IDC_POINTS", nullptr, 106, 162, 30, 14, kDigitsOnly},
+    {K::kLabel, nullptr, "Falsche Antwort kostet (Punkte):", 160, 146, 110, 8, kNoFlags},
+    {K::kEdit, "IDC_WRONG_COST", nullptr, 272, 144, 24, 14, kDigitsOnly},
 };
 
 // The name a key has in a key sequence, so that a hand-written "esc" and the
@@ -132,6 +134,7 @@ void CGameSettingsDlg::CreateControls() {
   m_radioTiles = NamedControl<QRadioButton>(this, "IDC_RULE_TILES");
   m_radioFixed = NamedControl<QRadioButton>(this, "IDC_RULE_FIXED");
   m_editPoints = NamedControl<QLineEdit>(this, "IDC_POINTS");
+  m_editWrongCost = NamedControl<QLineEdit>(this, "IDC_WRONG_COST");
   connect(m_editTeams, &QLineEdit::textChanged, this, &CGameSettingsDlg::EnableTeamRows);
   connect(m_radioFixed, &QRadioButton::toggled, m_editPoints, &QLineEdit::setEnabled);
   connect(NamedControl<QPushButton>(this, "IDOK"), &QPushButton::clicked, this, &CGameSettingsDlg::accept);
@@ -150,6 +153,7 @@ void CGameSettingsDlg::ShowSettings() {
   const bool fixed = s.rule == kRuleFixedPoints;
   (fixed ? m_radioFixed : m_radioTiles)->setChecked(true);
   m_editPoints->setText(QString::number(s.points));
+  m_editWrongCost->setText(QString::number(s.wrongCost));
   m_editPoints->setEnabled(fixed);
   EnableTeamRows();
 }
@@ -169,6 +173,7 @@ bool CGameSettingsDlg::ReadControls(GameSettings* s) {
   if (!ReadNumber(m_editTeams, 0, kMaxTeams, &s->teams)) return false;
   for (int slot = 0; slot < kMaxTeams; ++slot)
     if (!ReadTeam(slot, s)) return false;
+  if (!ReadNumber(m_editWrongCost, 0, kMaxWrongCost, &s->wrongCost)) return false;
   s->rule = m_radioFixed->isChecked() ? kRuleFixedPoints : kRuleCoveredTiles;
   if (s->rule == kRuleFixedPoints) return ReadNumber(m_editPoints, kMinFixedPoints, kMaxFixedPoints, &s->points);
   // The disabled field keeps a good number for later; a bad one is left.
@@ -205,7 +210,8 @@ bool CGameSettingsDlg::ReadTeam(int slot, GameSettings* s) {
     return false;
   }
   const QString buzzer = row.buzzer->text();
-  if (playing && !buzzer.isEmpty() && (IsGameKey(buzzer) || BuzzerTaken(*s, slot, buzzer))) {
+  if (playing && !buzzer.isEmpty() &&
+      ((keyBound ? keyBound(buzzer) : IsGameKey(buzzer)) || BuzzerTaken(*s, slot, buzzer))) {
     Refuse(row.buzzer, "Die Taste " + buzzer.toStdString() + " ist schon vergeben.");
     return false;
   }

@@ -1,5 +1,5 @@
 // The quiz game's dialog "Spiel": how many teams play, each team's name,
-// colour and buzzer key, and the points rule. Rows beyond the team count are
+// colour and buzzer key, the points rule and what a wrong answer costs. Rows beyond the team count are
 // disabled but keep their values. OK checks every field, then hands the
 // values to the GameSettings it was given and writes them to the store; a
 // refused field shows its warning and keeps the dialog open with nothing
@@ -8,6 +8,7 @@
 
 #include <QDialog>
 #include <array>
+#include <functional>
 #include <string>
 
 #include "game/game_settings.h"
@@ -28,6 +29,11 @@ class CGameSettingsDlg : public QDialog {
   // `settings`, `platform` and `store` must outlive the dialog; `parent` only
   // places it. With no store nothing is written.
   CGameSettingsDlg(QWidget* parent, GameSettings* settings, IPlatform* platform, CProcessSupport* store);
+
+  // Whether a command is bound to a key (as a Qt key sequence writes it) in
+  // force; a buzzer there is refused. Unset, the default keys of the show
+  // and the game count.
+  std::function<bool(const QString& key)> keyBound;
   ~CGameSettingsDlg() override;
 
   // The controls, in tab order.
@@ -66,4 +72,5 @@ class CGameSettingsDlg : public QDialog {
   QRadioButton* m_radioTiles = nullptr;
   QRadioButton* m_radioFixed = nullptr;
   QLineEdit* m_editPoints = nullptr;
+  QLineEdit* m_editWrongCost = nullptr;
 };

@@ -41,6 +41,7 @@ constexpr ControlRow kControls[] = {
      27, 238, 10, kNoFlags},
     {K::kCheckBox, "IDC_RANDOM_TEMPLATE", "Zufällige Auswahl bei jedem Bild", 63, 41, 117, 8, kNoFlags},
     {K::kCheckBox, "IDC_CAMERA_ORIENTATION", "Ausrichtung aus den Kameradaten übernehmen", 7, 161, 238, 10, kNoFlags},
+    {K::kCheckBox, "IDC_TILES_OVER_PICTURE", "Teile über das Bild legen", 7, 174, 238, 10, kNoFlags},
 };
 
 // The list keeps its entries sorted as a sorted list box does: letter case
@@ -79,7 +80,7 @@ ControlTable CSequenceSettingsDlg::Layout() {
 
 void CSequenceSettingsDlg::CreateControls() {
   const DialogUnits du = SetUpDialog(this, "Dialog");
-  setFixedSize(du.X(302), du.Y(178));
+  setFixedSize(du.X(302), du.Y(190));
   BuildControls(this, Layout());
   m_editTilesX = NamedControl<QLineEdit>(this, "IDC_TILES_X");
   m_editTilesY = NamedControl<QLineEdit>(this, "IDC_TILES_Y");
@@ -90,6 +91,7 @@ void CSequenceSettingsDlg::CreateControls() {
   m_checkShowFileNames = NamedControl<QCheckBox>(this, "IDC_SHOW_FILENAMES");
   m_checkRandomTemplate = NamedControl<QCheckBox>(this, "IDC_RANDOM_TEMPLATE");
   m_checkCameraOrientation = NamedControl<QCheckBox>(this, "IDC_CAMERA_ORIENTATION");
+  m_checkTilesOverPicture = NamedControl<QCheckBox>(this, "IDC_TILES_OVER_PICTURE");
   connect(NamedControl<QPushButton>(this, "IDOK"), &QPushButton::clicked, this, &CSequenceSettingsDlg::accept);
   connect(NamedControl<QPushButton>(this, "IDCANCEL"), &QPushButton::clicked, this, &CSequenceSettingsDlg::reject);
 }
@@ -135,6 +137,7 @@ bool CSequenceSettingsDlg::DoDataExchange(bool saveAndValidate) {
     ShowFlag(m_checkShowFileNames, m_settings->m_showFileNames);
     ShowFlag(m_checkRandomTemplate, m_settings->m_randomTemplate);
     m_checkCameraOrientation->setChecked(m_settings->m_cameraOrientation != 0);
+    m_checkTilesOverPicture->setChecked(m_settings->m_tilesOverPicture != 0);
     return true;
   }
   // Read into a copy: the show sees the values only when every field passes.
@@ -148,6 +151,7 @@ bool CSequenceSettingsDlg::DoDataExchange(bool saveAndValidate) {
   s.m_showFileNames = m_checkShowFileNames->isChecked() ? 1 : 0;
   s.m_randomTemplate = m_checkRandomTemplate->isChecked() ? 1 : 0;
   s.m_cameraOrientation = m_checkCameraOrientation->isChecked() ? 1 : 0;
+  s.m_tilesOverPicture = m_checkTilesOverPicture->isChecked() ? 1 : 0;
   *m_settings = s;
   return true;
 }

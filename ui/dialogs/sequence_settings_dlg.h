@@ -59,5 +59,6 @@ class CSequenceSettingsDlg : public QDialog {
   QCheckBox* m_checkShowFileNames = nullptr;
   QCheckBox* m_checkRandomTemplate = nullptr;
   QCheckBox* m_checkCameraOrientation = nullptr;
+  QCheckBox* m_checkTilesOverPicture = nullptr;
   PreviewBox* m_preview = nullptr;
 };

@@ -31,6 +31,8 @@ void CAudienceWindow::ShowWindowedOn(QScreen* screen) {
   const QRect free = screen->availableGeometry();
   QRect r(QPoint(0, 0), free.size() / 2);
   r.moveCenter(free.center());
+  // Beside the host console's standings on the right: over its answer.
+  r.moveLeft(free.left());
   // Where the compositor places windows, only the size is ours.
   if (ProgramPlacesWindows())
     setGeometry(r);

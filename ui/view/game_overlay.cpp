@@ -111,6 +111,7 @@ ScoreRowGeometry LayOutRow(const QRect& row, const ScoreRow& team, const Columns
   x += c.chip + c.gap;
   const bool winner = IsWinner(team, final);
   const int nameRoom = std::max(0, c.nameRoom - (winner ? c.mark + c.gap / 2 : 0));
+  // A name too long for its room gets smaller letters, not cut.
   g.name = QRect(x, top, std::min(fm.horizontalAdvance(team.name), nameRoom), height);
   if (winner) {
     const int markHeight = height * 3 / 5;
@@ -148,7 +149,10 @@ void PaintRow(QPainter& painter, const ScoreRowGeometry& g, const ScoreRow& team
   painter.setPen(QColor(255, 255, 255, 150));
   painter.drawRect(g.chip.adjusted(0, 0, -1, -1));
   painter.setPen(Qt::white);
-  painter.drawText(g.name, Qt::AlignLeft | Qt::AlignVCenter, FittedText(painter.font(), team.name, g.name.width()));
+  const QFont font = painter.font();
+  painter.setFont(ShrunkToFit(font, team.name, g.name.width()));
+  painter.drawText(g.name, Qt::AlignLeft | Qt::AlignVCenter, team.name);
+  painter.setFont(font);
   if (!g.mark.isEmpty()) PaintCrown(painter, g.mark);
   if (!g.bar.isEmpty()) painter.fillRect(g.bar, team.colour);
   painter.drawText(g.points, Qt::AlignRight | Qt::AlignVCenter, QString::number(team.points));
@@ -158,6 +162,13 @@ void PaintRow(QPainter& painter, const ScoreRowGeometry& g, const ScoreRow& team
 
 QFont GameFont(int pixels) {
   return ShowFont(pixels, true);
+}
+
+QFont ShrunkToFit(const QFont& font, const QString& text, int width) {
+  QFont shrunk = font;
+  int pixels = font.pixelSize() > 0 ? font.pixelSize() : QFontMetrics(font).height();
+  while (pixels > 1 && QFontMetrics(shrunk).horizontalAdvance(text) > width) shrunk.setPixelSize(--pixels);
+  return shrunk;
 }
 
 QString FittedText(const QFont& font, const QString& text, int width) {

@@ -23,6 +23,9 @@ QFont GameFont(int pixels);
 // `text` as it fits `width` in `font`: whole when its advance fits (elidedText
 // alone cuts some texts exactly that wide), else shortened with an ellipsis.
 QString FittedText(const QFont& font, const QString& text, int width);
+// `font` made smaller until `text` fits in `width` (down to one pixel): a
+// team's name on the standings is never cut.
+QFont ShrunkToFit(const QFont& font, const QString& text, int width);
 // Black or white, whichever stands out more against `background`.
 QColor ContrastingTextColour(const QColor& background);
 

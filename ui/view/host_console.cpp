@@ -72,11 +72,14 @@ HostConsoleGeometry LayOutAt(const QRect& area, const HostConsoleData& data, int
     y += height;
     return r;
   };
+  if (!data.position.isEmpty()) g.position = take(line);
   if (!data.comment.isEmpty()) {
     g.comment = take(CommentHeight(data.comment, pixels, column.width()));
     y += gap;
   }
   if (data.playing) g.points = take(LineHeight(GameFont(PointsPixels(pixels))));
+  if (!data.buzzed.isEmpty()) g.buzzed = take(line);
+  if (!data.out.isEmpty()) g.out = take(line);
   g.time = take(line);
   if (data.clock.isValid()) g.clock = take(line);
   if (!data.standings.empty()) y += gap;
@@ -159,7 +162,10 @@ void PaintHostConsole(QPainter& painter, const QRect& area, const HostConsoleDat
     painter.drawText(g.comment, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, data.comment);
     painter.restore();
   }
+  PaintLine(painter, g.position, PlainFont(pixels), kText, data.position);
   PaintLine(painter, g.points, GameFont(PointsPixels(pixels)), kPointsInk, PointsText(data.pointsNow));
+  PaintLine(painter, g.buzzed, GameFont(pixels), kText, data.buzzed);
+  PaintLine(painter, g.out, PlainFont(pixels), kQuiet, data.out);
   PaintLine(painter, g.time, PlainFont(pixels), kText, TimeText(data.secondsOnPicture));
   PaintLine(painter, g.clock, PlainFont(pixels), kText, ClockText(data.clock));
   for (size_t i = 0; i < g.standings.size(); ++i) PaintStanding(painter, g.standings[i], data.standings[i], pixels);

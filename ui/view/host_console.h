@@ -14,10 +14,13 @@
 class QPainter;
 
 struct HostConsoleData {
-  QImage answer;  // the current picture, all of it
+  QImage answer;     // the current picture, all of it
+  QString position;  // "Bild n von m"; empty: not shown
   QString comment;
   bool playing = false;  // a game runs: show what an award gives now
   int pointsNow = 0;
+  QString buzzed;  // "Gedrückt: <team>" while a team answers; empty: nobody
+  QString out;     // "Raus: <team>, …" for the teams out for this picture; empty: none
   QImage next;
   bool hasNext = false;             // false on the last picture
   std::vector<ScoreRow> standings;  // in rank order; empty: none shown
@@ -26,10 +29,12 @@ struct HostConsoleData {
 };
 
 struct HostConsoleGeometry {
-  QRect answerBox;  // the left part, about three fifths of the width
-  QRect answer;     // the picture scaled into the box; empty without one
-  QRect comment;    // empty without a comment
-  QRect points;     // empty without a game
+  QRect answerBox;    // the left part, about three fifths of the width
+  QRect answer;       // the picture scaled into the box; empty without one
+  QRect position;     // empty without a position
+  QRect comment;      // empty without a comment
+  QRect points;       // empty without a game
+  QRect buzzed, out;  // empty when nobody buzzed or is out
   QRect time;
   QRect clock;  // empty for an invalid clock
   std::vector<QRect> standings;

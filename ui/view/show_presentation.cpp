@@ -220,7 +220,7 @@ void ShowPresentation::PaintView(QPainter& painter, const QRect& clip) {
   }
   if (!m_view.PaintSurface(painter, clip)) return;
   const QRect picture = PictureRect(m_view.devicePixelRatioF());
-  if (CaptionShown()) PaintCaption(painter, picture, CaptionText());
+  if (CaptionShown() && !ScoreboardShown()) PaintCaption(painter, picture, CaptionText());
   PaintGameSigns(painter, picture);
   if (m_fullScreenLook) PaintRunMark(painter, m_view.rect(), m_runMark);
 }
@@ -236,9 +236,13 @@ void ShowPresentation::PaintAudience(QPainter& painter, const QRect& clip) {
   const double ratio = m_audience ? m_audience->devicePixelRatioF() : 1.0;
   PaintSurfaceClip(painter, s, ratio, clip);
   const QRect picture = PictureRect(ratio);
-  if (CaptionShown()) PaintCaption(painter, picture, CaptionText());
+  if (CaptionShown() && !ScoreboardShown()) PaintCaption(painter, picture, CaptionText());
   PaintGameSigns(painter, picture);
   if (m_audience) PaintRunMark(painter, m_audience->rect(), m_runMark);
+}
+
+bool ShowPresentation::ScoreboardShown() const {
+  return gameSigns && gameSigns().scoreboard;
 }
 
 void ShowPresentation::PaintGameSigns(QPainter& painter, const QRect& area) const {

@@ -59,6 +59,8 @@ class ShowPresentation : public IViewPresentation, public IAudienceOwner {
   // by itself when the next picture comes.
   void ToggleCaption();
   bool CaptionShown() const;
+  // The standings stand over the picture: a comment gives way to them.
+  bool ScoreboardShown() const;
   QString CaptionText() const;
   // Black around the picture, picture fitted to the whole screen, pointer
   // hidden while idle.
