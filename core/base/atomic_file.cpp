@@ -179,12 +179,14 @@ bool Replace(const std::string& path, const std::string& bytes, bool ownOnly) {
   // A directory without room or permission for new files: only an existing file can be saved.
   if (fd < 0) return exists && RewriteInPlace(target, bytes, ownOnly);
   bool ok = WriteAllAt(fd, bytes.data(), bytes.size()) && fchmod(fd, mode) == 0 && fsync(fd) == 0;
-  ok = (close(fd) == 0) && ok;
+  // Closed only after the rename: the lock ends with the descriptor, and a
+  // concurrent save must not take the file for an abandoned one meanwhile.
+  if (ok && Faults().beforeRename) Faults().beforeRename();
   ok = ok && !Faults().failLastStep && rename(temp.c_str(), target.c_str()) == 0;
-  if (!ok) {
-    unlink(temp.c_str());
-    return false;
-  }
+  if (!ok) unlink(temp.c_str());
+  // The bytes are on disk already (fsync); closing cannot lose them.
+  close(fd);
+  if (!ok) return false;
   SyncDirectory(DirectoryOf(target));
   return true;
 }

@@ -5,6 +5,7 @@
 // (tests/support/test_seams_guard.h), the benchmarks for their whole run.
 #pragma once
 
+#include <functional>
 #include <string>
 
 struct FileWriteFaults {
@@ -23,6 +24,9 @@ struct FileWriteFaults {
   // A file written as a stream (a video) fails once this many bytes are
   // written, as on a full disk. -1: never.
   long long failStreamAfterBytes = -1;
+  // Runs when the temporary file is written and synced, just before it
+  // replaces the file: where a concurrent save of the same file can come in.
+  std::function<void()> beforeRename;
 };
 
 struct TestSeams {

@@ -88,6 +88,15 @@ std::string PathForList(const std::string& listFile, const std::string& picture)
   return folded.substr(prefix.size());
 }
 
+bool SameListFolder(const std::string& a, const std::string& b) {
+  return FolderOf(AbsolutePath(a)) == FolderOf(AbsolutePath(b));
+}
+
+std::string EntryForList(const std::string& fromList, const std::string& toList, const std::string& entry) {
+  if (fromList.empty() || entry.empty() || SameListFolder(fromList, toList)) return entry;
+  return PathForList(toList, AbsolutePath(ResolveListEntry(fromList, entry)));
+}
+
 std::string TempListPath() {
   const std::string cache = CacheHome();
   return cache.empty() ? std::string() : cache + "/zorvik3/" + kTempListName;

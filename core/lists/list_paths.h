@@ -22,6 +22,16 @@ std::string ResolveListEntry(const std::string& listFile, const std::string& ent
 // name as it is.
 std::string PathForList(const std::string& listFile, const std::string& picture);
 
+// The two list files lie in the same folder, once made absolute.
+bool SameListFolder(const std::string& a, const std::string& b);
+
+// The entry `entry` of the list `fromList` as the list `toList` names it.
+// Into the same folder it stays as written, so a list saved beside itself
+// keeps its bytes; elsewhere it is first found as the show finds it, then
+// named as PathForList does: relative only beside the new list. An empty
+// `fromList` (no list the entries came from) keeps it as written.
+std::string EntryForList(const std::string& fromList, const std::string& toList, const std::string& entry);
+
 // The quick import's temporary list's name, never entered in the recent list.
 inline constexpr char kTempListName[] = "~temp.zvl";
 

@@ -194,6 +194,29 @@ TEST(FileSave, NormalFolderStillReplacesTheFile) {
   }
 }
 
+// A second save of the same file between the first one's sync and its
+// rename sweeps abandoned temporary files: the first one's is still locked.
+TEST(FileSave, ConcurrentSaveLeavesTheOtherSavesTemporaryFile) {
+  for (const Saver& s : kSavers) {
+    SCOPED_TRACE(s.name);
+    TestDir dir;
+    const std::string file = dir.File(s.fileName);
+    WriteBytes(file, s.contents("alt.png"));
+    int nested = 0;
+    bool nestedSaved = false;
+    FileWriteFaults faults;
+    faults.beforeRename = [&] {
+      if (nested++ == 0) nestedSaved = s.save(file, "dazwischen.png");
+    };
+    TestSeamsGuard guard(faults);
+    EXPECT_TRUE(s.save(file, "neu.png"));
+    EXPECT_TRUE(nestedSaved);
+    EXPECT_EQ(nested, 2);
+    EXPECT_EQ(ReadBytes(file), s.contents("neu.png"));
+    EXPECT_EQ(Names(dir.Path()), std::vector<std::string>{s.fileName});
+  }
+}
+
 TEST(FileSave, ReadOnlyFolderSavesItsWritableFileInPlace) {
   if (geteuid() == 0) GTEST_SKIP() << "root creates files in read-only folders; the fault hook covers this case";
   for (const Saver& s : kSavers) {

@@ -132,3 +132,29 @@ TEST(ListPaths, TemporaryListLivesInTheUsersCache) {
 }
 
 }  // namespace
+
+TEST(ListPaths, EntriesSavedIntoAnotherFolderStillNameTheirPictures) {
+  TestDir dir;
+  for (const char* folder : {"quiz", "quiz/unter", "desk"}) ASSERT_EQ(mkdir(dir.File(folder).c_str(), 0755), 0);
+  for (const char* file : {"quiz/bild1.jpg", "quiz/unter/b.jpg", "desk/hier.jpg"}) WriteBytes(dir.File(file), "x");
+  const std::string from = dir.File("quiz/liste.zvl");
+  const struct {
+    std::string to, entry, written;
+  } cases[] = {
+      // Beside itself: as written, whatever it is.
+      {dir.File("quiz/neu.zvl"), "bild1.jpg", "bild1.jpg"},
+      {dir.File("quiz/neu.zvl"), "unter\\b.jpg", "unter\\b.jpg"},
+      {dir.File("quiz/neu.zvl"), dir.File("quiz/bild1.jpg"), dir.File("quiz/bild1.jpg")},
+      // Elsewhere: absolute, or relative when beside the new list.
+      {dir.File("desk/kopie.zvl"), "bild1.jpg", dir.File("quiz/bild1.jpg")},
+      {dir.File("desk/kopie.zvl"), "unter\\b.jpg", dir.File("quiz/unter/b.jpg")},
+      {dir.File("desk/kopie.zvl"), "../desk/hier.jpg", "hier.jpg"},
+      {dir.File("desk/kopie.zvl"), dir.File("desk/hier.jpg"), "hier.jpg"},
+      {dir.File("desk/kopie.zvl"), "fehlt.jpg", dir.File("quiz/fehlt.jpg")},
+      {dir.File("quiz/unter/tiefer.zvl"), "unter/b.jpg", "b.jpg"},
+      {dir.File("desk/kopie.zvl"), "", ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(EntryForList(from, c.to, c.entry), c.written) << c.to << " " << c.entry;
+  // No list the entries came from: as written.
+  EXPECT_EQ(EntryForList("", dir.File("desk/kopie.zvl"), "bild1.jpg"), "bild1.jpg");
+}

@@ -720,6 +720,63 @@ class ListManagerTest : public QObject {
     QVERIFY(again.platform.boxes.empty());
   }
 
+  // A loaded list of relative entries saved into another folder names every
+  // picture from there, relative only beside the new list; saved into its own
+  // folder it keeps its bytes.
+  void listSavedIntoAnotherFolderStillFindsItsPictures() {
+    const std::string quiz = m_dir->File("quiz"), desk = m_dir->File("desk");
+    QVERIFY(std::filesystem::create_directories(quiz + "/unter"));
+    QVERIFY(std::filesystem::create_directories(desk));
+    WriteSolidTga(quiz + "/bild1.tga", 40, 20, kWideColour);
+    WriteSolidTga(quiz + "/unter/b.tga", 20, 40, kTallColour);
+    WriteSolidTga(desk + "/hier.tga", 40, 20, kWideColour);
+    const std::string list = quiz + "/liste.zvl";
+    {
+      ManagerRig made;
+      made.Add({quiz + "/bild1.tga", quiz + "/unter/b.tga", desk + "/hier.tga"});
+      made.platform.files.push_back({list});
+      made.Click("IDC_SAVE_LIST");
+    }
+    ManagerRig rig;
+    rig.platform.files.push_back({list});
+    rig.Click("IDC_LOAD_LIST");
+    QCOMPARE(rig.dialog.EntryPath(0), std::string("bild1.tga"));
+
+    rig.platform.files.push_back({quiz + "/gleich.zvl"});
+    rig.Click("IDC_SAVE_LIST");
+    QCOMPARE(ReadBytes(quiz + "/gleich.zvl"), ReadBytes(list));
+
+    const std::string copy = desk + "/kopie.zvl";
+    rig.platform.files.push_back({copy});
+    rig.Click("IDC_SAVE_LIST");
+    std::vector<ListEntry> written;
+    QCOMPARE(ReadPictureList(copy, &written), ListReadStatus::Ok);
+    QCOMPARE(written.size(), size_t(3));
+    QCOMPARE(written[0].path, quiz + "/bild1.tga");
+    QCOMPARE(written[1].path, quiz + "/unter/b.tga");
+    QCOMPARE(written[2].path, std::string("hier.tga"));
+    for (const ListEntry& e : written) QVERIFY(Exists(ResolveListEntry(copy, e.path)));
+    // The manager still shows its entries' pictures, and saves them again.
+    rig.ClickEntry(rig.PathList(), 1);
+    QCOMPARE(At(rig.Surface(), rig.Surface().Width() / 2, rig.Surface().Height() / 2), kTallColour);
+    rig.platform.files.push_back({copy});
+    rig.Click("IDC_SAVE_LIST");
+    std::vector<ListEntry> again;
+    QCOMPARE(ReadPictureList(copy, &again), ListReadStatus::Ok);
+    QCOMPARE(again.size(), written.size());
+    // The preview shown adds its picture's place to the info line; the paths stay.
+    for (size_t i = 0; i < again.size(); ++i) QCOMPARE(again[i].path, written[i].path);
+
+    ManagerRig reader;
+    reader.platform.files.push_back({copy});
+    reader.Click("IDC_LOAD_LIST");
+    QCOMPARE(reader.dialog.EntryCount(), 3);
+    reader.ClickEntry(reader.PathList(), 1);
+    QCOMPARE(At(reader.Surface(), reader.Surface().Width() / 2, reader.Surface().Height() / 2), kTallColour);
+    QVERIFY(rig.platform.boxes.empty());
+    QVERIFY(reader.platform.boxes.empty());
+  }
+
   void newListAsksAndEmpties() {
     ManagerRig rig;
     rig.Add({Wide(), Tall()});

@@ -6,12 +6,30 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QtTest>
+#include <filesystem>
 
 #include "lists/list_file.h"
 #include "lists/list_messages.h"
+#include "lists/list_paths.h"
 #include "window_rig.h"
 
 using namespace ui_test;
+
+namespace {
+
+// The working directory is `dir` while it lives.
+class WorkingDirectory {
+ public:
+  explicit WorkingDirectory(const std::string& dir) : m_before(QDir::currentPath()) {
+    QDir::setCurrent(QString::fromStdString(dir));
+  }
+  ~WorkingDirectory() { QDir::setCurrent(m_before); }
+
+ private:
+  QString m_before;
+};
+
+}  // namespace
 
 namespace {
 
@@ -255,6 +273,47 @@ class RecentFilesTest : public QObject {
     QTest::keyClick(rig.View(), Qt::Key_S, Qt::ControlModifier);
     QCOMPARE(ReadBytes(keep), now);
     for (const std::string& entry : rig.app->Recent().Entries()) QVERIFY(!ReadBytes(entry).empty());
+  }
+
+  // Ctrl+S into another folder names every picture as the show found it
+  // from there, one found in the working directory too; a picture beside
+  // the new list is relative. Beside itself it writes what it wrote before.
+  void ctrlSIntoAnotherFolderKeepsThePictures() {
+    AppRig rig;
+    rig.Start();
+    for (const char* folder : {"anders", "arbeit"}) QVERIFY(std::filesystem::create_directories(rig.dir.File(folder)));
+    WriteSolidTga(rig.dir.File("arbeit/nur-hier.tga"), 16, 12, kPictureColours[1]);
+    WriteSolidTga(rig.dir.File("anders/hier.tga"), 16, 12, kPictureColours[2]);
+    const std::string list = rig.dir.File("liste.zvl");
+    WriteBytes(list, ListText({"bild0.tga", "nur-hier.tga", rig.dir.File("anders/hier.tga")}));
+    const std::string copy = rig.dir.File("anders/kopie.zvl");
+    std::vector<ListEntry> running;
+    {
+      const WorkingDirectory in(rig.dir.File("arbeit"));
+      rig.app->OpenDocumentFile(list);
+      running = rig.Show().ListEntries();
+      QCOMPARE(running.size(), size_t{3});
+      QCOMPARE(running[1].path, std::string("nur-hier.tga"));
+
+      const std::string beside = rig.dir.File("daneben.zvl");
+      rig.platform.files.push_back({beside});
+      QTest::keyClick(rig.View(), Qt::Key_S, Qt::ControlModifier);
+      std::vector<ListEntry> besideEntries;
+      QCOMPARE(ReadPictureList(beside, &besideEntries), ListReadStatus::Ok);
+      QCOMPARE(besideEntries, running);
+
+      rig.platform.files.push_back({copy});
+      QTest::keyClick(rig.View(), Qt::Key_S, Qt::ControlModifier);
+    }
+    std::vector<ListEntry> saved;
+    QCOMPARE(ReadPictureList(copy, &saved), ListReadStatus::Ok);
+    const std::vector<std::string> expected = {rig.Picture(0), rig.dir.File("arbeit/nur-hier.tga"), "hier.tga"};
+    QCOMPARE(saved.size(), expected.size());
+    for (size_t i = 0; i < saved.size(); ++i) QCOMPARE(saved[i].path, expected[i]);
+    rig.app->OpenDocumentFile(copy);
+    QVERIFY(rig.platform.boxes.empty());
+    QCOMPARE(rig.Show().Sequence().Count(), 3);
+    for (const std::string& path : rig.Show().Sequence().Paths()) QVERIFY2(std::filesystem::exists(path), path.c_str());
   }
 };
 

@@ -160,6 +160,38 @@ class VideoExportTest : public QObject {
     QCOMPARE(FilesIn(rig.dir.Path()), before);
   }
 
+  // The dialog's close button deletes it; the export must still end as a
+  // cancel and leave the command usable.
+  void ClosingTheProgressDialogCancelsAndAllowsTheNextExport() {
+    AppRig rig;
+    rig.Start();
+    rig.app->OpenDocumentFile(rig.MakeList("vier.zvl", 4));
+    const std::string video = rig.dir.File("geschlossen.webm");
+    const std::vector<std::string> before = FilesIn(rig.dir.Path());
+    rig.platform.files.push_back({video});
+    AnswerChoiceDialog(3, 60);
+    rig.Frame()->Action(ID_FILE_EXPORT_VIDEO)->trigger();
+    QPointer<QProgressDialog> progress = Progress(rig);
+    QVERIFY(progress);
+    QVERIFY(FilesIn(rig.dir.Path()) != before);
+    QVERIFY(progress->close());
+    QTRY_VERIFY_WITH_TIMEOUT(!progress, 5000);
+    // The temporary file goes only once the thread has ended.
+    QTRY_COMPARE_WITH_TIMEOUT(FilesIn(rig.dir.Path()), before, 60000);
+    QVERIFY(rig.platform.boxes.empty());
+
+    const std::string second = rig.dir.File("zweiter.mp4");
+    rig.platform.files.push_back({second});
+    AnswerChoiceDialog(1, 0.5);
+    rig.Frame()->Action(ID_FILE_EXPORT_VIDEO)->trigger();
+    QCOMPARE(rig.platform.dialogs.size(), size_t{2});
+    QVERIFY(Progress(rig));
+    QTRY_VERIFY_WITH_TIMEOUT(!rig.platform.boxes.empty(), 120000);
+    QCOMPARE(rig.platform.BoxTexts(), std::vector<std::string>{"Das Video wurde gespeichert."});
+    QCOMPARE(ReadBytes(second).substr(4, 4), std::string("ftyp"));
+    QVERIFY(!std::filesystem::exists(video));
+  }
+
   void UnwritableFolderSaysWhyAndWritesNothing() {
     AppRig rig;
     rig.Start();

@@ -40,7 +40,10 @@ struct VideoExport::Job {
   std::thread thread;
 };
 
-VideoExport::VideoExport(CZorvik3View* view, IPlatform* platform) : m_view(*view), m_platform(platform) {}
+VideoExport::VideoExport(CZorvik3View* view, IPlatform* platform) : m_view(*view), m_platform(platform) {
+  m_poll.setInterval(100);
+  QObject::connect(&m_poll, &QTimer::timeout, &m_poll, [this] { Poll(); });
+}
 
 VideoExport::~VideoExport() {
   if (!m_job) return;
@@ -152,33 +155,32 @@ bool VideoExport::Start(const VideoExportChoice& choice) {
   m_progress->setAutoReset(false);
   m_progress->setMinimumDuration(0);
   m_progress->setAttribute(Qt::WA_DeleteOnClose);
+  // Its close button cancels as "Abbrechen" does; closing it at the end
+  // finds the job gone.
   QObject::connect(m_progress, &QProgressDialog::canceled, m_progress, [this] {
-    // Closing the dialog at the end cancels too, when the job is gone.
     if (m_job) m_job->cancel = true;
   });
   m_progress->show();
-  m_poll = new QTimer(m_progress);
-  QObject::connect(m_poll, &QTimer::timeout, m_progress, [this] { Poll(); });
-  m_poll->start(100);
+  m_poll.start();
   return true;
 }
 
 void VideoExport::Poll() {
   if (!m_job) return;
   const int estimate = std::max(1, m_job->estimate.load());
-  m_progress->setValue(static_cast<int>(1000LL * m_job->frames / estimate));
+  if (m_progress) m_progress->setValue(static_cast<int>(1000LL * m_job->frames / estimate));
   if (m_job->done) Finish();
 }
 
 void VideoExport::Finish() {
+  m_poll.stop();
   m_job->thread.join();
   std::unique_ptr<Job> job = std::move(m_job);
   const std::string error = job->writer->Error();
   // Dropping the writer removes what an unfinished export wrote.
   job->writer.reset();
-  m_progress->close();
+  if (m_progress) m_progress->close();
   m_progress = nullptr;
-  m_poll = nullptr;
   QWidget* window = m_view.window();
   switch (job->result) {
     case ExportResult::Done:

@@ -10,14 +10,16 @@
 #include <string>
 #include <thread>
 
+#include <QPointer>
+#include <QProgressDialog>
+#include <QTimer>
+
 #include "export/frame_plan.h"
 #include "show/run_settings.h"
 
 class CZorvik3View;
 class IFrameWriter;
 class IPlatform;
-class QProgressDialog;
-class QTimer;
 
 struct VideoExportChoice {
   std::string path;
@@ -47,6 +49,8 @@ class VideoExport {
   CZorvik3View& m_view;
   IPlatform* m_platform;
   std::unique_ptr<Job> m_job;
-  QProgressDialog* m_progress = nullptr;
-  QTimer* m_poll = nullptr;
+  // The dialog deletes itself when closed; closing it is a cancel, and the
+  // poll that ends the job is ours so that it outlives the dialog.
+  QPointer<QProgressDialog> m_progress;
+  QTimer m_poll;
 };

@@ -313,9 +313,13 @@ void CZorvik3App::OnFileSave() {
   std::string path;
   if (!m_platform->SaveFileName(m_frame.get(), setup, &path)) return;
   // The quick import's list, saved now, travels with the pictures beside it
-  // as if it had been saved at once; any other list is copied as it stands.
+  // as if it had been saved at once; any other list is copied as it stands
+  // into its own folder. Elsewhere its pictures, as the show found them, are
+  // named from there: a name relative to the working directory would not be.
   if (running == TempListPath())
     for (ListEntry& entry : entries) entry.path = PathForList(AbsolutePath(path), entry.path);
+  else if (!SameListFolder(running, path))
+    for (ListEntry& entry : entries) entry.path = PathForList(AbsolutePath(path), AbsolutePath(entry.path));
   std::string offending;
   const ListWriteStatus status = WriteListEntries(path, entries, &offending);
   if (status != ListWriteStatus::Ok) {

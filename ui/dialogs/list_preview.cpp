@@ -66,7 +66,8 @@ void CPictureListDlg::DrawPreview(const std::string& path) {
     // Decoded only when the previewed path changes; kept for a new fit.
     m_strLastPreview = path;
     // A relative entry is the file beside the list, as the show finds it.
-    m_pPreviewSource->Load(ResolveListEntry(m_strListPath, path), m_pictureOptions);
+    m_pPreviewSource->Load(ResolveListEntry(m_strEntryBase.empty() ? m_strListPath : m_strEntryBase, path),
+                           m_pictureOptions);
     FitPreview();
   }
   if (m_pPreviewImage->IsEmpty()) return;

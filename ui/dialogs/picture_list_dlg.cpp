@@ -488,6 +488,7 @@ void CPictureListDlg::OnLoadList() {
     return;
   }
   m_strListPath = file;
+  m_strEntryBase = file;
   for (const ListEntry& entry : entries) {
     RegionRecord record;
     std::string comment;
@@ -506,9 +507,11 @@ bool CPictureListDlg::OnSaveList() {
 
 bool CPictureListDlg::WriteList(const std::string& file) {
   std::vector<ManagerListEntry> entries;
-  // The entries keep their paths; the file names pictures beside it relative to itself.
+  // The entries keep their paths; the file names pictures beside it relative
+  // to itself, and relative entries of a list from elsewhere as they are found.
   for (int i = 0; i < EntryCount(); ++i)
-    entries.push_back({Record(EntryPath(i)), EntryComment(i), PathForList(file, EntryPath(i))});
+    entries.push_back(
+        {Record(EntryPath(i)), EntryComment(i), PathForList(file, EntryForList(m_strEntryBase, file, EntryPath(i)))});
   std::string offending;
   const ListWriteStatus status = WriteManagerList(file, entries, &offending);
   if (status == ListWriteStatus::LineEnd) {
@@ -523,6 +526,8 @@ bool CPictureListDlg::WriteList(const std::string& file) {
     return false;
   }
   m_strListPath = file;
+  // Relative entries written as they stood are now relative to this file.
+  if (m_strEntryBase.empty()) m_strEntryBase = file;
   m_bModified = false;
   return true;
 }
@@ -530,6 +535,7 @@ bool CPictureListDlg::WriteList(const std::string& file) {
 void CPictureListDlg::OnNewList() {
   if (!SavePrompt()) return;
   ClearLists();
+  m_strEntryBase.clear();
   // Saved or not, the old entries are gone: the empty list is the new start.
   m_bModified = false;
 }

@@ -69,6 +69,9 @@ class CPictureListDlg : public QDialog {
 
   // Proposed name in the list-file dialogs; the last list loaded or saved.
   std::string m_strListPath = "Bilder";
+  // The list the relative entries are relative to: the one loaded, which a
+  // save into another folder does not change. Empty before any list.
+  std::string m_strEntryBase;
   // Where the list-file dialogs open while m_strListPath names no folder:
   // the folder of the list last used (empty: the working directory).
   std::string m_strStartFolder;
