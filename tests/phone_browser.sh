@@ -13,6 +13,8 @@ fail() {
   echo "phone browser test FAILED: $*" >&2
   exit 1
 }
+# shellcheck source=tests/x_window.sh
+. "$(dirname "$0")/x_window.sh"
 
 # Debian's python, which has python3-selenium.
 py=/usr/bin/python3
@@ -57,16 +59,7 @@ list="$work/demo/demo.zvl"
 "$work/prog/zorvik3" "$list" >"$work/program.log" 2>&1 &
 app_pid=$!
 
-window=""
-for _ in $(seq 100); do
-  kill -0 "$app_pid" 2>/dev/null || fail "zorvik3 ended early: $(tail -n 5 "$work/program.log")"
-  for id in $(xdotool search --onlyvisible --name '^zorvik3 - ' 2>/dev/null || true); do
-    case "$(xdotool getwindowname "$id" 2>/dev/null)" in *"$list") window=$id ;; esac
-  done
-  [ -n "$window" ] && break
-  sleep 0.2
-done
-[ -n "$window" ] || fail "no window titled 'zorvik3 - ... $list' within 20 s"
+find_list_window "$list" "$work/program.log"
 xdotool windowfocus --sync "$window" 2>/dev/null || true
 
 # H shows the join code between pictures, as T shows the scoreboard.

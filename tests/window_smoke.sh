@@ -16,6 +16,8 @@ fail() {
   echo "window smoke test FAILED: $*" >&2
   exit 1
 }
+# shellcheck source=tests/x_window.sh
+. "$(dirname "$0")/x_window.sh"
 
 for tool in Xvfb xdotool import compare convert; do
   command -v "$tool" >/dev/null || fail "$tool is missing (make test installs xvfb, xdotool and imagemagick)"
@@ -88,16 +90,7 @@ fi
 app_pid=$!
 
 # The main window's title ends in the list's path once the list is loaded.
-window=""
-for _ in $(seq 100); do
-  kill -0 "$app_pid" 2>/dev/null || fail "zorvik3 ended early: $(tail -n 5 "$work/program.log")"
-  for id in $(xdotool search --onlyvisible --name '^zorvik3 - ' 2>/dev/null || true); do
-    case "$(xdotool getwindowname "$id" 2>/dev/null)" in *"$list") window=$id ;; esac
-  done
-  [ -n "$window" ] && break
-  sleep 0.2
-done
-[ -n "$window" ] || fail "no window titled 'zorvik3 - ... $list' within 20 s"
+find_list_window "$list" "$work/program.log"
 
 xdotool windowfocus --sync "$window" 2>/dev/null || true
 eval "$(xdotool getwindowgeometry --shell "$window")"
@@ -282,16 +275,7 @@ for picture in gut1 kaputt gut2 gut1; do
 done
 "$program" "$broken_list" >"$work/program3.log" 2>&1 &
 app_pid=$!
-window=""
-for _ in $(seq 100); do
-  kill -0 "$app_pid" 2>/dev/null || fail "zorvik3 ended early: $(tail -n 5 "$work/program3.log")"
-  for id in $(xdotool search --onlyvisible --name '^zorvik3 - ' 2>/dev/null || true); do
-    case "$(xdotool getwindowname "$id" 2>/dev/null)" in *"$broken_list") window=$id ;; esac
-  done
-  [ -n "$window" ] && break
-  sleep 0.2
-done
-[ -n "$window" ] || fail "no window for the list with a broken picture within 20 s"
+find_list_window "$broken_list" "$work/program3.log"
 xdotool windowfocus --sync "$window" 2>/dev/null || true
 send() { xdotool key --clearmodifiers "$1" 2>/dev/null || xdotool key --window "$window" "$1"; }
 # The colour in the middle of the screen, as "#RRGGBB".
