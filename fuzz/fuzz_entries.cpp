@@ -199,7 +199,7 @@ bool FuzzRemote(const uint8_t* data, size_t size) {
   if (!service.NewGame()) return true;
   const std::string authority = "127.0.0.1:8765";
   service.SetAuthority(authority);
-  const std::string phone = service.Phones().Join(1, "10.0.0.1");
+  const std::string phone = service.Phones().Join(1, "127.0.0.1");
   const std::string prefix = "http://" + authority;
   std::string text(reinterpret_cast<const char*>(data), size);
   ReplaceAll(&text, "{J}", service.JoinUrl().substr(prefix.size() + 3, 32));
@@ -211,7 +211,7 @@ bool FuzzRemote(const uint8_t* data, size_t size) {
   if (ParseHttpRequest(text, &request, &used) != ParseResult::Done) return true;
   if (used > text.size() || used > kMaxRequestHead + kMaxRequestBody || request.body.size() > kMaxRequestBody)
     return false;
-  const RemoteReply reply = service.Handle(request, "10.0.0.1", 0);
+  const RemoteReply reply = service.Handle(request, "127.0.0.1", 0);
   switch (reply.status) {
     case 200: case 400: case 403: case 404: case 405: case 429: case 503: break;
     default: return false;

@@ -222,7 +222,7 @@ TEST(RemoteService, RefusesWrongTokensHostsAndOrigins) {
     text += "Content-Length: 6\r\n\r\nteam=1";
     HttpRequest r;
     ASSERT_EQ(ParseHttpRequest(text, &r), ParseResult::Done);
-    const RemoteReply reply = fresh.service.Handle(r, "10.0.0.9", 0);
+    const RemoteReply reply = fresh.service.Handle(r, "127.0.0.9", 0);
     EXPECT_TRUE(reply.status == 403 || reply.status == 405) << text;
     EXPECT_EQ(reply.body.find("phone"), std::string::npos);
     EXPECT_TRUE(fresh.service.Phones().All().empty());
@@ -239,14 +239,14 @@ TEST(RemoteService, TwoHundredGuessesAreRateLimited) {
   int refused = 0, limited = 0;
   for (int i = 0; i < 200; ++i) {
     const std::string guess = "/p/" + NewToken() + "/";
-    const int status = rig.Send("GET", guess, "", "10.0.0.7", "").status;
+    const int status = rig.Send("GET", guess, "", "127.0.0.7", "").status;
     refused += status == 403;
     limited += status == 429;
   }
   EXPECT_EQ(refused + limited, 200);
   EXPECT_LE(refused, 10);
   // Another address is not punished for it.
-  EXPECT_EQ(rig.Send("GET", rig.JoinPath(), "", "10.0.0.8", "").status, 200);
+  EXPECT_EQ(rig.Send("GET", rig.JoinPath(), "", "127.0.0.8", "").status, 200);
 }
 
 TEST(RemoteService, BuzzesAndJoinsAreRateLimited) {
@@ -256,7 +256,7 @@ TEST(RemoteService, BuzzesAndJoinsAreRateLimited) {
   for (int i = 0; i < 20; ++i) limited += rig.Send("POST", rig.JoinPath() + "buzz", "phone=" + phone).status == 429;
   EXPECT_GE(limited, 16);
   int joins = 0;
-  for (int i = 0; i < 200; ++i) joins += !rig.Join(2, "10.1.1.1").empty();
+  for (int i = 0; i < 200; ++i) joins += !rig.Join(2, "127.1.1.1").empty();
   EXPECT_EQ(joins, 5);
   EXPECT_LE(rig.service.Phones().All().size(), kMaxPhones);
 }
@@ -267,17 +267,17 @@ TEST(RemoteService, OneAddressJoinsOnlyAFewPhones) {
   int joins = 0;
   std::string first;
   for (int i = 0; i < 20; ++i, rig.now += 1000) {
-    const std::string id = rig.Join(1 + i % 2, "10.4.0.1");
+    const std::string id = rig.Join(1 + i % 2, "127.4.0.1");
     if (first.empty()) first = id;
     joins += !id.empty();
   }
   EXPECT_EQ(joins, kMaxPhonesPerAddress);
-  EXPECT_EQ(rig.Send("POST", rig.JoinPath() + "join", "team=1", "10.4.0.1").status, 503);
+  EXPECT_EQ(rig.Send("POST", rig.JoinPath() + "join", "team=1", "127.4.0.1").status, 503);
   // Others still join; a removed phone frees its place.
-  EXPECT_FALSE(rig.Join(1, "10.4.0.2").empty());
+  EXPECT_FALSE(rig.Join(1, "127.4.0.2").empty());
   EXPECT_TRUE(rig.service.RemovePhone(first));
-  EXPECT_FALSE(rig.Join(1, "10.4.0.1").empty());
-  EXPECT_TRUE(rig.Join(1, "10.4.0.1").empty());
+  EXPECT_FALSE(rig.Join(1, "127.4.0.1").empty());
+  EXPECT_TRUE(rig.Join(1, "127.4.0.1").empty());
 }
 
 TEST(RemoteService, ACommandTheHostCannotTakeNowIsAnsweredSo) {
