@@ -1,0 +1,45 @@
+// RevealStyle: drawing the middle step of 40 (an 8 x 5 grid) of each reveal
+// style beyond tiles, on the detailed picture scaled to the frame size, to be
+// weighed against FrameCopy of the same size.
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "bench/bench_files.h"
+#include "bench/bench_registry.h"
+#include "imaging/pixel_ops.h"
+#include "reveal/mosaic_style_pixels.h"
+
+namespace bench {
+namespace {
+
+constexpr int kSteps = 40, kMiddleStep = 20;
+
+// The detailed picture at w x h; the target touched before timing.
+struct Frames {
+  Frames(int w, int h) : picture(static_cast<size_t>(w) * h * 3), target(picture.size(), 1) {
+    const Picture& detail = DetailPicture();
+    ResizePixels(detail.rgb.data(), detail.width, detail.height, picture.data(), w, h, 3);
+  }
+  std::vector<uint8_t> picture, target;
+};
+
+void Mosaik(benchmark::State& state, int w, int h) {
+  Frames frames(w, h);
+  const int block = MosaicBlockSize(w, h, kMiddleStep, kSteps);
+  for (auto _ : state) {
+    if (!MosaicPixels(frames.picture.data(), w, h, block, frames.target.data())) return state.SkipWithError("refused");
+    benchmark::DoNotOptimize(frames.target.data());
+    benchmark::ClobberMemory();
+  }
+}
+
+}  // namespace
+
+void RegisterRevealBenchmarks() {
+  benchmark::RegisterBenchmark("RevealStyle/Mosaik/1920x1080", Mosaik, 1920, 1080)->Unit(benchmark::kMicrosecond);
+  benchmark::RegisterBenchmark("RevealStyle/Mosaik/3840x2160", Mosaik, 3840, 2160)->Unit(benchmark::kMicrosecond);
+}
+
+}  // namespace bench
