@@ -9,6 +9,7 @@
 #include "bench/bench_files.h"
 #include "bench/bench_registry.h"
 #include "imaging/pixel_ops.h"
+#include "reveal/blur_style_pixels.h"
 #include "reveal/mosaic_style_pixels.h"
 
 namespace bench {
@@ -35,11 +36,25 @@ void Mosaik(benchmark::State& state, int w, int h) {
   }
 }
 
+void Unschaerfe(benchmark::State& state, int w, int h) {
+  Frames frames(w, h);
+  const int radius = BlurRadius(w, h, kMiddleStep, kSteps);
+  for (auto _ : state) {
+    if (!BlurPixels(frames.picture.data(), w, h, radius, frames.target.data())) return state.SkipWithError("refused");
+    benchmark::DoNotOptimize(frames.target.data());
+    benchmark::ClobberMemory();
+  }
+}
+
 }  // namespace
 
 void RegisterRevealBenchmarks() {
   benchmark::RegisterBenchmark("RevealStyle/Mosaik/1920x1080", Mosaik, 1920, 1080)->Unit(benchmark::kMicrosecond);
   benchmark::RegisterBenchmark("RevealStyle/Mosaik/3840x2160", Mosaik, 3840, 2160)->Unit(benchmark::kMicrosecond);
+  benchmark::RegisterBenchmark("RevealStyle/Unschaerfe/1920x1080", Unschaerfe, 1920, 1080)
+      ->Unit(benchmark::kMicrosecond);
+  benchmark::RegisterBenchmark("RevealStyle/Unschaerfe/3840x2160", Unschaerfe, 3840, 2160)
+      ->Unit(benchmark::kMicrosecond);
 }
 
 }  // namespace bench
