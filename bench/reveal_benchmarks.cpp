@@ -11,6 +11,7 @@
 #include "imaging/pixel_ops.h"
 #include "reveal/blur_style_pixels.h"
 #include "reveal/mosaic_style_pixels.h"
+#include "reveal/zoom_detail.h"
 
 namespace bench {
 namespace {
@@ -46,6 +47,22 @@ void Unschaerfe(benchmark::State& state, int w, int h) {
   }
 }
 
+// The detail is chosen once per picture, ahead; the step's frame is timed.
+void Zoom(benchmark::State& state, int w, int h) {
+  Frames frames(w, h);
+  uint32_t seed = 1;
+  const ZoomRect detail = ChooseZoomDetail(frames.picture.data(), w, h, [&seed] {
+    seed = seed * 214013u + 2531011u;
+    return static_cast<int>((seed >> 16) & 0x7fff);
+  });
+  const ZoomRect rect = ZoomStepRect(w, h, detail, kMiddleStep, kSteps);
+  for (auto _ : state) {
+    if (!ZoomPixels(frames.picture.data(), w, h, rect, frames.target.data(), w, h)) return state.SkipWithError("refused");
+    benchmark::DoNotOptimize(frames.target.data());
+    benchmark::ClobberMemory();
+  }
+}
+
 }  // namespace
 
 void RegisterRevealBenchmarks() {
@@ -55,6 +72,8 @@ void RegisterRevealBenchmarks() {
       ->Unit(benchmark::kMicrosecond);
   benchmark::RegisterBenchmark("RevealStyle/Unschaerfe/3840x2160", Unschaerfe, 3840, 2160)
       ->Unit(benchmark::kMicrosecond);
+  benchmark::RegisterBenchmark("RevealStyle/Zoom/1920x1080", Zoom, 1920, 1080)->Unit(benchmark::kMicrosecond);
+  benchmark::RegisterBenchmark("RevealStyle/Zoom/3840x2160", Zoom, 3840, 2160)->Unit(benchmark::kMicrosecond);
 }
 
 }  // namespace bench

@@ -21,11 +21,11 @@ inline Bytes Solid(int w, int h, uint8_t r, uint8_t g, uint8_t b) {
   return out;
 }
 
-// Smooth hills of colour from a coarse random grid, plus a little noise when
-// `noise` is set: every area differs from every other.
-inline Bytes RandomIsh(int w, int h, uint32_t seed, int noise) {
+// Smooth hills of colour from a random grid of `hills` x `hills` points,
+// plus noise of up to `noise` when set: every area differs from every other.
+inline Bytes RandomIsh(int w, int h, uint32_t seed, int noise, int hills = 6) {
   std::mt19937 gen(seed);
-  const int gw = 6, gh = 6;
+  const int gw = hills, gh = hills;
   std::vector<double> grid(gw * gh * 3);
   for (double& v : grid) v = static_cast<double>(gen() % 256);
   Bytes out(static_cast<size_t>(w) * h * 3);
