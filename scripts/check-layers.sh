@@ -11,6 +11,7 @@ cd "$root" || exit 2
 declare -A allowed=(
   [core/base]=""
   [core/imaging]="base"
+  [core/reveal]="base imaging"
   [core/settings]="base"
   [core/lists]="base"
   [core/show]="base imaging settings lists"
