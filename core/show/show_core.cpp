@@ -132,6 +132,7 @@ bool ShowCore::NextPicture() {
   m_pictures.Advance();
   ++m_pictureSerial;
   if (m_settings.m_randomTemplate) PickRandomTemplate();
+  PickStyle();
   Report(MakeReport(ShowReportKind::Title,
           kTitleBanner + (m_settings.m_showFileNames ? m_pictures.CurrentFile() : m_pictures.ListPath())));
   m_style->CoverAll();
@@ -149,6 +150,17 @@ void ShowCore::PickRandomTemplate() {
   if (names.empty()) return;
   SeedShowRandom(static_cast<uint32_t>(m_host->TickCount()));
   m_settings.m_templateFile = names[static_cast<size_t>(ShowRandom()) % names.size()];
+}
+
+void ShowCore::PickStyle() {
+  IRevealStyle* const styles[] = {&m_puzzle, &m_mosaic, &m_blur, &m_zoom};
+  if (m_settings.m_revealStyle == "zufall") {
+    m_style = styles[static_cast<size_t>(ShowRandom()) % 4];
+    return;
+  }
+  m_style = &m_puzzle;
+  for (IRevealStyle* style : styles)
+    if (m_settings.m_revealStyle == style->Name()) m_style = style;
 }
 
 bool ShowCore::UncoverRandomTile() {

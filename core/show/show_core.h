@@ -17,6 +17,7 @@
 #include "show/cover_composer.h"
 #include "show/picture_prefetch.h"
 #include "show/picture_sequence.h"
+#include "show/frame_style.h"
 #include "show/puzzle_style.h"
 #include "show/reveal_style.h"
 #include "show/run_settings.h"
@@ -193,6 +194,8 @@ class ShowCore {
   bool RefitPicture();
   bool PrepareAgain();
   void PickRandomTemplate();
+  // The style of the run settings for the picture that comes next.
+  void PickStyle();
   PrefetchKey PrefetchKeyFor(int index) const;
   // Has the worker make the next entry ready while this one is shown.
   void PrefetchNext();
@@ -206,6 +209,9 @@ class ShowCore {
   PictureSequence m_pictures;
   CoverComposer m_composer{&m_surface};
   PuzzleStyle m_puzzle{&m_composer, &m_settings};
+  MosaicStyle m_mosaic{&m_composer, &m_settings};
+  BlurStyle m_blur{&m_composer, &m_settings};
+  ZoomStyle m_zoom{&m_composer, &m_settings};
   IRevealStyle* m_style = &m_puzzle;
   SourceCache m_sources;
   PicturePrefetcher m_prefetch;
