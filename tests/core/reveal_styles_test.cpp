@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "game/show_core_game.h"
 #include "show/random_generator.h"
 #include "tests/core/fake_show_host.h"
 
@@ -119,6 +120,22 @@ TEST_P(RevealStyles, APictureThatFailsToLoadIsSkipped) {
   EXPECT_EQ(s.show.Sequence().Index(), 1);
   EXPECT_TRUE(s.show.Prepared());
   EXPECT_EQ(s.show.CoveredTiles(), 6);
+}
+
+// The game counts the steps still to go and takes its saved picture up in
+// the middle, as it does with tiles.
+TEST_P(RevealStyles, TheGameCountsTheStepsToGoAndResumesInTheMiddle) {
+  StyleShow s(GetParam());
+  ShowCoreGame game(&s.show);
+  EXPECT_EQ(game.CoveredTiles(), 6);
+  for (int step = 0; step < 3; ++step) s.StepAndDraw();
+  EXPECT_EQ(game.CoveredTiles(), 3);
+  const GameGrid saved = game.Grid();
+  StyleShow later(GetParam());
+  later.show.SetEntries({{std::string(show_test::kNoRegion) + "\n", later.dir.File("bild.tga")}});
+  ShowCoreGame resumed(&later.show);
+  ASSERT_TRUE(resumed.ContinueAt(0, saved));
+  EXPECT_EQ(resumed.CoveredTiles(), 3);
 }
 
 INSTANTIATE_TEST_SUITE_P(Styles, RevealStyles, ::testing::Values("mosaik", "unschaerfe", "zoom"));
