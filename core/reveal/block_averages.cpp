@@ -4,8 +4,7 @@
 #include <cstddef>
 #include <exception>
 
-BlockAverages::BlockAverages(const uint8_t* src, int w, int h, int block)
-    : m_src(src), m_w(w), m_h(h), m_block(block) {
+BlockAverages::BlockAverages(const uint8_t* src, int w, int h, int block) : m_src(src), m_w(w), m_h(h), m_block(block) {
   m_columns = (w + block - 1) / block;
   m_rows = (h + block - 1) / block;
   try {
