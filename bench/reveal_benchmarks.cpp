@@ -57,7 +57,8 @@ void Zoom(benchmark::State& state, int w, int h) {
   });
   const ZoomRect rect = ZoomStepRect(w, h, detail, kMiddleStep, kSteps);
   for (auto _ : state) {
-    if (!ZoomPixels(frames.picture.data(), w, h, rect, frames.target.data(), w, h)) return state.SkipWithError("refused");
+    if (!ZoomPixels(frames.picture.data(), w, h, rect, frames.target.data(), w, h))
+      return state.SkipWithError("refused");
     benchmark::DoNotOptimize(frames.target.data());
     benchmark::ClobberMemory();
   }

@@ -4,8 +4,7 @@
 #include <cstddef>
 #include <exception>
 
-BlockAverages::BlockAverages(const uint8_t* src, int w, int h, int block)
-    : m_src(src), m_w(w), m_h(h), m_block(block) {
+BlockAverages::BlockAverages(const uint8_t* src, int w, int h, int block) : m_src(src), m_w(w), m_h(h), m_block(block) {
   m_columns = (w + block - 1) / block;
   m_rows = (h + block - 1) / block;
   try {
@@ -53,11 +52,15 @@ void BlockAverages::Compute(int blockRow) {
       for (int k = 0; k < 3; ++k) m_sums[static_cast<size_t>(c) * 3 + k] += rgb[k];
     }
   }
+  // One reciprocal per block instead of three 64-bit divisions: the product
+  // is within 1e-13 of the quotient, whose fraction, if any, is at least
+  // 1 / count away from the next whole number.
   for (int c = 0; c < m_columns; ++c) {
     const uint64_t count = static_cast<uint64_t>(std::min(m_block, m_w - c * m_block)) * rows;
+    const double inverse = 1.0 / static_cast<double>(count);
     for (int k = 0; k < 3; ++k) {
       const size_t i = static_cast<size_t>(c) * 3 + k;
-      m_averages[i] = static_cast<uint8_t>((m_sums[i] + count / 2) / count);
+      m_averages[i] = static_cast<uint8_t>(static_cast<double>(m_sums[i] + count / 2) * inverse + 1e-12);
     }
   }
 }

@@ -39,16 +39,16 @@ void MixRows(const uint16_t* upper, const uint16_t* lower, uint16_t b0, uint16_t
   for (; i + 16 <= n; i += 16) {
     __m128i lo = _mm_add_epi16(_mm_mulhi_epu16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(upper + i)), w0),
                                _mm_mulhi_epu16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(lower + i)), w1));
-    __m128i hi =
-        _mm_add_epi16(_mm_mulhi_epu16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(upper + i + 8)), w0),
-                      _mm_mulhi_epu16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(lower + i + 8)), w1));
+    __m128i hi = _mm_add_epi16(_mm_mulhi_epu16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(upper + i + 8)), w0),
+                               _mm_mulhi_epu16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(lower + i + 8)), w1));
     lo = _mm_srli_epi16(_mm_add_epi16(lo, half), 7);
     hi = _mm_srli_epi16(_mm_add_epi16(hi, half), 7);
     _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_packus_epi16(lo, hi));
   }
 #endif
   for (; i < n; ++i) {
-    const uint32_t mix = ((upper[i] * static_cast<uint32_t>(b0)) >> 16) + ((lower[i] * static_cast<uint32_t>(b1)) >> 16);
+    const uint32_t mix =
+        ((upper[i] * static_cast<uint32_t>(b0)) >> 16) + ((lower[i] * static_cast<uint32_t>(b1)) >> 16);
     out[i] = static_cast<uint8_t>((mix + kOne / 2) >> 7);
   }
 }

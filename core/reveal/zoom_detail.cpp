@@ -20,7 +20,9 @@ constexpr int kCells = 16, kSpan = 4;
 // costs no more than a screen-sized one.
 constexpr int kSamples = 1024;
 
-int CellEdge(int cell, int size) { return static_cast<int>(static_cast<int64_t>(cell) * size / kCells); }
+int CellEdge(int cell, int size) {
+  return static_cast<int>(static_cast<int64_t>(cell) * size / kCells);
+}
 
 // The sum of the colour differences to the right and the lower neighbour of
 // the sampled pixels in each cell.

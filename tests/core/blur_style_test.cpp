@@ -2,6 +2,7 @@
 // the picture, a flat picture staying flat, and the refusals.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -73,6 +74,40 @@ TEST(BlurStyle, BoxesHaveTheVarianceAskedFor) {
     const BoxSize box = BoxOfVariance(c.variance);
     EXPECT_EQ(box.r, c.r) << c.variance;
     EXPECT_NEAR(box.edge, c.edge, 1e-6) << c.variance;
+  }
+}
+
+// Both passes against the plain sum over the box, edges repeated, on rows
+// shorter and longer than the box.
+TEST(BlurStyle, BoxPassesAreTheMeanOverTheBox) {
+  for (const BoxSize box : {BoxSize{0, 0.5f}, BoxSize{1, 0}, BoxSize{3, 0.25f}, BoxSize{8, 0.75f}}) {
+    for (const int size : {1, 2, 5, 17, 40}) {
+      SCOPED_TRACE(testing::Message() << "box " << box.r << "+" << box.edge << " size " << size);
+      const Bytes src = reveal_test::RandomIsh(size, size, 11, 60);
+      auto at = [&](int x, int y, int k) {
+        x = std::min(std::max(x, 0), size - 1);
+        y = std::min(std::max(y, 0), size - 1);
+        return static_cast<float>(src[(static_cast<size_t>(y) * size + x) * 3 + k]);
+      };
+      auto mean = [&](auto pick) {
+        float sum = 0;
+        for (int j = -box.r; j <= box.r; ++j) sum += pick(j);
+        sum += box.edge * (pick(-box.r - 1) + pick(box.r + 1));
+        return sum / (2 * box.r + 1 + 2 * box.edge);
+      };
+      Bytes rows(src.size()), columns = src;
+      std::vector<float> sums(static_cast<size_t>(size) * 3);
+      std::vector<uint8_t> line(static_cast<size_t>(size) * 3);
+      BoxBlurRows(src.data(), size, size, box, rows.data(), &sums);
+      BoxBlurColumns(columns.data(), size, size, box, &line);
+      for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x)
+          for (int k = 0; k < 3; ++k) {
+            const size_t i = (static_cast<size_t>(y) * size + x) * 3 + k;
+            EXPECT_NEAR(rows[i], mean([&](int j) { return at(x, y + j, k); }), 0.51) << x << "," << y;
+            EXPECT_NEAR(columns[i], mean([&](int j) { return at(x + j, y, k); }), 0.51) << x << "," << y;
+          }
+    }
   }
 }
 

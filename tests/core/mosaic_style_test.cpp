@@ -2,6 +2,7 @@
 // step closer to the picture, and the refusals.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -59,6 +60,28 @@ TEST(MosaicStyle, BlocksAreTheirExactAverages) {
         EXPECT_EQ(p[1], 0) << x << "," << y;
         EXPECT_EQ(p[2], c.blue[x]) << x << "," << y;
       }
+  }
+}
+
+// Every block of a noisy picture against its plain rounded integer average.
+TEST(MosaicStyle, BlocksMatchThePlainAverage) {
+  const int sizes[][3] = {{37, 23, 2}, {37, 23, 3}, {64, 48, 7}, {101, 9, 10}, {5, 300, 299}};
+  for (const auto& s : sizes) {
+    const int w = s[0], h = s[1], block = s[2];
+    SCOPED_TRACE(testing::Message() << w << "x" << h << " block " << block);
+    const Bytes src = reveal_test::RandomIsh(w, h, 21, 100);
+    Bytes dst(src.size());
+    ASSERT_TRUE(MosaicPixels(src.data(), w, h, block, dst.data()));
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x)
+        for (int k = 0; k < 3; ++k) {
+          const int bx = x / block * block, by = y / block * block;
+          uint64_t sum = 0, count = 0;
+          for (int yy = by; yy < std::min(by + block, h); ++yy)
+            for (int xx = bx; xx < std::min(bx + block, w); ++xx, ++count)
+              sum += src[(static_cast<size_t>(yy) * w + xx) * 3 + k];
+          ASSERT_EQ(dst[(static_cast<size_t>(y) * w + x) * 3 + k], (sum + count / 2) / count) << x << "," << y;
+        }
   }
 }
 

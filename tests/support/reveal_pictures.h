@@ -37,7 +37,8 @@ inline Bytes RandomIsh(int w, int h, uint32_t seed, int noise, int hills = 6) {
       for (int k = 0; k < 3; ++k) {
         auto at = [&](int a, int b) { return grid[(b * gw + a) * 3 + k]; };
         const int i1 = i + 1 < gw ? i + 1 : i, j1 = j + 1 < gh ? j + 1 : j;
-        double value = (at(i, j) * (1 - fu) + at(i1, j) * fu) * (1 - fv) + (at(i, j1) * (1 - fu) + at(i1, j1) * fu) * fv;
+        double value =
+            (at(i, j) * (1 - fu) + at(i1, j) * fu) * (1 - fv) + (at(i, j1) * (1 - fu) + at(i1, j1) * fu) * fv;
         if (noise > 0) value += static_cast<int>(gen() % (2 * noise + 1)) - noise;
         value = value < 0 ? 0 : value > 255 ? 255 : value;
         out[(static_cast<size_t>(y) * w + x) * 3 + k] = static_cast<uint8_t>(value);
