@@ -71,6 +71,7 @@ int main(int argc, char** argv) {
   bench::RegisterPictureBenchmarks();
   bench::RegisterChangeBenchmarks();
   bench::RegisterExportBenchmarks();
+  bench::RegisterRevealBenchmarks();
 
   TestSeams seams;
   seams.programDir = bench::BenchDir();

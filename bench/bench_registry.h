@@ -10,5 +10,6 @@ void RegisterPixelBenchmarks();    // Resize, Overlay
 void RegisterPictureBenchmarks();  // DecodeJpeg, Prepare
 void RegisterChangeBenchmarks();   // PictureChange
 void RegisterExportBenchmarks();   // Export
+void RegisterRevealBenchmarks();   // RevealStyle
 
 }  // namespace bench

@@ -52,6 +52,26 @@ void FullPaintMixed(benchmark::State& state, int w, int h, int tilesX, int tiles
   for (auto _ : state) bench.Show().ComposeAll();
 }
 
+// StyleStep: one step of a reveal style beyond tiles on an 8 x 5 grid, from
+// the key press to the surface updated, the next step's frame made ahead
+// included.
+void StyleStep(benchmark::State& state, int w, int h, const char* style) {
+  BenchShow bench(w, h, 8, 5);
+  RunSettings settings = bench.Show().Settings();
+  settings.m_revealStyle = style;
+  bench.Show().SetSettings(settings);
+  if (!bench.StartWithPicture(JpegFile(0))) return state.SkipWithError("the picture was not prepared");
+  for (auto _ : state) {
+    if (bench.Show().ShownWhole()) {
+      state.PauseTiming();
+      if (!bench.StartWithPicture(JpegFile(0))) return state.SkipWithError("the picture was not prepared");
+      state.ResumeTiming();
+    }
+    bench.Show().OnNextTile();
+  }
+  if (bench.MessageBoxes() != 0) state.SkipWithError("the show moved past its picture");
+}
+
 struct Size {
   int w, h;
 };
@@ -84,6 +104,11 @@ void RegisterShowBenchmarks() {
     for (const Size& g : grids)
       benchmark::RegisterBenchmark(("FullPaintMixed/" + Dims(s.w, s.h) + "/" + Dims(g.w, g.h)).c_str(), FullPaintMixed,
                                    s.w, s.h, g.w, g.h)
+          ->Unit(benchmark::kMicrosecond);
+  for (const char* style : {"mosaik", "unschaerfe", "zoom"})
+    for (const Size& s : screens)
+      benchmark::RegisterBenchmark(("StyleStep/" + std::string(style) + "/" + Dims(s.w, s.h)).c_str(), StyleStep, s.w,
+                                   s.h, style)
           ->Unit(benchmark::kMicrosecond);
   const Size view{1920, 1080};
   const Size device = DevicePixels(view, 2);

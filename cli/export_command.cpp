@@ -36,6 +36,7 @@ struct ExportOptions {
   // The generator's start: the same order of tiles at every export.
   uint32_t seed = 1;
   std::string templateFile;
+  std::string style;
 };
 
 bool ParseUnsigned(const char* text, uint32_t max, uint32_t* out) {
@@ -84,6 +85,11 @@ bool ParseOptions(int argc, char** argv, ExportOptions* o) {
       if (!value || !*value) return false;
       o->templateFile = value;
       o->hasTemplate = true;
+    } else if (arg == "--style") {
+      bool known = false;
+      for (const char* name : kRevealStyleNames) known = known || (value && std::strcmp(value, name) == 0);
+      if (!known) return false;
+      o->style = value;
     } else if (arg == "--seed") {
       if (!ParseUnsigned(value, UINT32_MAX, &o->seed)) return false;
     } else if (arg == "--transparency") {
@@ -174,6 +180,7 @@ int RunExport(int argc, char** argv) {
     settings.m_randomTemplate = 0;
   }
   if (o.hasTransparency) settings.m_transparency = o.transparency;
+  if (!o.style.empty()) settings.m_revealStyle = o.style;
   show.SetSettings(settings);
 
   const ExportResult result = PlayReveal(&show, o.list, o.timing, writer.get(), nullptr, captions.get());

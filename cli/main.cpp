@@ -12,7 +12,7 @@ void PrintUsage(FILE* out) {
       "       zorvik3-cli --help | --version\n"
       "       zorvik3-cli export LIST OUTDIR|OUT.mp4|OUT.webm [--size WxH] [--tiles XxY] [--template FILE]\n"
       "                          [--transparency N] [--seed N] [--comments] [--fps N] [--step-seconds S]\n"
-      "                          [--answer-seconds S]\n"
+      "                          [--answer-seconds S] [--style puzzle|mosaik|unschaerfe|zoom|zufall]\n"
       "\n"
       "decode  loads PICTURE as the show does and writes its pixels to OUT (.ppm or .png)\n"
       "export  plays LIST as the show does (start, then SPACE until the end) and writes\n"
@@ -21,7 +21,8 @@ void PrintUsage(FILE* out) {
       "        OUT.mp4 (H.264) or OUT.webm (VP9) writes a video instead, at --fps N\n"
       "        (1..120, default 25), each step standing --step-seconds S (default 1)\n"
       "        and each whole picture --answer-seconds S (default 3); with --comments\n"
-      "        each whole picture carries its comment from LIST as the show's caption\n",
+      "        each whole picture carries its comment from LIST as the show's caption;\n"
+      "        --style names the reveal style (else [AUFDECKEN] art of Zorvik.cfg)\n",
       out);
 }
 

@@ -11,9 +11,10 @@ cd "$root" || exit 2
 declare -A allowed=(
   [core/base]=""
   [core/imaging]="base"
+  [core/reveal]="base imaging"
   [core/settings]="base"
   [core/lists]="base"
-  [core/show]="base imaging settings lists"
+  [core/show]="base imaging settings lists reveal"
   [core/game]="base settings lists show"
   [core/commands]="base settings"
   [core/export]="base imaging settings lists show"

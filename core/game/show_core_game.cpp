@@ -57,22 +57,15 @@ GameGrid ShowCoreGame::Grid() const {
   if (LastStandsWhole()) std::fill(grid.uncovered.begin(), grid.uncovered.end(), 1);
   // A picture shown whole, or one not prepared yet, goes on covered.
   if (!m_show.Prepared() || m_show.ShownWhole()) return grid;
-  for (int r = 0; r <= grid.tilesY; ++r)
-    for (int c = 0; c <= grid.tilesX; ++c)
-      grid.uncovered[static_cast<size_t>(r) * (grid.tilesX + 1) + c] = m_show.Grid().Covered(c, r) ? 0 : 1;
+  const RevealSave save = m_show.Style().Save();
+  grid.uncovered = save.uncovered;
   return grid;
 }
 
 bool ShowCoreGame::ContinueAt(int index, const GameGrid& grid) {
-  TileGrid tiles;
-  // Tiles saved under other counts than the running ones would land
-  // elsewhere: the picture then starts covered.
-  const bool sameCounts = grid.tilesX == static_cast<int>(m_show.Settings().m_tilesX) &&
-                          grid.tilesY == static_cast<int>(m_show.Settings().m_tilesY) &&
-                          grid.uncovered.size() == static_cast<size_t>(grid.tilesX + 1) * (grid.tilesY + 1);
-  if (sameCounts)
-    for (int r = 0; r <= grid.tilesY; ++r)
-      for (int c = 0; c <= grid.tilesX; ++c)
-        tiles.At(c, r) = grid.uncovered[static_cast<size_t>(r) * (grid.tilesX + 1) + c];
-  return m_show.ContinueAt(index, tiles);
+  RevealSave save;
+  save.tilesX = grid.tilesX;
+  save.tilesY = grid.tilesY;
+  save.uncovered = grid.uncovered;
+  return m_show.ContinueAt(index, save);
 }

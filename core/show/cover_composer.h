@@ -72,6 +72,8 @@ class CoverComposer {
   int MarginX() const { return m_tiles.marginX; }
   int MarginY() const { return m_tiles.marginY; }
   float Opacity() const { return m_opacity; }
+  // The surface the composite goes to (the other styles draw there too).
+  DrawSurface* Surface() const { return m_surface; }
 
  private:
   // Blends every covered template that reaches into the w x h area at

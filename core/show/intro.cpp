@@ -13,7 +13,9 @@ void ShowCore::RunIntro() {
   const std::string& intro = m_pictures.CurrentFile();
   if (m_composer.PictureToLoad()->Load(intro, PictureOptions(m_settings)) != 0) return;
   Report(MakeReport(ShowReportKind::Title, kTitleBanner + intro));
-  m_reveal.CoverAll();
+  // The intro is always uncovered tile by tile.
+  m_style = &m_puzzle;
+  m_style->CoverAll();
   PlayIntroTiles();
 }
 

@@ -44,17 +44,26 @@ bool ShowCore::PreparePicture() {
   }
   m_composer.PlacePicture(layout);
 
-  if (!m_sources.LoadTemplate(TemplatePath(m_settings.m_templateFile))) {
-    ReportTemplate(kWhyWrongFormat);
-    return false;
+  return StylePicturePlaced(false);
+}
+
+bool ShowCore::StylePicturePlaced(bool refit) {
+  StyleInputs in;
+  in.settings = &m_settings;
+  in.overPicture = TilesOverPicture();
+  // A refit scales the template already read.
+  if (refit || m_sources.LoadTemplate(TemplatePath(m_settings.m_templateFile))) in.coverTemplate = &m_sources.Template();
+  switch (m_style->PicturePlaced(in, refit)) {
+    case StyleFailure::None:
+      return true;
+    case StyleFailure::TemplateUnreadable:
+      ReportTemplate(kWhyWrongFormat);
+      return false;
+    case StyleFailure::TemplateNotScaled:
+      ReportTemplate(kMsgTemplateNotScaled);
+      return false;
   }
-  if (!ScaleTemplate()) {
-    ReportTemplate(kMsgTemplateNotScaled);
-    return false;
-  }
-  m_composer.SetTransparency(m_settings.m_transparency);
-  m_reveal.UncoverBeyond(m_composer, m_settings.m_tilesX, m_settings.m_tilesY);
-  return true;
+  return false;
 }
 
 void ShowCore::ReportTemplate(const std::string& why) {
@@ -63,10 +72,6 @@ void ShowCore::ReportTemplate(const std::string& why) {
   m_templateFailReported = true;
   Report(MakeReport(ShowReportKind::Message, "<" + m_settings.m_templateFile + ">\nPuzzlevorlage kann nicht geladen werden!\n" + why,
           MsgIcon::Error));
-}
-
-bool ShowCore::ScaleTemplate() {
-  return m_composer.ScaleTemplate(m_sources.Template(), m_settings.m_tilesX, m_settings.m_tilesY, TilesOverPicture());
 }
 
 bool ShowCore::RefitPicture() {
@@ -82,13 +87,11 @@ bool ShowCore::RefitPicture() {
     m_sources.KeepPicture(&source, m_pictureSerial);
   }
   m_composer.FitPicture(m_sources.Picture());
-  if (!ScaleTemplate()) {
-    ReportTemplate(kMsgTemplateNotScaled);
+  if (!StylePicturePlaced(true)) {
     // Nothing is shown uncovered; the next paint prepares anew.
     m_prepared = false;
     return false;
   }
-  m_reveal.UncoverBeyondAgain(m_composer, m_settings.m_tilesX, m_settings.m_tilesY);
   return true;
 }
 

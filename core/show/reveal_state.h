@@ -27,6 +27,9 @@ class RevealState {
   // audience saw whole stays whole.
   void UncoverBeyondAgain(const CoverComposer& picture, int tilesX, int tilesY);
 
+  // The cell was uncovered only because it lies beyond the picture.
+  bool Beyond(int c, int r) const { return !m_beyond.Covered(c, r); }
+
   // The grid the surface shows, valid while SurfaceKnown().
   const TileGrid& Shown() const { return m_shown; }
   bool SurfaceKnown() const { return m_surfaceKnown; }

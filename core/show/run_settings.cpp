@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <cstring>
+
 #include "settings/process_support.h"
 
 namespace {
@@ -19,7 +21,16 @@ uint32_t ClampSigned(uint32_t raw, long lo, long hi) {
 
 }  // namespace
 
+const char* const kRevealStyleNames[5] = {"puzzle", "mosaik", "unschaerfe", "zoom", "zufall"};
+
 void ReadRunSettings(CProcessSupport& store, RunSettings* s) {
+  char style[32];
+  // A name the program does not know keeps the tiles.
+  if (store.ReadString("AUFDECKEN", "art", style, sizeof style, s->m_revealStyle.c_str()) == 0) {
+    s->m_revealStyle = "puzzle";
+    for (const char* name : kRevealStyleNames)
+      if (std::strcmp(style, name) == 0) s->m_revealStyle = name;
+  }
   s->m_transparency = ReadUnsigned(store, "PUZZLE", "transparenz", s->m_transparency);
   char name[256];
   if (store.ReadString("PUZZLE", "file", name, sizeof name, "defmaske.png") == 0) s->m_templateFile = name;
@@ -43,6 +54,7 @@ bool WriteRunSettings(CProcessSupport& store, const RunSettings& s) {
   ok = store.WriteInt("PUZZLE", "zufall", s.m_randomTemplate) == PS_OK && ok;
   ok = store.WriteInt("AUTO", "delay", static_cast<int>(s.m_delay)) == PS_OK && ok;
   ok = store.WriteInt("BILD", "kameraausrichtung", s.m_cameraOrientation) == PS_OK && ok;
+  ok = store.WriteString("AUFDECKEN", "art", s.m_revealStyle.c_str()) == PS_OK && ok;
   return ok;
 }
 

@@ -21,10 +21,17 @@ struct RunSettings {
   // The grid lies over the picture's own rectangle, exactly X x Y equal
   // tiles, whatever the window's shape; 0: the grid follows the window.
   int m_tilesOverPicture = 0;
+  // The reveal style by its name (kRevealStyleNames); "zufall" picks one
+  // per picture.
+  std::string m_revealStyle = "puzzle";
 };
 
 // How the show, the list manager and the command-line tool load pictures.
 DecodeOptions PictureOptions(const RunSettings& settings);
+
+// The names of [AUFDECKEN] art, in the dialog's order; the last one picks
+// a style per picture.
+extern const char* const kRevealStyleNames[5];
 
 constexpr uint32_t kMinTiles = 2, kMaxTiles = 40;
 constexpr uint32_t kMaxDelay = 10000;

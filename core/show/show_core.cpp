@@ -132,9 +132,10 @@ bool ShowCore::NextPicture() {
   m_pictures.Advance();
   ++m_pictureSerial;
   if (m_settings.m_randomTemplate) PickRandomTemplate();
+  PickStyle();
   Report(MakeReport(ShowReportKind::Title,
           kTitleBanner + (m_settings.m_showFileNames ? m_pictures.CurrentFile() : m_pictures.ListPath())));
-  m_reveal.CoverAll();
+  m_style->CoverAll();
   m_prepared = false;
   m_refit = false;
   m_templateFailReported = false;
@@ -151,18 +152,29 @@ void ShowCore::PickRandomTemplate() {
   m_settings.m_templateFile = names[static_cast<size_t>(ShowRandom()) % names.size()];
 }
 
+void ShowCore::PickStyle() {
+  IRevealStyle* const styles[] = {&m_puzzle, &m_mosaic, &m_blur, &m_zoom};
+  if (m_settings.m_revealStyle == "zufall") {
+    m_style = styles[static_cast<size_t>(ShowRandom()) % 4];
+    return;
+  }
+  m_style = &m_puzzle;
+  for (IRevealStyle* style : styles)
+    if (m_settings.m_revealStyle == style->Name()) m_style = style;
+}
+
 bool ShowCore::UncoverRandomTile() {
   Operation op(this);
-  const GridCell cell = m_reveal.UncoverRandom(m_settings.m_tilesX, m_settings.m_tilesY);
+  const bool stepped = m_style->Step();
   DrawAndPresent();
   // Told only for a picture that stands (a draw may have skipped one).
-  if (cell.c >= 0 && m_prepared) Report(MakeReport(ShowReportKind::TileUncovered));
-  return cell.c >= 0;
+  if (stepped && m_prepared) Report(MakeReport(ShowReportKind::TileUncovered));
+  return stepped;
 }
 
 bool ShowCore::UncoverAll() {
   Operation op(this);
-  m_reveal.UncoverAll();
+  m_style->ShowWhole();
   UncoverRandomTile();
   return true;
 }
@@ -178,7 +190,7 @@ void ShowCore::SettingsChanged() {
 void ShowCore::ResizeClient(int width, int height) {
   if (width == m_surface.Width() && height == m_surface.Height()) return;
   m_surface.Resize(width, height, m_background);
-  m_reveal.SurfaceLost();
+  m_style->SurfaceLost();
   if (m_prepared) m_refit = true;
 }
 
@@ -191,28 +203,24 @@ void ShowCore::SetBackground(ColorRef colour) {
 void ShowCore::Refit() {
   // Fitting paints the background over the whole surface first.
   if (m_prepared) m_refit = true;
-  m_reveal.SurfaceLost();
+  m_style->SurfaceLost();
   if (m_pictures.CurrentFile().empty())
     m_surface.FillSolidRect(0, 0, m_surface.Width(), m_surface.Height(), m_background);
 }
 
 int ShowCore::CoveredTiles() const {
   if (!m_prepared) return 0;
-  int covered = 0;
-  for (uint32_t c = 0; c <= m_settings.m_tilesX; ++c)
-    for (uint32_t r = 0; r <= m_settings.m_tilesY; ++r)
-      covered += m_reveal.Grid().Covered(static_cast<int>(c), static_cast<int>(r));
-  return covered;
+  return m_style->StepsTotal() - m_style->StepsDone();
 }
 
-bool ShowCore::ContinueAt(int index, const TileGrid& grid) {
+bool ShowCore::ContinueAt(int index, const RevealSave& save) {
   if (index < 0 || index >= m_pictures.Count()) return false;
   Operation op(this);
   m_pictures.Rewind();
   m_endTold = false;
   for (int i = 0; i < index; ++i) m_pictures.Advance();
   if (!NextPicture()) return false;
-  m_reveal.SetGrid(grid);
+  m_style->Restore(save);
   DrawAndPresent();
   return true;
 }

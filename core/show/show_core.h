@@ -17,7 +17,9 @@
 #include "show/cover_composer.h"
 #include "show/picture_prefetch.h"
 #include "show/picture_sequence.h"
-#include "show/reveal_state.h"
+#include "show/frame_style.h"
+#include "show/puzzle_style.h"
+#include "show/reveal_style.h"
 #include "show/run_settings.h"
 #include "show/show_host.h"
 #include "show/show_report.h"
@@ -87,22 +89,23 @@ class ShowCore {
   // The id the host gave the show's timer, 0 while none is set.
   uint32_t TimerId() const { return m_timerId; }
 
-  // Grid.
+  // The reveal: one step of the style, or the whole picture.
   bool UncoverRandomTile();
   bool UncoverAll();
-  const TileGrid& Grid() const { return m_reveal.Grid(); }
-  // Puts a whole grid in place (tests and benchmarks); the next draw
-  // composes the tiles that differ from what the surface shows.
-  void SetGrid(const TileGrid& grid) { m_reveal.SetGrid(grid); }
-  // The drawn tiles over the prepared picture that are still covered (the
-  // cells beyond the picture are uncovered by preparation); 0 while no
-  // picture is prepared.
+  // The style that reveals the current picture.
+  const IRevealStyle& Style() const { return *m_style; }
+  // The tile style's grid (tests and benchmarks); the next draw composes
+  // the tiles that differ from what the surface shows.
+  const TileGrid& Grid() const { return m_puzzle.Grid(); }
+  void SetGrid(const TileGrid& grid) { m_puzzle.SetGrid(grid); }
+  // The steps of the prepared picture still to go (with tiles: the drawn
+  // tiles over the picture still covered); 0 while no picture is prepared.
   int CoveredTiles() const;
-  // The prepared picture on show has no covered tile left.
+  // The prepared picture on show has no step left.
   bool ShownWhole() const { return m_prepared && CoveredTiles() == 0; }
-  // Goes on at entry `index` of the running list with `grid` uncovered (a
-  // resumed game); false for an index outside the list.
-  bool ContinueAt(int index, const TileGrid& grid);
+  // Goes on at entry `index` of the running list in the style's saved state
+  // (a resumed game); false for an index outside the list.
+  bool ContinueAt(int index, const RevealSave& save);
 
   // The show's operations finish first and report afterwards: while one
   // runs, what it did is queued; when the outermost one returns, the queue
@@ -182,14 +185,17 @@ class ShowCore {
   // "Automatischen Ablauf unterbrechen?"; Yes ends the run. True when it ended.
   bool AskStopAutoRun();
   bool PrepareOrSkip();
-  // False when the template cannot be brought to the size of the tiles.
-  bool ScaleTemplate();
+  // Tells the style the picture was placed or fitted anew; false (and said
+  // once) when it cannot use it.
+  bool StylePicturePlaced(bool refit);
   void ReportTemplate(const std::string& why);
   // Fits the prepared picture to a new client size without reading the
   // file again at every step; the grid keeps what was uncovered.
   bool RefitPicture();
   bool PrepareAgain();
   void PickRandomTemplate();
+  // The style of the run settings for the picture that comes next.
+  void PickStyle();
   PrefetchKey PrefetchKeyFor(int index) const;
   // Has the worker make the next entry ready while this one is shown.
   void PrefetchNext();
@@ -201,8 +207,12 @@ class ShowCore {
   DrawSurface m_surface;
   ColorRef m_background = kDesktopColour;
   PictureSequence m_pictures;
-  RevealState m_reveal;
   CoverComposer m_composer{&m_surface};
+  PuzzleStyle m_puzzle{&m_composer, &m_settings};
+  MosaicStyle m_mosaic{&m_composer, &m_settings};
+  BlurStyle m_blur{&m_composer, &m_settings};
+  ZoomStyle m_zoom{&m_composer, &m_settings};
+  IRevealStyle* m_style = &m_puzzle;
   SourceCache m_sources;
   PicturePrefetcher m_prefetch;
 

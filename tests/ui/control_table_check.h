@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -38,6 +39,8 @@ inline bool IsOfKind(const QWidget* w, ControlKind kind) {
       return qobject_cast<const ColourButton*>(w);
     case ControlKind::kKeyField:
       return qobject_cast<const KeyField*>(w);
+    case ControlKind::kComboBox:
+      return qobject_cast<const QComboBox*>(w);
   }
   return false;
 }

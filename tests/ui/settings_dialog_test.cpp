@@ -8,6 +8,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTimer>
+#include <QComboBox>
 #include <QtTest>
 #include <filesystem>
 
@@ -114,7 +115,7 @@ class SettingsDialogTest : public QObject {
     DialogRig rig;
     const DialogUnits du(rig.dialog.font());
     QCOMPARE(rig.dialog.windowTitle(), QStringLiteral("Dialog"));
-    QCOMPARE(rig.dialog.size(), QSize(du.X(302), du.Y(190)));
+    QCOMPARE(rig.dialog.size(), QSize(du.X(302), du.Y(206)));
     VerifyFollowsTable(&rig.dialog, CSequenceSettingsDlg::Layout());
     QVERIFY(rig.Button("IDOK")->isDefault());
     // Only digits can be typed into the tile counts and the transparency.
@@ -437,9 +438,32 @@ class SettingsDialogTest : public QObject {
     std::string text = ReadBytes(m_dir->File("Zorvik.cfg"));
     text.erase(std::remove(text.begin(), text.end(), '\r'), text.end());
     QCOMPARE(text, std::string("[TEILE]\nx=12\ny=5\nambild=0\n[FENSTER]\nshowfile=0\n[PUZZLE]\nfile=defmaske.png\n"
-                               "transparenz=0\nzufall=0\n[AUTO]\ndelay=4\n[BILD]\nkameraausrichtung=1\n"));
+                               "transparenz=0\nzufall=0\n[AUTO]\ndelay=4\n[BILD]\nkameraausrichtung=1\n[AUFDECKEN]\nart=puzzle\n"));
     // The view draws once the dialog is gone.
     QTRY_VERIFY(show.Prepared());
+  }
+
+  // "Aufdeckart" offers the styles in order and keeps the choice in [AUFDECKEN].
+  void revealStyleChoiceIsKeptInTheSettingsFile() {
+    ViewRig view(*m_dir);
+    ShowCore& show = view.Show();
+    QTimer::singleShot(0, [] {
+      auto* dialog = dynamic_cast<CSequenceSettingsDlg*>(QApplication::activeModalWidget());
+      QVERIFY(dialog);
+      auto* combo = dialog->findChild<QComboBox*>(QStringLiteral("IDC_REVEAL_STYLE"));
+      QVERIFY(combo);
+      QStringList texts;
+      for (int i = 0; i < combo->count(); ++i) texts << combo->itemText(i);
+      QCOMPARE(texts, QStringList({"Puzzle", "Mosaik", QString::fromUtf8("Unsch\xC3\xA4rfe"), "Zoom",
+                                   QString::fromUtf8("Zuf\xC3\xA4llig")}));
+      QCOMPARE(combo->currentIndex(), 0);
+      combo->setCurrentIndex(2);
+      dialog->findChild<QPushButton*>(QStringLiteral("IDOK"))->click();
+    });
+    view.dialogs.OnSequenceSettings();
+    QCOMPARE(show.Settings().m_revealStyle, std::string("unschaerfe"));
+    QVERIFY(ReadBytes(m_dir->File("Zorvik.cfg")).find("[AUFDECKEN]\r\nart=unschaerfe") != std::string::npos ||
+            ReadBytes(m_dir->File("Zorvik.cfg")).find("[AUFDECKEN]\nart=unschaerfe") != std::string::npos);
   }
 
   void okRightAfterOpeningWritesAgainAndSetsTheTimer() {

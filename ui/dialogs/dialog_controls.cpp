@@ -1,6 +1,7 @@
 #include "dialogs/dialog_controls.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -73,6 +74,8 @@ QWidget* NewControl(QWidget* parent, const ControlRow& row) {
       return new ColourButton(Text(row.text), parent);
     case ControlKind::kKeyField:
       return new KeyField(parent);
+    case ControlKind::kComboBox:
+      return new QComboBox(parent);
   }
   return nullptr;
 }

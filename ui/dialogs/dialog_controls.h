@@ -21,6 +21,7 @@ enum class ControlKind {
   kRadioButton,  // the radio buttons of one dialog are one group
   kColourButton,
   kKeyField,
+  kComboBox,  // its items are filled in by the dialog
 };
 
 // What a row may add to its control; each flag is meant for the kinds named.

@@ -3,6 +3,7 @@
 #include <strings.h>
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
@@ -42,7 +43,12 @@ constexpr ControlRow kControls[] = {
     {K::kCheckBox, "IDC_RANDOM_TEMPLATE", "Zufällige Auswahl bei jedem Bild", 63, 41, 117, 8, kNoFlags},
     {K::kCheckBox, "IDC_CAMERA_ORIENTATION", "Ausrichtung aus den Kameradaten übernehmen", 7, 161, 238, 10, kNoFlags},
     {K::kCheckBox, "IDC_TILES_OVER_PICTURE", "Teile über das Bild legen", 7, 174, 238, 10, kNoFlags},
+    {K::kLabel, nullptr, "Aufdeckart:", 7, 190, 47, 8, kNoFlags},
+    {K::kComboBox, "IDC_REVEAL_STYLE", nullptr, 63, 188, 90, 60, kNoFlags},
 };
+
+// The choices of "Aufdeckart", in the order of kRevealStyleNames.
+const char* const kRevealStyleTexts[5] = {"Puzzle", "Mosaik", "Unschärfe", "Zoom", "Zufällig"};
 
 // The list keeps its entries sorted as a sorted list box does: letter case
 // does not count, and an entry goes after those that compare equal.
@@ -80,7 +86,7 @@ ControlTable CSequenceSettingsDlg::Layout() {
 
 void CSequenceSettingsDlg::CreateControls() {
   const DialogUnits du = SetUpDialog(this, "Dialog");
-  setFixedSize(du.X(302), du.Y(190));
+  setFixedSize(du.X(302), du.Y(206));
   BuildControls(this, Layout());
   m_editTilesX = NamedControl<QLineEdit>(this, "IDC_TILES_X");
   m_editTilesY = NamedControl<QLineEdit>(this, "IDC_TILES_Y");
@@ -92,6 +98,8 @@ void CSequenceSettingsDlg::CreateControls() {
   m_checkRandomTemplate = NamedControl<QCheckBox>(this, "IDC_RANDOM_TEMPLATE");
   m_checkCameraOrientation = NamedControl<QCheckBox>(this, "IDC_CAMERA_ORIENTATION");
   m_checkTilesOverPicture = NamedControl<QCheckBox>(this, "IDC_TILES_OVER_PICTURE");
+  m_comboRevealStyle = NamedControl<QComboBox>(this, "IDC_REVEAL_STYLE");
+  for (const char* text : kRevealStyleTexts) m_comboRevealStyle->addItem(QString::fromUtf8(text));
   connect(NamedControl<QPushButton>(this, "IDOK"), &QPushButton::clicked, this, &CSequenceSettingsDlg::accept);
   connect(NamedControl<QPushButton>(this, "IDCANCEL"), &QPushButton::clicked, this, &CSequenceSettingsDlg::reject);
 }
@@ -138,6 +146,9 @@ bool CSequenceSettingsDlg::DoDataExchange(bool saveAndValidate) {
     ShowFlag(m_checkRandomTemplate, m_settings->m_randomTemplate);
     m_checkCameraOrientation->setChecked(m_settings->m_cameraOrientation != 0);
     m_checkTilesOverPicture->setChecked(m_settings->m_tilesOverPicture != 0);
+    m_comboRevealStyle->setCurrentIndex(0);
+    for (int i = 0; i < 5; ++i)
+      if (m_settings->m_revealStyle == kRevealStyleNames[i]) m_comboRevealStyle->setCurrentIndex(i);
     return true;
   }
   // Read into a copy: the show sees the values only when every field passes.
@@ -152,6 +163,8 @@ bool CSequenceSettingsDlg::DoDataExchange(bool saveAndValidate) {
   s.m_randomTemplate = m_checkRandomTemplate->isChecked() ? 1 : 0;
   s.m_cameraOrientation = m_checkCameraOrientation->isChecked() ? 1 : 0;
   s.m_tilesOverPicture = m_checkTilesOverPicture->isChecked() ? 1 : 0;
+  const int style = m_comboRevealStyle->currentIndex();
+  s.m_revealStyle = kRevealStyleNames[style >= 0 && style < 5 ? style : 0];
   *m_settings = s;
   return true;
 }

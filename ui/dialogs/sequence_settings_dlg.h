@@ -16,6 +16,7 @@ struct ControlTable;
 class IPlatform;
 class PreviewBox;
 class QCheckBox;
+class QComboBox;
 class QLineEdit;
 class QListWidget;
 
@@ -60,5 +61,6 @@ class CSequenceSettingsDlg : public QDialog {
   QCheckBox* m_checkRandomTemplate = nullptr;
   QCheckBox* m_checkCameraOrientation = nullptr;
   QCheckBox* m_checkTilesOverPicture = nullptr;
+  QComboBox* m_comboRevealStyle = nullptr;
   PreviewBox* m_preview = nullptr;
 };
