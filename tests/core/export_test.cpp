@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/core/fake_show_host.h"
+#include "tests/support/run_cli.h"
 #include "tests/support/pixel_model.h"
 
 extern char** environ;
@@ -224,39 +225,6 @@ TEST(ExportModel, ShowSurfaceMatchesTheModel) {
 }
 
 // ---- The command-line export ----
-
-std::string CliPath() {
-  char self[PATH_MAX] = {};
-  const ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
-  std::string dir = n > 0 ? std::string(self, static_cast<size_t>(n)) : std::string();
-  dir = dir.substr(0, dir.rfind('/'));
-  return dir + "/../bin/zorvik3-cli";
-}
-
-// Runs the tool with a bare environment, in `cwd` when one is given; stdout
-// and stderr go to `log`.
-int RunCli(const std::vector<std::string>& args, const std::string& log, const std::string& cwd = "") {
-  const std::string cli = CliPath();
-  std::vector<char*> argv;
-  argv.push_back(const_cast<char*>(cli.c_str()));
-  for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-  argv.push_back(nullptr);
-  char path[] = "PATH=/usr/bin:/bin";
-  char lang[] = "LC_ALL=C";
-  char* envp[] = {path, lang, nullptr};
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 1, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  posix_spawn_file_actions_adddup2(&actions, 1, 2);
-  if (!cwd.empty()) posix_spawn_file_actions_addchdir_np(&actions, cwd.c_str());
-  pid_t pid = 0;
-  const int spawned = posix_spawn(&pid, cli.c_str(), &actions, nullptr, argv.data(), envp);
-  posix_spawn_file_actions_destroy(&actions);
-  if (spawned != 0) return -1;
-  int status = 0;
-  if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
-  return WEXITSTATUS(status);
-}
 
 std::string FrameName(const std::string& dir, int i) {
   char name[32];

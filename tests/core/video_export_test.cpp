@@ -26,6 +26,7 @@ extern "C" {
 #include "export/reveal_export.h"
 #include "export/video_writer.h"
 #include "tests/core/fake_show_host.h"
+#include "tests/support/run_cli.h"
 
 extern char** environ;
 
@@ -178,33 +179,6 @@ double Psnr(const Planes& a, const Planes& b) {
 }
 
 // ---- The command line ----
-
-std::string CliPath() {
-  char self[PATH_MAX] = {};
-  const ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
-  const std::string exe = n > 0 ? std::string(self, static_cast<size_t>(n)) : std::string();
-  return exe.substr(0, exe.rfind('/')) + "/../bin/zorvik3-cli";
-}
-
-int RunCli(const std::vector<std::string>& args, const std::string& log) {
-  const std::string cli = CliPath();
-  std::vector<char*> argv{const_cast<char*>(cli.c_str())};
-  for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-  argv.push_back(nullptr);
-  char path[] = "PATH=/usr/bin:/bin";
-  char lang[] = "LC_ALL=C";
-  char* envp[] = {path, lang, nullptr};
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 1, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  posix_spawn_file_actions_adddup2(&actions, 1, 2);
-  pid_t pid = 0;
-  const int spawned = posix_spawn(&pid, cli.c_str(), &actions, nullptr, argv.data(), envp);
-  posix_spawn_file_actions_destroy(&actions);
-  int status = 0;
-  if (spawned != 0 || waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
-  return WEXITSTATUS(status);
-}
 
 // Soft shapes, as photographs have: a codec at its default quality keeps
 // them well; a pattern with every pixel different would measure the codec,

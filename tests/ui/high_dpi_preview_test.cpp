@@ -13,24 +13,11 @@
 #include "imaging/png_writer.h"
 #include "imaging/rgb_image.h"
 #include "platform/device_pixels.h"
+#include "tests/support/stripes_picture.h"
 
 using namespace dialog_test;
 
 namespace {
-
-// Detail down to the single pixel: a picture scaled at logical pixels and
-// doubled could not match it.
-std::vector<uint8_t> Stripes(int w, int h) {
-  std::vector<uint8_t> px(static_cast<size_t>(w) * h * 3);
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) {
-      uint8_t* p = &px[(static_cast<size_t>(y) * w + x) * 3];
-      p[0] = static_cast<uint8_t>((x % 2) ? 250 : 10);
-      p[1] = static_cast<uint8_t>(y * 255 / h);
-      p[2] = static_cast<uint8_t>((y % 3) * 100);
-    }
-  return px;
-}
 
 // `image` drawn 1:1 at `at` matches the surface there.
 bool SurfaceShows(const DrawSurface& s, CRgbImage& image, QPoint at) {

@@ -8,6 +8,7 @@
 #include "base/draw_surface.h"
 #include "lists/list_file.h"
 #include "platform/device_pixels.h"
+#include "tests/support/stripes_picture.h"
 #include "show/headless_show_host.h"
 #include "view/audience_window.h"
 #include "window_rig.h"
@@ -15,20 +16,6 @@
 using namespace ui_test;
 
 namespace {
-
-// A picture with detail down to the single pixel: a fit at half the size
-// could not match it.
-std::vector<uint8_t> Stripes(int w, int h) {
-  std::vector<uint8_t> px(static_cast<size_t>(w) * h * 3);
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) {
-      uint8_t* p = &px[(static_cast<size_t>(y) * w + x) * 3];
-      p[0] = static_cast<uint8_t>((x % 2) ? 250 : 10);
-      p[1] = static_cast<uint8_t>(y * 255 / h);
-      p[2] = static_cast<uint8_t>((y % 3) * 100);
-    }
-  return px;
-}
 
 // The same picture, settings and grid in a show without a window, at `size`
 // on `background`.
