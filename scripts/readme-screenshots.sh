@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Makes the README's pictures from the real program under Xvfb:
 # docs/show.png, docs/presenter.png, docs/settings.png, docs/manager.png,
-# docs/scoreboard.png, docs/host-console.png.
+# docs/scoreboard.png, docs/host-console.png, docs/style-mosaik.png,
+# docs/style-unschaerfe.png, docs/style-zoom.png.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
@@ -13,6 +14,12 @@ scripts/screenshot.sh "$build" docs/show.png wait:1 space space space space spac
 # For presenters: fullscreen (F11) with the first picture's comment shown (K).
 scripts/screenshot.sh "$build" docs/presenter.png wait:1 space space space space space space space space F11 \
   wait:1 k
+# The reveal styles beyond tiles, each at step 10 of the demo list's first
+# picture.
+for style in mosaik unschaerfe zoom; do
+  ZORVIK_CFG="[AUFDECKEN]\nart=$style\n" scripts/screenshot.sh "$build" "docs/style-$style.png" wait:1 \
+    space space space space space space space space space space
+done
 # The run settings: menu "Einstellungen", item "Ablauf ...".
 ZORVIK_ARGS="" scripts/screenshot.sh "$build" docs/settings.png wait:4 alt+e a
 # The list manager with the demo list loaded and its first picture previewed.

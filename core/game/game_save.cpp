@@ -14,10 +14,26 @@
 namespace {
 
 constexpr char kFirstLine[] = "zorvik3-spielstand 1";
+// The second format adds the reveal style after the flags.
+constexpr char kStyleFirstLine[] = "zorvik3-spielstand 2";
+constexpr size_t kMaxStyleBytes = 64;
 constexpr char kFormatName[] = "zorvik3-spielstand ";
 
 bool SafePath(const std::string& path) {
   return path.size() <= kMaxSavedPathBytes && path.find_first_of(std::string("\r\n\0", 3)) == std::string::npos;
+}
+
+// A style's name in lower-case letters, then its numbers after blanks.
+bool ValidStyle(const std::string& style) {
+  if (style.size() > kMaxStyleBytes) return false;
+  const size_t blank = style.find(' ');
+  const std::string name = style.substr(0, blank);
+  if (name.empty()) return false;
+  for (char c : name)
+    if (c < 'a' || c > 'z') return false;
+  for (char c : style.substr(name.size()))
+    if (c != ' ' && (c < '0' || c > '9')) return false;
+  return true;
 }
 
 bool TilesInRange(int tiles) {
@@ -28,6 +44,7 @@ bool ValidState(const GameState& s) {
   if (s.listPath.empty() || s.listPath[0] != '/' || !SafePath(s.listPath)) return false;
   if (s.picture < 0 || s.picture > kMaxSavedPicture || s.savedAt < 0 || s.savedAt > kLatestSaveTime) return false;
   if (GridFlagCount(s.tilesX, s.tilesY) == 0 || s.uncovered.size() != GridFlagCount(s.tilesX, s.tilesY)) return false;
+  if (!s.style.empty() && !ValidStyle(s.style)) return false;
   // The score checks teams, points, times and doubled pictures, as it would in play.
   GameScore score(kMaxTeams);
   for (const Award& a : s.awards) {
@@ -124,14 +141,14 @@ bool ParseGrid(const std::string& text, int* tilesX, int* tilesY) {
   return x != std::string::npos && ParseInt(text.substr(0, x), tilesX) && ParseInt(text.substr(x + 1), tilesY);
 }
 
-// A save in a later format than this one: "zorvik3-spielstand <n>", n > 1.
+// A save in a later format than these: "zorvik3-spielstand <n>", n > 2.
 bool NewerFormat(const std::string& bytes) {
   const size_t lf = bytes.find('\n');
   const std::string line = bytes.substr(0, lf == std::string::npos ? std::min<size_t>(bytes.size(), 64) : lf);
   const size_t name = sizeof kFormatName - 1;
   if (line.compare(0, name, kFormatName) != 0) return false;
   int64_t version = 0;
-  return ParseNumber(line.substr(name), INT64_MAX / 10, &version) && version > 1;
+  return ParseNumber(line.substr(name), INT64_MAX / 10, &version) && version > 2;
 }
 
 uint64_t Fnv1a64(const std::string& bytes) {
@@ -152,12 +169,13 @@ size_t GridFlagCount(int tilesX, int tilesY) {
 
 bool SaveBytes(const GameState& s, std::string* bytes) {
   if (!ValidState(s)) return false;
-  std::string text = std::string(kFirstLine) + "\n";
+  std::string text = std::string(s.style.empty() ? kFirstLine : kStyleFirstLine) + "\n";
   text += "liste=" + s.listPath + "\n";
   text += "bild=" + std::to_string(s.picture) + "\n";
   text += "raster=" + std::to_string(s.tilesX) + "x" + std::to_string(s.tilesY) + "\n";
   text += "aufgedeckt=";
   for (uint8_t flag : s.uncovered) text += flag != 0 ? '1' : '0';
+  if (!s.style.empty()) text += "\naufdeckart=" + s.style;
   text += "\ngespeichert=" + std::to_string(s.savedAt) + "\n";
   text += std::string("beendet=") + (s.finished ? "1" : "0") + "\n";
   text += "vergaben=" + std::to_string(s.awards.size()) + "\n";
@@ -181,7 +199,8 @@ bool ParseSave(const std::string& bytes, GameState* state) {
   std::string line, flags, text;
   int finished = 0, count = 0;
   int64_t savedAt = 0;
-  if (!in.Next(&line) || line != kFirstLine) return false;
+  if (!in.Next(&line) || (line != kFirstLine && line != kStyleFirstLine)) return false;
+  const bool withStyle = line == kStyleFirstLine;
   if (!in.Value("liste", &s.listPath) || !IntValue(in, "bild", &s.picture)) return false;
   if (!in.Value("raster", &text) || !ParseGrid(text, &s.tilesX, &s.tilesY)) return false;
   // The flag count is checked before anything is allocated for it.
@@ -190,6 +209,7 @@ bool ParseSave(const std::string& bytes, GameState* state) {
     if (c != '0' && c != '1') return false;
     s.uncovered.push_back(c == '1' ? 1 : 0);
   }
+  if (withStyle && (!in.Value("aufdeckart", &s.style) || !ValidStyle(s.style))) return false;
   if (!in.Value("gespeichert", &text) || !ParseNumber(text, kLatestSaveTime, &savedAt)) return false;
   s.savedAt = savedAt;
   if (!IntValue(in, "beendet", &finished) || finished > 1) return false;

@@ -42,6 +42,9 @@ struct GameState {
   int tilesX = 0, tilesY = 0;
   // Cell (c, r) at r * (tilesX + 1) + c; 0 covered, anything else uncovered.
   std::vector<uint8_t> uncovered;
+  // The reveal style and its state ("zoom 16384 8192 16384 16384"); empty in
+  // a save of the first format, which resumes with the style set now.
+  std::string style;
   std::vector<Award> awards;
   int64_t savedAt = 0;  // seconds since 1970
   bool finished = false;

@@ -11,6 +11,8 @@
 struct GameGrid {
   int tilesX = 0, tilesY = 0;
   std::vector<uint8_t> uncovered;
+  // The reveal style and its state, as RevealSave holds them.
+  std::string style;
 };
 
 class IGameShow {

@@ -34,7 +34,7 @@ bool QuizGame::Resume(const GameState& state) {
   GameScore score(kMaxTeams);
   for (const Award& award : state.awards)
     if (!score.AwardPicture(award)) return false;
-  if (!m_show->ContinueAt(state.picture, {state.tilesX, state.tilesY, state.uncovered})) {
+  if (!m_show->ContinueAt(state.picture, {state.tilesX, state.tilesY, state.uncovered, state.style})) {
     m_recorder.ResumeFailed(state);
     return false;
   }
@@ -193,6 +193,7 @@ void QuizGame::Record(const GameClock& now, bool finished) {
   state.tilesX = grid.tilesX;
   state.tilesY = grid.tilesY;
   state.uncovered = grid.uncovered;
+  state.style = grid.style;
   state.awards = m_score.History();
   state.savedAt = now.epochSeconds;
   // A change after the end (an undo over the final standings) keeps it ended.

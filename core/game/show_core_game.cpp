@@ -59,6 +59,7 @@ GameGrid ShowCoreGame::Grid() const {
   if (!m_show.Prepared() || m_show.ShownWhole()) return grid;
   const RevealSave save = m_show.Style().Save();
   grid.uncovered = save.uncovered;
+  grid.style = save.style;
   return grid;
 }
 
@@ -67,5 +68,6 @@ bool ShowCoreGame::ContinueAt(int index, const GameGrid& grid) {
   save.tilesX = grid.tilesX;
   save.tilesY = grid.tilesY;
   save.uncovered = grid.uncovered;
+  save.style = grid.style;
   return m_show.ContinueAt(index, save);
 }

@@ -65,6 +65,7 @@ void PuzzleStyle::ComposeAll() {
 
 RevealSave PuzzleStyle::Save() const {
   RevealSave save;
+  save.style = Name();
   save.tilesX = TilesX();
   save.tilesY = TilesY();
   save.uncovered.assign(static_cast<size_t>(save.tilesX + 1) * (save.tilesY + 1), 0);

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 class CRgbImage;
@@ -18,6 +19,9 @@ struct RunSettings;
 struct RevealSave {
   int tilesX = 0, tilesY = 0;
   std::vector<uint8_t> uncovered;
+  // The style's name, then after a blank what else it needs to go on the
+  // same way (the zoom's detail); empty when the state holds no style.
+  std::string style;
 };
 
 // Why a style could not make the placed picture ready.
@@ -57,6 +61,13 @@ class IRevealStyle {
   // The surface shows nothing of this picture any more (a new picture, a
   // new size): the next Draw draws all.
   virtual void SurfaceLost() = 0;
+
+  // Waits until what the style makes ahead on another thread is ready;
+  // benchmarks time a step apart from its preparation.
+  virtual void FinishAhead() const {}
+  // The style is no longer the one in use: it lets go of what it holds for
+  // its picture.
+  virtual void Release() {}
 
   virtual RevealSave Save() const = 0;
   // Puts a saved state in place; one made for other counts starts covered.

@@ -152,15 +152,21 @@ void ShowCore::PickRandomTemplate() {
   m_settings.m_templateFile = names[static_cast<size_t>(ShowRandom()) % names.size()];
 }
 
+std::array<IRevealStyle*, 4> ShowCore::Styles() {
+  return {&m_puzzle, &m_mosaic, &m_blur, &m_zoom};
+}
+
 void ShowCore::PickStyle() {
-  IRevealStyle* const styles[] = {&m_puzzle, &m_mosaic, &m_blur, &m_zoom};
+  const std::array<IRevealStyle*, 4> styles = Styles();
   if (m_settings.m_revealStyle == "zufall") {
     m_style = styles[static_cast<size_t>(ShowRandom()) % 4];
-    return;
+  } else {
+    m_style = &m_puzzle;
+    for (IRevealStyle* style : styles)
+      if (m_settings.m_revealStyle == style->Name()) m_style = style;
   }
-  m_style = &m_puzzle;
   for (IRevealStyle* style : styles)
-    if (m_settings.m_revealStyle == style->Name()) m_style = style;
+    if (style != m_style) style->Release();
 }
 
 bool ShowCore::UncoverRandomTile() {
@@ -220,6 +226,16 @@ bool ShowCore::ContinueAt(int index, const RevealSave& save) {
   m_endTold = false;
   for (int i = 0; i < index; ++i) m_pictures.Advance();
   if (!NextPicture()) return false;
+  // A resumed picture goes on in the style it was saved in, whatever a
+  // random choice gave now.
+  const std::string savedStyle = save.style.substr(0, save.style.find(' '));
+  const std::array<IRevealStyle*, 4> styles = Styles();
+  for (IRevealStyle* style : styles)
+    if (savedStyle == style->Name() && style != m_style) {
+      m_style->Release();
+      m_style = style;
+      m_style->CoverAll();
+    }
   m_style->Restore(save);
   DrawAndPresent();
   return true;

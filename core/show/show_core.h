@@ -7,6 +7,7 @@
 // everything the show needs from outside goes through IShowHost.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -195,6 +196,7 @@ class ShowCore {
   bool PrepareAgain();
   void PickRandomTemplate();
   // The style of the run settings for the picture that comes next.
+  std::array<IRevealStyle*, 4> Styles();
   void PickStyle();
   PrefetchKey PrefetchKeyFor(int index) const;
   // Has the worker make the next entry ready while this one is shown.

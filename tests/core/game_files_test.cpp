@@ -318,7 +318,7 @@ TEST(GameFiles, ASaveThatCannotBeResumedIsKeptAndTheReasonTold) {
     TestDir dir;
     const std::string list = dir.File("abend.zvl");
     std::string bytes = SaveText(list, c.picture, c.award);
-    if (c.newer) bytes = "zorvik3-spielstand 2\nneues=feld\n";
+    if (c.newer) bytes = "zorvik3-spielstand 3\nneues=feld\n";
     if (c.damaged) bytes.resize(bytes.size() / 2);
     const std::string save = SavePathFor(dir.File("daten"), list);
     ASSERT_TRUE(MakeFolderTree(dir.File("daten")));

@@ -47,6 +47,7 @@ void ExpectSameState(const GameState& a, const GameState& b) {
   EXPECT_EQ(a.tilesX, b.tilesX);
   EXPECT_EQ(a.tilesY, b.tilesY);
   EXPECT_EQ(a.uncovered, b.uncovered);
+  EXPECT_EQ(a.style, b.style);
   ASSERT_EQ(a.awards.size(), b.awards.size());
   for (size_t i = 0; i < a.awards.size(); ++i) {
     EXPECT_EQ(a.awards[i].picture, b.awards[i].picture) << i;
@@ -79,6 +80,42 @@ TEST(GameSave, BytesAndRoundTrip) {
   ASSERT_TRUE(SaveBytes(big, &bytes));
   ASSERT_TRUE(ParseSave(bytes, &read));
   ExpectSameState(read, big);
+}
+
+// A save with its reveal style is in the second format, with the style after
+// the flags; one without stays in the first, byte for byte.
+TEST(GameSave, TheRevealStyleIsSavedInTheSecondFormat) {
+  GameState zoom = SmallGame();
+  zoom.style = "zoom 16384 8192 16384 16384";
+  std::string bytes;
+  ASSERT_TRUE(SaveBytes(zoom, &bytes));
+  std::string expected = kSmallGameBytes;
+  expected.replace(expected.find("spielstand 1"), 12, "spielstand 2");
+  expected.insert(expected.find("gespeichert="), "aufdeckart=zoom 16384 8192 16384 16384\n");
+  EXPECT_EQ(bytes, expected);
+  GameState read;
+  ASSERT_TRUE(ParseSave(bytes, &read));
+  ExpectSameState(read, zoom);
+  EXPECT_EQ(read.style, zoom.style);
+
+  const struct {
+    const char* what;
+    std::string style;
+  } refused[] = {
+      {"no name", " 1 2"}, {"capitals", "Zoom"}, {"a word after the name", "zoom x"},
+      {"a line break", "zoom\nende"}, {"too long", "zoom " + std::string(70, '1')},
+  };
+  for (const auto& c : refused) {
+    GameState bad = SmallGame();
+    bad.style = c.style;
+    EXPECT_FALSE(SaveBytes(bad, &bytes)) << c.what;
+    std::string forged = expected;
+    forged.replace(forged.find("zoom 16384"), 26, c.style);
+    EXPECT_FALSE(ParseSave(forged, &read)) << c.what;
+  }
+  std::string missing = expected;
+  missing.erase(missing.find("aufdeckart="), 39);
+  EXPECT_FALSE(ParseSave(missing, &read)) << "second format without its style";
 }
 
 // Corrections stand between the awards in their order, points of either
@@ -171,7 +208,7 @@ TEST(GameSave, HostileFilesAreRefused) {
       {"truncated in the middle", good.substr(0, good.size() / 2)},
       {"trailing bytes", good + "x"},
       {"trailing line", good + "ende\n"},
-      {"wrong version", Replaced("spielstand 1", "spielstand 2")},
+      {"wrong version", Replaced("spielstand 1", "spielstand 3")},
       {"other program", Replaced("zorvik3-spielstand", "zorvik2-spielstand")},
       {"CR LF line ends", Replaced("bild=4\n", "bild=4\r\n")},
       {"keys out of order", Replaced("bild=4\nraster=2x3\n", "raster=2x3\nbild=4\n")},

@@ -107,7 +107,31 @@ TEST_P(RevealStyles, ASavedStateGoesOnInTheMiddle) {
   ASSERT_TRUE(resumed.show.ContinueAt(0, save));
   EXPECT_EQ(resumed.show.Style().StepsDone(), 2);
   EXPECT_EQ(resumed.show.CoveredTiles(), 4);
-  if (std::string(GetParam()) != "zoom") EXPECT_EQ(resumed.Frame(), atTwo);  // the zoom picks its detail anew
+  // The zoom goes on with the detail the room saw, not one chosen anew.
+  EXPECT_EQ(resumed.Frame(), atTwo);
+  EXPECT_EQ(resumed.StepAndDraw(), s.StepAndDraw());
+}
+
+// A frame made ahead for one step is never shown for another: the frame of
+// every step equals the one a show that only draws that step makes, after
+// jumps back and forth through saves and a change of the grid.
+TEST_P(RevealStyles, AFrameMadeAheadIsShownOnlyForItsStep) {
+  StyleShow s(GetParam());
+  s.StepAndDraw();
+  const RevealSave atOne = s.show.Style().Save();
+  for (int step = 0; step < 3; ++step) s.StepAndDraw();
+  const std::vector<uint8_t> atFour = s.Frame();
+  ASSERT_TRUE(s.show.ContinueAt(0, atOne));
+  StyleShow fresh(GetParam());
+  s.show.Style().FinishAhead();
+  EXPECT_EQ(s.Frame(), fresh.StepAndDraw());
+  s.StepAndDraw();
+  s.StepAndDraw();
+  EXPECT_EQ(s.StepAndDraw(), atFour);
+  // Another grid: the step made ahead for the old one counts for nothing.
+  ChangeSettings(s.show, [](RunSettings& r) { r.m_tilesX = 4; });
+  s.show.OnDraw();
+  EXPECT_EQ(s.show.Style().StepsTotal(), 8);
 }
 
 TEST_P(RevealStyles, APictureThatFailsToLoadIsSkipped) {
@@ -139,6 +163,25 @@ TEST_P(RevealStyles, TheGameCountsTheStepsToGoAndResumesInTheMiddle) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Styles, RevealStyles, ::testing::Values("mosaik", "unschaerfe", "zoom"));
+
+// With a random style per picture, a resumed picture goes on in the style it
+// was saved in.
+TEST(RevealStyleResume, ARandomChoiceResumesInTheSavedStyle) {
+  for (const char* saved : {"puzzle", "mosaik", "unschaerfe", "zoom"}) {
+    StyleShow s(saved);
+    s.StepAndDraw();
+    const std::vector<uint8_t> atOne = s.Frame();
+    RevealSave save = s.show.Style().Save();
+    for (int seed = 1; seed <= 8; ++seed) {
+      StyleShow later("zufall");
+      SeedShowRandom(static_cast<uint32_t>(seed));
+      later.show.SetEntries({{std::string(show_test::kNoRegion) + "\n", later.dir.File("bild.tga")}});
+      ASSERT_TRUE(later.show.ContinueAt(0, save));
+      EXPECT_STREQ(later.show.Style().Name(), saved) << seed;
+      EXPECT_EQ(later.Frame(), atOne) << saved << " " << seed;
+    }
+  }
+}
 
 TEST(RevealStyleSetting, TheTilesStayTheDefaultAndAnUnknownNameKeepsThem) {
   StyleShow s("keine");
