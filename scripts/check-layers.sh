@@ -10,23 +10,25 @@ cd "$root" || exit 2
 # folder: the folders it may include (besides itself).
 declare -A allowed=(
   [core/base]=""
-  [core/imaging]="base"
-  [core/reveal]="base imaging"
-  [core/settings]="base"
-  [core/lists]="base"
-  [core/show]="base imaging settings lists reveal"
-  [core/game]="base settings lists show"
-  [core/commands]="base settings"
-  [core/export]="base imaging settings lists show"
-  [core/remote]="base settings"
-  [ui/platform]="base imaging settings lists show"
-  [ui/dialogs]="base imaging settings lists show game platform"
+  # The texts of every language: used everywhere above base.
+  [core/texts]="base"
+  [core/imaging]="base texts"
+  [core/reveal]="base texts imaging"
+  [core/settings]="base texts"
+  [core/lists]="base texts"
+  [core/show]="base texts imaging settings lists reveal"
+  [core/game]="base texts settings lists show"
+  [core/commands]="base texts settings"
+  [core/export]="base texts imaging settings lists show"
+  [core/remote]="base texts settings"
+  [ui/platform]="base texts imaging settings lists show"
+  [ui/dialogs]="base texts imaging settings lists show game platform"
   # The view shows the show and presents it; dialogs and files are the app's.
-  [ui/view]="base show export platform"
-  [ui/remote]="base remote"
-  [ui/app]="base imaging settings lists show game commands export remote platform dialogs view"
+  [ui/view]="base texts show export platform"
+  [ui/remote]="base texts remote"
+  [ui/app]="base texts imaging settings lists show game commands export remote platform dialogs view"
   # The command line borrows the show's caption painter for --comments.
-  [cli]="base imaging settings lists show export view"
+  [cli]="base texts imaging settings lists show export view"
 )
 
 bad=0

@@ -14,6 +14,7 @@
 #include "commands/key_bindings.h"
 #include "game/game_settings.h"
 #include "platform/qt_platform.h"
+#include "settings/language_setting.h"
 #include "settings/process_support.h"
 #include "show/random_generator.h"
 
@@ -63,6 +64,9 @@ bool AnswersWithoutWindow(int argc, char** argv, int* status) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Every text from here on, --help and --commands included, is in the
+  // language in force.
+  const std::string language = ApplyLanguageSetting(&theProcessSupport);
   int status = 0;
   if (AnswersWithoutWindow(argc, argv, &status)) return status;
   QApplication application(argc, argv);
@@ -71,10 +75,10 @@ int main(int argc, char** argv) {
   // The desktop id: Wayland's app id and X's class hint name the desktop
   // entry, so the desktop matches the window to its launcher and icon.
   QGuiApplication::setDesktopFileName(QStringLiteral("de.zorvik3.Zorvik3"));
-  // Qt's own dialogs speak German like the rest of the program.
+  // Qt's own dialogs speak the program's language; English is Qt's own.
   QTranslator qtTexts;
-  if (qtTexts.load(QLocale(QLocale::German), QStringLiteral("qtbase"), QStringLiteral("_"),
-                   QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+  if (language != "en" && qtTexts.load(QLocale(QString::fromStdString(language)), QStringLiteral("qtbase"),
+                                       QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
     application.installTranslator(&qtTexts);
 
   // The tiles come in another order at every start of the show.
