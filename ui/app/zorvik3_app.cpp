@@ -66,7 +66,7 @@ void CZorvik3App::InitInstance() {
       m_presentation->CloseAudience();
     m_frame->UpdateCommandStates();
   });
-  m_frame->SetDocumentTitle(kUntitled);
+  m_frame->SetDocumentTitle(UntitledTitle());
   m_view->Show().OnInitialUpdate();
 }
 
@@ -283,7 +283,7 @@ void CZorvik3App::OpenDocumentFile(const std::string& path) {
 }
 
 void CZorvik3App::OnFileNew() {
-  m_frame->SetDocumentTitle(kUntitled);
+  m_frame->SetDocumentTitle(UntitledTitle());
   m_view->Show().OnInitialUpdate();
 }
 
