@@ -1,15 +1,17 @@
 #include "commands/command_table.h"
 
 #include "commands/key_names.h"
+#include "texts/text_catalogue.h"
 
 namespace {
 
-constexpr char kFile[] = "&Datei";
-constexpr char kLists[] = "&Bilderlisten";
-constexpr char kRun[] = "&Ablauf";
-constexpr char kSettings[] = "&Einstellungen";
-constexpr char kGame[] = "&Spiel";
-constexpr char kHelp[] = "&?";
+// The menus' ids; their titles are in the catalogue.
+constexpr char kFile[] = "cmd.menu.file";
+constexpr char kLists[] = "cmd.menu.lists";
+constexpr char kRun[] = "cmd.menu.run";
+constexpr char kSettings[] = "cmd.menu.settings";
+constexpr char kGame[] = "cmd.menu.game";
+constexpr char kHelp[] = "cmd.menu.help";
 
 constexpr CommandRow Separator(const char* menu) {
   return {RowKind::Separator, nullptr, 0, menu, nullptr, nullptr, nullptr, KeyScope::Window, CommandEnabled::Always};
@@ -22,71 +24,67 @@ std::string Filled(const char* text, int arg) {
   return out;
 }
 
+std::string Worded(const char* id, int arg) {
+  if (!id) return std::string();
+  return arg ? Tr(id, {std::to_string(arg)}) : Tr(id);
+}
+
 }  // namespace
 
 // In menu order: a menu lists its rows from top to bottom, and the menus
 // stand in the order they are first named.
 const std::vector<CommandRow> kCommandTable = {
-    {RowKind::Command, "laden", 0, kFile, "Bilder &laden", nullptr, nullptr, KeyScope::Window,
-     CommandEnabled::Always},
-    {RowKind::Command, "video", 0, kFile, "Als &Video exportieren ...", "Schreibt die laufende Bilderliste als Video",
-     nullptr, KeyScope::Window, CommandEnabled::Always},
-    Separator(kFile),
-    {RowKind::RecentFiles, nullptr, 0, kFile, "Letzte Datei", nullptr, nullptr, KeyScope::Window,
+    {RowKind::Command, "laden", 0, kFile, "cmd.laden.menu", nullptr, nullptr, KeyScope::Window, CommandEnabled::Always},
+    {RowKind::Command, "video", 0, kFile, "cmd.video.menu", "cmd.video.prompt", nullptr, KeyScope::Window,
      CommandEnabled::Always},
     Separator(kFile),
-    {RowKind::Command, "beenden", 0, kFile, "&Beenden", "Verläßt die Anwendung ", nullptr, KeyScope::Window,
+    {RowKind::RecentFiles, nullptr, 0, kFile, "cmd.recent.menu", "cmd.recent.prompt", nullptr, KeyScope::Window,
      CommandEnabled::Always},
-    {RowKind::Command, "verwalten", 0, kLists, "Bilderlisten &verwalten ...", nullptr, nullptr, KeyScope::Window,
+    Separator(kFile),
+    {RowKind::Command, "beenden", 0, kFile, "cmd.beenden.menu", "cmd.beenden.prompt", nullptr, KeyScope::Window,
      CommandEnabled::Always},
-    {RowKind::Command, "starten", 0, "&Bilderlisten;&Ablauf", "Bilderliste &starten", "Bilderliste starten", nullptr,
+    {RowKind::Command, "verwalten", 0, kLists, "cmd.verwalten.menu", nullptr, nullptr, KeyScope::Window,
+     CommandEnabled::Always},
+    {RowKind::Command, "starten", 0, "cmd.menu.lists;cmd.menu.run", "cmd.starten.menu", "cmd.starten.prompt", nullptr,
      KeyScope::Window, CommandEnabled::Always},
-    {RowKind::Command, "automatik", 0, kRun, "&Automatischen Ablauf starten",
-     "Bilderliste automatisch starten und aufdecken", nullptr, KeyScope::Window, CommandEnabled::Always},
-    {RowKind::Command, "ganz", 0, kRun, "Bild &komplett aufdecken", "Bild komplett aufdecken", "Esc", KeyScope::Show,
+    {RowKind::Command, "automatik", 0, kRun, "cmd.automatik.menu", "cmd.automatik.prompt", nullptr, KeyScope::Window,
+     CommandEnabled::Always},
+    {RowKind::Command, "ganz", 0, kRun, "cmd.ganz.menu", "cmd.ganz.prompt", "Esc", KeyScope::Show,
      CommandEnabled::Always},
     // A clicker's forward buttons uncover too.
-    {RowKind::Command, "teil", 0, kRun, "&Nächstes Teilbild aufdecken", "Nächstes Teilbild aufdecken",
-     "Space,PgDown,Right,Return,Enter", KeyScope::Show, CommandEnabled::Always},
+    {RowKind::Command, "teil", 0, kRun, "cmd.teil.menu", "cmd.teil.prompt", "Space,PgDown,Right,Return,Enter",
+     KeyScope::Show, CommandEnabled::Always},
     Separator(kRun),
-    {RowKind::Command, "vollbild", 0, kRun, "&Vollbild",
-     "Zeigt die Vorführung ohne Rahmen, Menü und Statusleiste auf dem ganzen Bildschirm", "F11", KeyScope::Window,
+    {RowKind::Command, "vollbild", 0, kRun, "cmd.vollbild.menu", "cmd.vollbild.prompt", "F11", KeyScope::Window,
      CommandEnabled::Always},
-    {RowKind::Command, "publikum", 0, kRun, "&Publikumsbildschirm",
-     "Zeigt die Vorführung auf dem zweiten Bildschirm; dieses Fenster bleibt beim Vortragenden", nullptr,
-     KeyScope::Window, CommandEnabled::Always},
-    {RowKind::Command, "ablauf", 0, kSettings, "&Ablauf ...", "Einstellungen für den Ablauf", nullptr,
-     KeyScope::Window, CommandEnabled::Always},
-    {RowKind::Command, "spiel", 0, kSettings, "&Spiel ...", "Einstellungen für das Spiel mit Teams", nullptr,
-     KeyScope::Window, CommandEnabled::Always},
-    {RowKind::Command, "team", 6, kGame, "Team &# bekommt das Bild",
-     "Team # hat das Bild erraten und bekommt die Punkte", "#", KeyScope::Show, CommandEnabled::TeamPlays},
-    {RowKind::Command, "niemand", 0, kGame, "&Niemand hat es erraten", "Zeigt das ganze Bild, niemand bekommt Punkte",
-     "0", KeyScope::Show, CommandEnabled::Playing},
-    {RowKind::Command, "zuruecknehmen", 0, kGame, "Letzte Vergabe &zurücknehmen",
-     "Nimmt die letzte Vergabe von Punkten zurück", "Backspace", KeyScope::Show, CommandEnabled::Playing},
-    {RowKind::Command, "falsch", 0, kGame, "&Falsche Antwort",
-     "Das Team, das gedrückt hat, lag falsch und ist bei diesem Bild raus; der Ablauf geht weiter", "F",
+    {RowKind::Command, "publikum", 0, kRun, "cmd.publikum.menu", "cmd.publikum.prompt", nullptr, KeyScope::Window,
+     CommandEnabled::Always},
+    {RowKind::Command, "ablauf", 0, kSettings, "cmd.ablauf.menu", "cmd.ablauf.prompt", nullptr, KeyScope::Window,
+     CommandEnabled::Always},
+    {RowKind::Command, "spiel", 0, kSettings, "cmd.spiel.menu", "cmd.spiel.prompt", nullptr, KeyScope::Window,
+     CommandEnabled::Always},
+    {RowKind::Command, "team", 6, kGame, "cmd.team.menu", "cmd.team.prompt", "#", KeyScope::Show,
+     CommandEnabled::TeamPlays},
+    {RowKind::Command, "niemand", 0, kGame, "cmd.niemand.menu", "cmd.niemand.prompt", "0", KeyScope::Show,
+     CommandEnabled::Playing},
+    {RowKind::Command, "zuruecknehmen", 0, kGame, "cmd.zuruecknehmen.menu", "cmd.zuruecknehmen.prompt", "Backspace",
      KeyScope::Show, CommandEnabled::Playing},
-    {RowKind::Command, "punkte", 0, kGame, "&Punktestand", "Blendet den Punktestand ein oder aus", "T",
-     KeyScope::Show, CommandEnabled::Playing},
-    {RowKind::Command, "korrektur", 6, kGame, "Punkte von Team # &korrigieren ...",
-     "Ändert die Punkte von Team # von Hand; eine eigene Zeile in den Ergebnissen", "Ctrl+#", KeyScope::Window,
+    {RowKind::Command, "falsch", 0, kGame, "cmd.falsch.menu", "cmd.falsch.prompt", "F", KeyScope::Show,
+     CommandEnabled::Playing},
+    {RowKind::Command, "punkte", 0, kGame, "cmd.punkte.menu", "cmd.punkte.prompt", "T", KeyScope::Show,
+     CommandEnabled::Playing},
+    {RowKind::Command, "korrektur", 6, kGame, "cmd.korrektur.menu", "cmd.korrektur.prompt", "Ctrl+#", KeyScope::Window,
      CommandEnabled::TeamPlays},
     Separator(kGame),
-    {RowKind::Command, "handy", 0, kGame, "&Handys verbinden",
-     "Startet oder beendet den Dienst, über den Handys im lokalen Netz buzzern und fernbedienen", nullptr,
+    {RowKind::Command, "handy", 0, kGame, "cmd.handy.menu", "cmd.handy.prompt", nullptr, KeyScope::Window,
+     CommandEnabled::Playing},
+    {RowKind::Command, "handycode", 0, kGame, "cmd.handycode.menu", "cmd.handycode.prompt", "H", KeyScope::Show,
+     CommandEnabled::Playing},
+    {RowKind::Command, "handyliste", 0, kGame, "cmd.handyliste.menu", "cmd.handyliste.prompt", nullptr,
      KeyScope::Window, CommandEnabled::Playing},
-    {RowKind::Command, "handycode", 0, kGame, "&Beitrittscode einblenden",
-     "Blendet den QR-Code und die Adresse ein oder aus, mit denen Handys dem Spiel beitreten", "H", KeyScope::Show,
-     CommandEnabled::Playing},
-    {RowKind::Command, "handyliste", 0, kGame, "Verbundene Han&dys ...",
-     "Zeigt die verbundenen Handys je Team; eines lässt sich entfernen", nullptr, KeyScope::Window,
-     CommandEnabled::Playing},
-    {RowKind::Command, "hilfe", 0, kHelp, "&Hilfe", "Hilfestellungen zum Programm", nullptr, KeyScope::Window,
+    {RowKind::Command, "hilfe", 0, kHelp, "cmd.hilfe.menu", "cmd.hilfe.prompt", nullptr, KeyScope::Window,
      CommandEnabled::Always},
-    {RowKind::Command, "info", 0, kHelp, "Inf&o über zorvik3...",
-     "Zeigt Programm-Informationen, Versionsnummer und Copyright an.", nullptr, KeyScope::Window,
+    {RowKind::Command, "info", 0, kHelp, "cmd.info.menu", "cmd.info.prompt", nullptr, KeyScope::Window,
      CommandEnabled::Always},
     // The show's keys without a menu item. A clicker's back buttons are
     // taken and do nothing: a "back" press must never skip a picture.
@@ -101,8 +99,7 @@ const std::vector<CommandRow> kCommandTable = {
     // Keys without a menu item, as the desktop has them.
     {RowKind::Command, "neu", 0, nullptr, nullptr, nullptr, "Ctrl+N", KeyScope::Window, CommandEnabled::Always},
     {RowKind::Command, "oeffnen", 0, nullptr, nullptr, nullptr, "Ctrl+O", KeyScope::Window, CommandEnabled::Always},
-    {RowKind::Command, "speichern", 0, nullptr, nullptr, nullptr, "Ctrl+S", KeyScope::Window,
-     CommandEnabled::Always},
+    {RowKind::Command, "speichern", 0, nullptr, nullptr, nullptr, "Ctrl+S", KeyScope::Window, CommandEnabled::Always},
     {RowKind::Command, "rueckgaengig", 0, nullptr, nullptr, nullptr, "Ctrl+Z,Alt+Backspace", KeyScope::Window,
      CommandEnabled::Never},
     {RowKind::Command, "ausschneiden", 0, nullptr, nullptr, nullptr, "Ctrl+X,Shift+Del", KeyScope::Window,
@@ -112,8 +109,7 @@ const std::vector<CommandRow> kCommandTable = {
     {RowKind::Command, "einfuegen", 0, nullptr, nullptr, nullptr, "Ctrl+V,Shift+Ins", KeyScope::Window,
      CommandEnabled::Never},
     {RowKind::Command, "naechstes", 0, nullptr, nullptr, nullptr, "F6", KeyScope::Window, CommandEnabled::Never},
-    {RowKind::Command, "voriges", 0, nullptr, nullptr, nullptr, "Shift+F6", KeyScope::Window,
-     CommandEnabled::Never},
+    {RowKind::Command, "voriges", 0, nullptr, nullptr, nullptr, "Shift+F6", KeyScope::Window, CommandEnabled::Never},
 };
 
 const std::vector<Command>& AllCommands() {
@@ -126,8 +122,6 @@ const std::vector<Command>& AllCommands() {
         c.name = row.args ? row.name + std::to_string(arg) : row.name;
         c.arg = arg;
         c.row = &row;
-        c.text = Filled(row.text, arg);
-        c.prompt = Filled(row.prompt, arg);
         c.defaultKeys = SplitKeyList(Filled(row.keys, arg));
         all.push_back(c);
       }
@@ -135,6 +129,14 @@ const std::vector<Command>& AllCommands() {
     return all;
   }();
   return commands;
+}
+
+std::string Command::Text() const {
+  return Worded(row->textId, arg);
+}
+
+std::string Command::Prompt() const {
+  return Worded(row->promptId, arg);
 }
 
 const Command* FindCommand(const std::string& name) {
@@ -147,8 +149,10 @@ std::string PlainMenuText(const std::string& text) {
   std::string plain;
   for (size_t i = 0; i < text.size(); ++i) {
     // "&&" is one "&" shown.
-    if (text[i] == '&' && i + 1 < text.size() && text[i + 1] == '&') ++i;
-    else if (text[i] == '&') continue;
+    if (text[i] == '&' && i + 1 < text.size() && text[i + 1] == '&')
+      ++i;
+    else if (text[i] == '&')
+      continue;
     plain += text[i];
   }
   return plain;

@@ -26,9 +26,11 @@ struct CommandRow {
   RowKind kind;
   const char* name;    // nullptr for a separator or the recent-file block
   int args;            // 0, or the highest argument (1..args)
-  const char* menus;   // the top-level menus it stands in, ";" between two; nullptr: none
-  const char* text;    // menu text without its key label; "#" stands for the argument
-  const char* prompt;  // status-bar prompt; nullptr: none; "#" stands for the argument
+  // Texts are catalogue ids, worded when they are shown (core/texts); {1}
+  // in a text stands for the argument.
+  const char* menus;     // ids of the top-level menus it stands in, ";" between two; nullptr: none
+  const char* textId;    // menu text without its key label; nullptr: none
+  const char* promptId;  // status-bar prompt; nullptr: none
   const char* keys;    // default keys as a key sequence writes them, "," between two; "#": the argument
   KeyScope scope;
   CommandEnabled enabled;
@@ -41,9 +43,10 @@ struct Command {
   std::string name;  // with the argument: "team3"
   int arg = 0;
   const CommandRow* row = nullptr;
-  std::string text;    // empty: no menu item
-  std::string prompt;  // empty: none
   std::vector<std::string> defaultKeys;
+  // In the language in force. Empty: no menu item / no prompt.
+  std::string Text() const;
+  std::string Prompt() const;
 };
 
 // Every command in table order, the instances of a row with an argument in

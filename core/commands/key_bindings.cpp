@@ -6,14 +6,11 @@
 
 #include "commands/key_names.h"
 #include "settings/ini_file.h"
+#include "texts/text_catalogue.h"
 
 const char* const kKeySection = "TASTEN";
 
 namespace {
-
-std::string Quoted(const std::string& s) {
-  return "\xE2\x80\x9E" + s + "\xE2\x80\x9C";
-}
 
 std::string Lower(std::string s) {
   for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -54,15 +51,15 @@ KeyBindings KeyBindings::FromLines(const std::vector<std::pair<std::string, std:
     const std::string name = Lower(given);
     const Command* command = FindCommand(name);
     if (!command) {
-      b.m_problems.push_back("Unbekannter Befehl " + Quoted(given));
+      b.m_problems.push_back(Tr("cmd.keys.unknown_command", {given}));
       continue;
     }
     if (!Bindable(*command)) {
-      b.m_problems.push_back("Die Taste von " + Quoted(name) + " wird im Dialog " + Quoted("Spiel") + " eingestellt");
+      b.m_problems.push_back(Tr("cmd.keys.buzzer_in_dialog", {name}));
       continue;
     }
     if (!changed.insert(name).second) {
-      b.m_problems.push_back(Quoted(name) + " steht zweimal da");
+      b.m_problems.push_back(Tr("cmd.keys.given_twice", {name}));
       continue;
     }
     std::vector<std::string> keys;
@@ -70,7 +67,7 @@ KeyBindings KeyBindings::FromLines(const std::vector<std::pair<std::string, std:
     for (const std::string& text : SplitKeyList(value)) {
       std::string key;
       if (!NormalizeKey(text, &key)) {
-        b.m_problems.push_back("Unbekannte Taste " + Quoted(text) + " f\xC3\xBCr " + Quoted(name));
+        b.m_problems.push_back(Tr("cmd.keys.unknown_key", {text, name}));
         understood = false;
         break;
       }
@@ -83,7 +80,7 @@ KeyBindings KeyBindings::FromLines(const std::vector<std::pair<std::string, std:
   std::string first, second;
   for (std::string key = SharedKey(b.m_keys, &first, &second); !key.empty();
        key = SharedKey(b.m_keys, &first, &second)) {
-    b.m_problems.push_back("Taste " + Quoted(key) + " f\xC3\xBCr " + Quoted(first) + " und " + Quoted(second));
+    b.m_problems.push_back(Tr("cmd.keys.shared", {key, first, second}));
     for (const std::string& name : {first, second})
       if (changed.erase(name)) b.m_keys[name] = FindCommand(name)->defaultKeys;
   }
@@ -114,9 +111,9 @@ const Command* KeyBindings::ShowCommandOf(const std::string& key) const {
 
 std::string KeyProblemsMessage(const KeyBindings& bindings) {
   if (bindings.Problems().empty()) return std::string();
-  std::string text = "Zorvik.cfg, Abschnitt [TASTEN]: nicht verstanden und nicht beachtet:";
-  for (const std::string& line : bindings.Problems()) text += "\n" + line;
-  return text + "\nF\xC3\xBCr diese Befehle gelten die voreingestellten Tasten.";
+  std::string lines;
+  for (const std::string& line : bindings.Problems()) lines += (lines.empty() ? "" : "\n") + line;
+  return Tr("cmd.keys.problems", {lines});
 }
 
 namespace {
@@ -125,7 +122,7 @@ namespace {
 std::vector<std::string> Columns(const Command& c, const KeyBindings& bindings) {
   std::string keys;
   for (const std::string& key : bindings.KeysOf(c.name)) keys += (keys.empty() ? "" : ",") + key;
-  const std::string text = PlainMenuText(c.text);
+  const std::string text = PlainMenuText(c.Text());
   return {c.name, keys.empty() ? "-" : keys, text.empty() ? "-" : text};
 }
 
@@ -157,6 +154,7 @@ std::string HelpCommandList(const KeyBindings& bindings) {
 
 std::string MenuTextWithKey(const Command& command, const KeyBindings& bindings) {
   const std::vector<std::string>& keys = bindings.KeysOf(command.name);
-  if (keys.empty()) return command.text;
-  return command.text + "\t" + MenuKeyLabel(keys.front());
+  const std::string text = command.Text();
+  if (keys.empty()) return text;
+  return text + "\t" + MenuKeyLabel(keys.front());
 }

@@ -33,7 +33,8 @@ class KeyBindings {
   // NormalizeKey) runs; a key with Shift alone falls back to the key without
   // it. nullptr: none.
   const Command* ShowCommandOf(const std::string& key) const;
-  // What was not understood, one German line each, in file order.
+  // What was not understood, one line each in the language in force, in file
+  // order.
   const std::vector<std::string>& Problems() const { return m_problems; }
 
  private:

@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "base/ascii.h"
+#include "texts/text_catalogue.h"
 
 namespace {
 
@@ -123,8 +124,7 @@ std::vector<std::string> SplitKeyList(const std::string& text) {
 std::string MenuKeyLabel(const std::string& key) {
   if (key == "Esc") return "ESC";
   if (key == "Space") return "SPACE";
-  if (key == "Backspace") return "R\xC3\xBC"
-                                 "cktaste";
+  if (key == "Backspace") return Tr("cmd.key.backspace");
   return key;
 }
 

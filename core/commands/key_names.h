@@ -14,7 +14,7 @@ bool NormalizeKey(const std::string& text, std::string* key);
 // right after "+" (or alone) is the comma key.
 std::vector<std::string> SplitKeyList(const std::string& text);
 // A key as the menus label it after a tab ("Esc" -> "ESC", "Space" -> "SPACE",
-// "Backspace" -> "Rücktaste").
+// "Backspace" -> "Rücktaste" in the language in force).
 std::string MenuKeyLabel(const std::string& key);
 // The key without Shift when Shift is its only modifier, else empty.
 std::string WithoutShift(const std::string& key);

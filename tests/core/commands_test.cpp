@@ -1,6 +1,7 @@
 // The named commands, key spellings and the [TASTEN] section.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 
@@ -10,6 +11,7 @@
 #include "settings/ini_file.h"
 #include "tests/support/files.h"
 #include "tests/support/temp_dir.h"
+#include "texts/text_catalogue.h"
 
 namespace {
 
@@ -33,8 +35,8 @@ TEST(CommandTable, ArgumentsFillTextPromptAndKey) {
   const Command* team = FindCommand("team4");
   ASSERT_NE(team, nullptr);
   EXPECT_EQ(team->arg, 4);
-  EXPECT_EQ(team->text, "Team &4 bekommt das Bild");
-  EXPECT_EQ(team->prompt, "Team 4 hat das Bild erraten und bekommt die Punkte");
+  EXPECT_EQ(team->Text(), "Team &4 bekommt das Bild");
+  EXPECT_EQ(team->Prompt(), "Team 4 hat das Bild erraten und bekommt die Punkte");
   EXPECT_EQ(team->defaultKeys, Keys{"4"});
   EXPECT_EQ(PlainMenuText("Inf&o &&mehr"), "Info &mehr");
 }
@@ -141,6 +143,53 @@ TEST(KeyBindings, ListingAndMenuTexts) {
                                                      "chstes Teilbild aufdecken\tPgDown");
   EXPECT_EQ(MenuTextWithKey(*FindCommand("ganz"), b), "Bild &komplett aufdecken\tESC");
   EXPECT_EQ(MenuTextWithKey(*FindCommand("laden"), b), "Bilder &laden");
+}
+
+// Puts a language in force for one test and German back afterwards.
+struct InLanguage {
+  explicit InLanguage(const char* code) { UseLanguage(code); }
+  ~InLanguage() { UseLanguage("de"); }
+};
+
+TEST(CommandTable, EveryTextItNamesIsInTheCatalogue) {
+  // A text missing from the catalogue shows as its id.
+  for (const CommandRow& row : kCommandTable) {
+    for (const char* id : {row.textId, row.promptId}) {
+      if (id) {
+        EXPECT_NE(Tr(id), id);
+      }
+    }
+    const std::string menus = row.menus ? row.menus : "";
+    for (size_t start = 0; start < menus.size();) {
+      const size_t end = std::min(menus.find(';', start), menus.size());
+      const std::string id = menus.substr(start, end - start);
+      EXPECT_NE(Tr(id), id);
+      start = end + 1;
+    }
+  }
+}
+
+TEST(CommandTable, TextsAreWordedWhenAsked) {
+  // The help text's list is written once per language by one program.
+  const KeyBindings b;
+  const Command& team = *FindCommand("team3");
+  {
+    InLanguage english("en");
+    const std::string listing = CommandListing(b);
+    EXPECT_NE(listing.find("teil\tSpace,PgDown,Right,Return,Enter\tReveal Next Piece\n"), std::string::npos);
+    EXPECT_NE(listing.find("team3\t3\tTeam 3 Gets the Picture\n"), std::string::npos);
+    EXPECT_NE(listing.find("schwarz\tB,.\t-\n"), std::string::npos);
+    EXPECT_EQ(team.Prompt(), "Team 3 guessed the picture and gets the points");
+    EXPECT_EQ(MenuTextWithKey(*FindCommand("zuruecknehmen"), b), "&Undo Last Award\tBackspace");
+    EXPECT_EQ(KeyProblemsMessage(KeyBindings::FromLines({{"tiel", "X"}})),
+              "Zorvik.cfg, section [TASTEN]: not understood and ignored:\n"
+              "Unknown command \xE2\x80\x9Ctiel\xE2\x80\x9D\n"
+              "These commands keep their default keys.");
+  }
+  EXPECT_EQ(team.Text(), "Team &3 bekommt das Bild");
+  EXPECT_EQ(MenuTextWithKey(*FindCommand("zuruecknehmen"), b), "Letzte Vergabe &zur\xC3\xBC"
+                                                               "cknehmen\tR\xC3\xBC"
+                                                               "cktaste");
 }
 
 }  // namespace

@@ -85,7 +85,7 @@ class CommandsTest : public QObject {
       const int id = CommandIdOf(c.name);
       QVERIFY2(id != 0 && CommandOfId(id) == &c, c.name.c_str());
       QAction* item = MenuAction(rig.Frame(), id);
-      QCOMPARE(item != nullptr, !c.text.empty());
+      QCOMPARE(item != nullptr, !c.Text().empty());
       if (item) QCOMPARE(item->text().toStdString(), MenuTextWithKey(c, rig.app->Bindings()));
       QVERIFY2(rig.Enabled(c) == EnabledByRule(c, teams), c.name.c_str());
       if (item) QCOMPARE(item->isEnabled(), EnabledByRule(c, teams));

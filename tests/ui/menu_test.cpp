@@ -20,6 +20,7 @@
 #include "lists/list_file.h"
 #include "lists/list_paths.h"
 #include "settings/window_placement.h"
+#include "texts/text_catalogue.h"
 #include "window_flags.h"
 #include "window_rig.h"
 
@@ -148,6 +149,31 @@ class MenuTest : public QObject {
     // (F11 is an accelerator of the window, so it works without the menu).
     for (QAction* top : rig.Frame()->menuBar()->actions())
       for (QAction* a : top->menu()->actions()) QVERIFY(a->shortcut().isEmpty());
+  }
+
+  void menusAndTitleSpeakTheLanguageInForce() {
+    struct German {
+      ~German() { UseLanguage("de"); }
+    } restore;
+    UseLanguage("en");
+    AppRig rig;
+    rig.Start();
+    QStringList titles;
+    QString letters;
+    for (QAction* top : rig.Frame()->menuBar()->actions()) {
+      titles << top->text();
+      letters += top->text().at(top->text().indexOf(QLatin1Char('&')) + 1).toLower();
+    }
+    QCOMPARE(titles, (QStringList{"&File", "&Lists", "&Show", "S&ettings", "&Game", "&Help"}));
+    // Alt and a letter open one menu each.
+    for (QChar letter : letters) QCOMPARE(letters.count(letter), 1);
+    QCOMPARE(MenuAction(rig.Frame(), ID_REVEAL_NEXT)->text(), U("Reveal &Next Piece\tSPACE"));
+    QCOMPARE(MenuAction(rig.Frame(), ID_GAME_UNDO)->text(), U("&Undo Last Award\tBackspace"));
+    QCOMPARE(MenuAction(rig.Frame(), ID_GAME_TEAM1 + 2)->text(), U("Team &3 Gets the Picture\t3"));
+    QCOMPARE(rig.Title(), std::string("zorvik3 - Untitled"));
+    QCOMPARE(rig.Status(), std::string("Ready"));
+    MenuAction(rig.Frame(), ID_REVEAL_ALL)->hover();
+    QCOMPARE(rig.Frame()->MessageText(), U("Reveals the whole picture"));
   }
 
   void highlightedItemShowsItsPrompt_data() {

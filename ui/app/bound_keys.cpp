@@ -5,6 +5,7 @@
 #include "commands/command_table.h"
 #include "commands/key_bindings.h"
 #include "commands/key_names.h"
+#include "texts/text_catalogue.h"
 
 namespace {
 
@@ -29,8 +30,7 @@ std::vector<std::string> DropBoundBuzzers(const KeyBindings& keys, GameSettings*
   for (int slot = 0; slot < settings->teams && slot < kMaxTeams; ++slot) {
     TeamSetup& team = settings->team[slot];
     if (team.buzzer.empty() || !KeyBoundToCommand(keys, team.buzzer)) continue;
-    messages.push_back("Die Buzzer-Taste " + team.buzzer + " von " + team.name +
-                       " in Zorvik.cfg gehört schon zu einem Befehl und wird nicht verwendet.");
+    messages.push_back(Tr("app.buzzer_key_bound", {team.buzzer, team.name}));
     team.buzzer.clear();
   }
   return messages;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "commands/key_bindings.h"
+#include "texts/text_catalogue.h"
 
 namespace {
 
@@ -88,7 +89,7 @@ void AddItems(const CommandRow& row, const std::string& menu, const KeyBindings&
     return;
   }
   if (row.kind == RowKind::RecentFiles) {
-    items->push_back({menu, row.text, ID_FILE_MRU_FILE1});
+    items->push_back({menu, Tr(row.textId), ID_FILE_MRU_FILE1});
     return;
   }
   for (const Command& c : AllCommands())
@@ -118,7 +119,7 @@ std::vector<MenuPlace> MenuLayout(const KeyBindings& keys) {
   for (const std::string& menu : order)
     for (const CommandRow& row : kCommandTable)
       for (const std::string& in : Split(row.menus))
-        if (in == menu) AddItems(row, menu, keys, &items);
+        if (in == menu) AddItems(row, Tr(menu), keys, &items);
   return items;
 }
 
@@ -130,18 +131,26 @@ std::vector<Accelerator> Accelerators(const KeyBindings& keys) {
   return accelerators;
 }
 
-std::string CommandText(int id) {
-  if (id == ID_FILE_MRU_FILE1)
-    for (const CommandRow& row : kCommandTable)
-      if (row.kind == RowKind::RecentFiles) return row.text;
-  const Command* c = CommandOfId(id);
-  return c ? c->text : std::string();
+namespace {
+
+const CommandRow* RecentFilesRow() {
+  for (const CommandRow& row : kCommandTable)
+    if (row.kind == RowKind::RecentFiles) return &row;
+  return nullptr;
 }
 
-const char* CommandPrompt(int id) {
-  if (id >= ID_FILE_MRU_FILE1 && id <= ID_FILE_MRU_LAST) return "Öffnet dieses Dokument.";
+}  // namespace
+
+std::string CommandText(int id) {
+  if (id == ID_FILE_MRU_FILE1) return Tr(RecentFilesRow()->textId);
   const Command* c = CommandOfId(id);
-  return c && !c->prompt.empty() ? c->prompt.c_str() : nullptr;
+  return c ? c->Text() : std::string();
+}
+
+std::string CommandPrompt(int id) {
+  if (id >= ID_FILE_MRU_FILE1 && id <= ID_FILE_MRU_LAST) return Tr(RecentFilesRow()->promptId);
+  const Command* c = CommandOfId(id);
+  return c ? c->Prompt() : std::string();
 }
 
 bool CommandRouter::IsEnabled(int id) const {

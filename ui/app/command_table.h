@@ -20,7 +20,7 @@ int CommandIdOf(const std::string& name);
 // The command of a number, nullptr for none.
 const Command* CommandOfId(int id);
 
-// A menu item as the menus show it, in order: menu, text with the label of
+// A menu item as the menus show it, in order: menu title, text with the label of
 // its first key in force, id (0: separator; ID_FILE_MRU_FILE1: the
 // recent-file block's place).
 struct MenuPlace {
@@ -37,10 +37,11 @@ struct Accelerator {
 };
 std::vector<Accelerator> Accelerators(const KeyBindings& keys);
 
-// The menu text of a command (without its key label), or empty when it has none.
+// The menu text of a command (without its key label), or empty when it has
+// none; in the language in force.
 std::string CommandText(int id);
-// The status-bar prompt of a command, or nullptr when it has none.
-const char* CommandPrompt(int id);
+// The status-bar prompt of a command, or empty when it has none.
+std::string CommandPrompt(int id);
 
 // View first, then the application: the first handler found runs. A command
 // without one is disabled, and so is one whose condition does not hold.

@@ -11,6 +11,7 @@
 #include "dialogs/game_settings_dlg.h"
 #include "imaging/rgb_image.h"
 #include "platform/platform.h"
+#include "platform/qt_text.h"
 #include "view/zorvik3_view.h"
 
 namespace {
@@ -150,10 +151,9 @@ void GameCommands::OnScoreboard() {
 
 bool GameCommands::AskCorrection(int team, int* points) {
   bool ok = false;
-  const QString name = QString::fromStdString(m_game.Settings().team[team - 1].name);
-  *points = QInputDialog::getInt(m_view.window(), QStringLiteral("Korrektur"),
-                                 QStringLiteral("Punkte für %1 (abziehen mit -):").arg(name), 0, -kMaxAwardPoints,
-                                 kMaxAwardPoints, 1, &ok);
+  const std::string& name = m_game.Settings().team[team - 1].name;
+  *points = QInputDialog::getInt(m_view.window(), QTr("app.correction.title"), QTr("app.correction.label", {name}), 0,
+                                 -kMaxAwardPoints, kMaxAwardPoints, 1, &ok);
   return ok;
 }
 
@@ -219,12 +219,12 @@ bool GameCommands::HostConsole(HostConsoleData* data) {
   // A picture awarded shows what its award gave.
   for (const Award& a : m_game.Score().History())
     if (!a.correction && a.picture == shown) data->pointsNow = a.points;
-  if (entry) data->position = QStringLiteral("Bild %1 von %2").arg(shown + 1).arg(s.Count());
-  const auto nameOf = [this](int team) { return QString::fromStdString(m_game.Settings().team[team - 1].name); };
-  if (const int holder = m_game.BuzzHolder()) data->buzzed = QStringLiteral("Gedrückt: ") + nameOf(holder);
-  QStringList out;
-  for (int team : m_game.TeamsOut()) out << nameOf(team);
-  if (!out.isEmpty()) data->out = QStringLiteral("Raus: ") + out.join(QStringLiteral(", "));
+  if (entry) data->position = QTr("app.console.position", {std::to_string(shown + 1), std::to_string(s.Count())});
+  const auto nameOf = [this](int team) -> const std::string& { return m_game.Settings().team[team - 1].name; };
+  if (const int holder = m_game.BuzzHolder()) data->buzzed = QTr("app.console.buzzed", {nameOf(holder)});
+  std::string out;
+  for (int team : m_game.TeamsOut()) out += (out.empty() ? "" : ", ") + nameOf(team);
+  if (!out.empty()) data->out = QTr("app.console.out", {out});
   data->hasNext = entry && shown + 1 < s.Count();
   if (data->hasNext) data->next = SmallPicture(s.Paths()[shown + 1]);
   data->standings = StandingRows();

@@ -9,17 +9,17 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QStatusBar>
+#include <algorithm>
 
 #include "app/frame_notice.h"
 #include "commands/key_bindings.h"
 #include "platform/lock_keys.h"
+#include "platform/qt_text.h"
 #include "platform/window_system.h"
 #include "view/show_presentation.h"
 #include "view/zorvik3_view.h"
 
 namespace {
-
-const char* const kIdleText = "Bereit";
 
 QString Text(const char* utf8) {
   return QString::fromUtf8(utf8);
@@ -33,7 +33,7 @@ CMainFrame::CMainFrame(CommandRouter* router, RecentFileList* recent, const KeyB
   BuildAccelerators();
   BuildStatusBar();
   m_notice = new FrameNotice(this);
-  SetDocumentTitle(kUntitled);
+  SetDocumentTitle(UntitledTitle());
 }
 
 void CMainFrame::SetView(CZorvik3View* view) {
@@ -55,10 +55,8 @@ QAction* CMainFrame::MakeAction(const std::string& text, int id) {
     // A check mark follows what the command did, not the click.
     UpdateCommandStates();
   });
-  connect(action, &QAction::hovered, this, [this, id] {
-    const char* prompt = CommandPrompt(id);
-    m_message->setText(prompt ? Text(prompt) : QString());
-  });
+  connect(action, &QAction::hovered, this,
+          [this, id] { m_message->setText(QString::fromStdString(CommandPrompt(id))); });
   m_actions.push_back(action);
   return action;
 }
@@ -70,7 +68,7 @@ void CMainFrame::BuildMenus() {
     if (!menu || menuName != item.menu) {
       menuName = item.menu;
       menu = menuBar()->addMenu(Text(item.menu.c_str()));
-      connect(menu, &QMenu::aboutToHide, this, [this] { m_message->setText(Text(kIdleText)); });
+      connect(menu, &QMenu::aboutToHide, this, [this] { m_message->setText(QTr("app.ready")); });
       connect(menu, &QMenu::aboutToShow, this, [this] { UpdateCommandStates(); });
       if (item.id == ID_PICTURES_LOAD) m_fileMenu = menu;
     }
@@ -99,7 +97,7 @@ void CMainFrame::BuildAccelerators() {
 }
 
 void CMainFrame::BuildStatusBar() {
-  m_message = new QLabel(Text(kIdleText));
+  m_message = new QLabel(QTr("app.ready"));
   m_caps = new QLabel;
   m_num = new QLabel;
   m_scroll = new QLabel;
@@ -107,8 +105,13 @@ void CMainFrame::BuildStatusBar() {
   m_phones->hide();
   statusBar()->addWidget(m_message, 1);
   statusBar()->addPermanentWidget(m_phones);
+  // Wide enough for any of the three, so a pane does not jump when its key
+  // goes on.
+  int paneWidth = m_caps->fontMetrics().horizontalAdvance(QStringLiteral("NUMM"));
+  for (const char* id : {"app.lock.caps", "app.lock.num", "app.lock.scroll"})
+    paneWidth = std::max(paneWidth, m_caps->fontMetrics().horizontalAdvance(QTr(id)));
   for (QLabel* pane : {m_caps, m_num, m_scroll}) {
-    pane->setMinimumWidth(pane->fontMetrics().horizontalAdvance(QStringLiteral("NUMM")));
+    pane->setMinimumWidth(paneWidth);
     pane->setAlignment(Qt::AlignCenter);
     pane->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     statusBar()->addPermanentWidget(pane);
@@ -123,9 +126,9 @@ void CMainFrame::SetPhonePane(const std::string& text) {
 
 void CMainFrame::UpdateLockPanes() {
   const LockKeyState locks = ReadLockKeys();
-  m_caps->setText(locks.caps ? QStringLiteral("UF") : QString());
-  m_num->setText(locks.num ? QStringLiteral("NUM") : QString());
-  m_scroll->setText(locks.scroll ? QStringLiteral("RF") : QString());
+  m_caps->setText(locks.caps ? QTr("app.lock.caps") : QString());
+  m_num->setText(locks.num ? QTr("app.lock.num") : QString());
+  m_scroll->setText(locks.scroll ? QTr("app.lock.scroll") : QString());
 }
 
 void CMainFrame::changeEvent(QEvent* event) {
@@ -174,7 +177,8 @@ void CMainFrame::FillRecentEntries() {
     connect(action, &QAction::triggered, this, [this, path] {
       if (onOpenRecent) onOpenRecent(path);
     });
-    connect(action, &QAction::hovered, this, [this, id] { m_message->setText(Text(CommandPrompt(id))); });
+    connect(action, &QAction::hovered, this,
+            [this, id] { m_message->setText(QString::fromStdString(CommandPrompt(id))); });
     m_fileMenu->insertAction(before, action);
     m_recentActions.push_back(action);
     m_actions.push_back(action);
@@ -260,6 +264,10 @@ QString CMainFrame::NoticeText() const {
 
 QString CMainFrame::MessageText() const {
   return m_message->text();
+}
+
+std::string UntitledTitle() {
+  return Tr("app.untitled");
 }
 
 void CMainFrame::SetDocumentTitle(const std::string& title) {

@@ -18,8 +18,8 @@ class QAction;
 class QLabel;
 class QMenu;
 
-// The document's title before a list names it.
-inline constexpr char kUntitled[] = "Unbenannt";
+// The document's title before a list names it, in the language in force.
+std::string UntitledTitle();
 
 class CMainFrame : public QMainWindow, public IViewFrame, public IPresentationFrame {
  public:

@@ -8,6 +8,7 @@
 #include "app/command_table.h"
 #include "app/game_commands.h"
 #include "commands/command_table.h"
+#include "platform/qt_text.h"
 #include "remote/qr_image.h"
 #include "show/show_core.h"
 
@@ -20,13 +21,14 @@ const char* const kRemoteCommands[] = {"teil",    "ganz",   "team1",         "te
                                        "team5",   "team6",  "niemand",       "falsch", "zuruecknehmen", "punkte",
                                        "schwarz", "automatik", "pause",      "handycode"};
 
-// Texts for the buttons of commands without a menu item.
-const char* ButtonText(const std::string& name) {
-  if (name == "schwarz") return "Schwarzbild";
-  if (name == "pause") return "Pause";
-  if (name == "teil") return "Nächstes Teilbild";
-  if (name == "ganz") return "Ganzes Bild";
-  if (name == "automatik") return "Automatik";
+// Texts of their own for a few buttons (ids): commands without a menu item,
+// and menu texts too long for a button.
+const char* ButtonTextId(const std::string& name) {
+  if (name == "schwarz") return "app.button.black";
+  if (name == "pause") return "app.button.pause";
+  if (name == "teil") return "app.button.next_piece";
+  if (name == "ganz") return "app.button.whole_picture";
+  if (name == "automatik") return "app.button.automatic";
   return nullptr;
 }
 
@@ -124,15 +126,14 @@ ConsoleCodes PhoneCommands::Codes() const {
   codes.hostText = QString::fromStdString(m_service.HostUrl());
   const std::vector<RemoteTeam> teams = Teams();
   for (size_t i = 0; i < teams.size(); ++i)
-    codes.phones << QStringLiteral("%1: %2 Handys")
-                        .arg(QString::fromStdString(teams[i].name))
-                        .arg(m_service.Phones().CountOfTeam(static_cast<int>(i) + 1));
+    codes.phones << QTr("app.console.team_phones",
+                        {teams[i].name, std::to_string(m_service.Phones().CountOfTeam(static_cast<int>(i) + 1))});
   return codes;
 }
 
 std::string PhoneCommands::StatusText() const {
   if (!Running()) return "";
-  return "Handys: " + std::to_string(m_service.Phones().All().size()) + " verbunden, " + m_service.Authority();
+  return Tr("app.phones_status", {std::to_string(m_service.Phones().All().size()), m_service.Authority()});
 }
 
 std::vector<RemoteTeam> PhoneCommands::Teams() const {
@@ -160,8 +161,8 @@ std::vector<RemoteCommand> PhoneCommands::HostCommands() const {
   for (const char* name : kRemoteCommands) {
     const int id = CommandIdOf(name);
     if (!m_router.IsEnabled(id)) continue;
-    const char* own = ButtonText(name);
-    const std::string text = own ? own : PlainMenuText(CommandText(id));
+    const char* own = ButtonTextId(name);
+    const std::string text = own ? Tr(own) : PlainMenuText(CommandText(id));
     commands.push_back({name, text});
   }
   return commands;

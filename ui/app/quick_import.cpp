@@ -7,6 +7,7 @@
 #include "lists/list_messages.h"
 #include "lists/list_paths.h"
 #include "platform/platform.h"
+#include "texts/text_catalogue.h"
 #include "view/zorvik3_view.h"
 
 QuickImport::QuickImport(CZorvik3View* view, IPlatform* platform)
@@ -48,12 +49,12 @@ void QuickImport::ImportPictures(const std::vector<std::string>& chosen) {
   QWidget* window = m_view.window();
   std::string target = TempListPath();
   std::vector<std::string> written = paths;
-  if (m_platform->MessageBox(window, "Bilder in Bilderliste speichern?", MsgIcon::Question, MsgButtons::YesNo) ==
+  if (m_platform->MessageBox(window, Tr("app.import.save_question"), MsgIcon::Question, MsgButtons::YesNo) ==
       MsgResult::Yes) {
     FileDialogSetup save;
     save.filter = kListFilter;
     save.defaultExt = "zvl";
-    save.proposedName = "Bilder.zvl";
+    save.proposedName = Tr("app.proposed_list_name");
     if (!m_platform->SaveFileName(window, save, &target)) return;
     // A saved list travels with the pictures beside it.
     for (std::string& path : written) path = PathForList(target, path);

@@ -13,6 +13,7 @@
 #include "export/reveal_export.h"
 #include "export/video_writer.h"
 #include "platform/platform.h"
+#include "platform/qt_text.h"
 #include "show/headless_show_host.h"
 #include "show/random_generator.h"
 #include "show/show_core.h"
@@ -20,11 +21,6 @@
 #include "view/zorvik3_view.h"
 
 namespace {
-
-constexpr char kVideoFilter[] = "MP4-Video (H.264)|*.mp4|WebM-Video (VP9)|*.webm||";
-constexpr char kMsgNoList[] = "Bitte zuerst eine Bilderliste starten.";
-constexpr char kMsgFailed[] = "Das Video konnte nicht geschrieben werden:\n";
-constexpr char kMsgDone[] = "Das Video wurde gespeichert.";
 
 const struct { int w, h; } kSizes[] = {{1280, 720}, {1920, 1080}, {3840, 2160}};
 
@@ -57,7 +53,7 @@ void VideoExport::OnExportVideo() {
     return;
   }
   if (m_view.Show().Sequence().ListPath().empty()) {
-    m_platform->MessageBox(m_view.window(), kMsgNoList, MsgIcon::None, MsgButtons::Ok);
+    m_platform->MessageBox(m_view.window(), Tr("app.video.no_list"), MsgIcon::None, MsgButtons::Ok);
     return;
   }
   VideoExportChoice choice;
@@ -66,29 +62,30 @@ void VideoExport::OnExportVideo() {
 
 bool VideoExport::Ask(VideoExportChoice* choice) {
   FileDialogSetup setup;
-  setup.title = "Als Video exportieren";
-  setup.filter = kVideoFilter;
+  setup.title = Tr("app.video.title");
+  setup.filter = Tr("app.video.filter");
   setup.defaultExt = "mp4";
-  setup.proposedName = "Bilderliste.mp4";
+  setup.proposedName = Tr("app.video.proposed_name");
   if (!m_platform->SaveFileName(m_view.window(), setup, &choice->path)) return false;
 
   QDialog dialog(m_view.window());
-  dialog.setWindowTitle("Als Video exportieren");
+  dialog.setWindowTitle(QTr("app.video.title"));
   auto* form = new QFormLayout(&dialog);
   auto* sizes = new QComboBox(&dialog);
   const QScreen* screen = m_view.screen();
   const QSize native = screen ? screen->size() * screen->devicePixelRatio() : QSize(1920, 1080);
-  sizes->addItem(QString("Bildschirm (%1x%2)").arg(native.width()).arg(native.height()), native);
+  sizes->addItem(QTr("app.video.screen_size", {std::to_string(native.width()), std::to_string(native.height())}),
+                 native);
   for (const auto& s : kSizes) sizes->addItem(QString("%1x%2").arg(s.w).arg(s.h), QSize(s.w, s.h));
-  form->addRow("&Größe:", sizes);
+  form->addRow(QTr("app.video.size"), sizes);
   auto* step = new QDoubleSpinBox(&dialog);
   step->setRange(0.1, 60.0);
   step->setDecimals(1);
   step->setSingleStep(0.5);
   step->setValue(1.0);
   step->setSuffix(" s");
-  form->addRow("&Zeit je Schritt:", step);
-  auto* comments = new QCheckBox("&Kommentare als Untertitel", &dialog);
+  form->addRow(QTr("app.video.step"), step);
+  auto* comments = new QCheckBox(QTr("app.video.comments"), &dialog);
   form->addRow(comments);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
   QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
@@ -112,11 +109,11 @@ bool VideoExport::Start(const VideoExportChoice& choice) {
   timing.stepSeconds = choice.stepSeconds;
   format.fps = timing.fps;
   std::string error;
-  if (!VideoCodecForPath(choice.path, &format.codec)) error = choice.path + ": neither .mp4 nor .webm";
+  if (!VideoCodecForPath(choice.path, &format.codec)) error = Tr("app.video.unknown_type", {choice.path});
   auto job = std::make_unique<Job>();
   if (error.empty()) job->writer = OpenVideoWriter(format, &error);
   if (!job->writer) {
-    m_platform->MessageBox(m_view.window(), kMsgFailed + error, MsgIcon::Error, MsgButtons::Ok);
+    m_platform->MessageBox(m_view.window(), Tr("app.video.failed", {error}), MsgIcon::Error, MsgButtons::Ok);
     return false;
   }
   const std::string list = m_view.Show().Sequence().ListPath();
@@ -148,14 +145,14 @@ bool VideoExport::Start(const VideoExportChoice& choice) {
   });
   m_job = std::move(job);
 
-  m_progress = new QProgressDialog("Das Video wird geschrieben ...", "Abbrechen", 0, 1000, m_view.window());
-  m_progress->setWindowTitle("Als Video exportieren");
+  m_progress = new QProgressDialog(QTr("app.video.writing"), QTr("app.video.cancel"), 0, 1000, m_view.window());
+  m_progress->setWindowTitle(QTr("app.video.title"));
   m_progress->setWindowModality(Qt::NonModal);
   m_progress->setAutoClose(false);
   m_progress->setAutoReset(false);
   m_progress->setMinimumDuration(0);
   m_progress->setAttribute(Qt::WA_DeleteOnClose);
-  // Its close button cancels as "Abbrechen" does; closing it at the end
+  // Its close button cancels as its cancel button does; closing it at the end
   // finds the job gone.
   QObject::connect(m_progress, &QProgressDialog::canceled, m_progress, [this] {
     if (m_job) m_job->cancel = true;
@@ -184,13 +181,14 @@ void VideoExport::Finish() {
   QWidget* window = m_view.window();
   switch (job->result) {
     case ExportResult::Done:
-      m_platform->MessageBox(window, kMsgDone, MsgIcon::None, MsgButtons::Ok);
+      m_platform->MessageBox(window, Tr("app.video.done"), MsgIcon::None, MsgButtons::Ok);
       break;
     case ExportResult::Cancelled:
       break;
     case ExportResult::ListUnreadable:
     case ExportResult::WriteFailed:
-      m_platform->MessageBox(window, kMsgFailed + (error.empty() ? m_view.Show().Sequence().ListPath() : error),
+      m_platform->MessageBox(window,
+                             Tr("app.video.failed", {error.empty() ? m_view.Show().Sequence().ListPath() : error}),
                              MsgIcon::Error, MsgButtons::Ok);
       break;
   }

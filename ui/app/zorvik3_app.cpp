@@ -27,6 +27,7 @@
 #include "remote/remote_settings.h"
 #include "settings/process_support.h"
 #include "settings/program_paths.h"
+#include "texts/text_catalogue.h"
 #include "view/audience_window.h"
 
 CZorvik3App::CZorvik3App(IPlatform* platform, CProcessSupport* store, std::unique_ptr<QSettings> settings)
@@ -66,7 +67,7 @@ void CZorvik3App::InitInstance() {
       m_presentation->CloseAudience();
     m_frame->UpdateCommandStates();
   });
-  m_frame->SetDocumentTitle(kUntitled);
+  m_frame->SetDocumentTitle(UntitledTitle());
   m_view->Show().OnInitialUpdate();
 }
 
@@ -283,14 +284,14 @@ void CZorvik3App::OpenDocumentFile(const std::string& path) {
 }
 
 void CZorvik3App::OnFileNew() {
-  m_frame->SetDocumentTitle(kUntitled);
+  m_frame->SetDocumentTitle(UntitledTitle());
   m_view->Show().OnInitialUpdate();
 }
 
 void CZorvik3App::OnFileOpen() {
   FileDialogSetup setup;
   setup.title = kOpenDialogTitle;
-  setup.filter = "Alle Dateien (*.*)|*.*||";
+  setup.filter = Tr("app.filter.all_files");
   std::string path;
   if (m_platform->OpenFileName(m_frame.get(), setup, &path)) OpenDocumentFile(path);
 }
@@ -309,7 +310,7 @@ void CZorvik3App::OnFileSave() {
   setup.filter = kListFilter;
   setup.defaultExt = "zvl";
   const std::string& running = m_view->Show().Sequence().ListPath();
-  setup.proposedName = running == TempListPath() ? std::string("Bilder.zvl") : running;
+  setup.proposedName = running == TempListPath() ? Tr("app.proposed_list_name") : running;
   std::string path;
   if (!m_platform->SaveFileName(m_frame.get(), setup, &path)) return;
   // The quick import's list, saved now, travels with the pictures beside it
