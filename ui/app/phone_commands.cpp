@@ -10,6 +10,7 @@
 #include "commands/command_table.h"
 #include "remote/qr_image.h"
 #include "show/show_core.h"
+#include "texts/text_catalogue.h"
 
 namespace {
 
@@ -20,13 +21,14 @@ const char* const kRemoteCommands[] = {"teil",    "ganz",   "team1",         "te
                                        "team5",   "team6",  "niemand",       "falsch", "zuruecknehmen", "punkte",
                                        "schwarz", "automatik", "pause",      "handycode"};
 
-// Texts for the buttons of commands without a menu item.
-const char* ButtonText(const std::string& name) {
-  if (name == "schwarz") return "Schwarzbild";
-  if (name == "pause") return "Pause";
-  if (name == "teil") return "Nächstes Teilbild";
-  if (name == "ganz") return "Ganzes Bild";
-  if (name == "automatik") return "Automatik";
+// Texts for the buttons of commands without a menu item, or whose menu text
+// is too long for a button: their ids, looked up when the page asks.
+const char* ButtonTextId(const std::string& name) {
+  if (name == "schwarz") return "phone.button.schwarz";
+  if (name == "pause") return "phone.button.pause";
+  if (name == "teil") return "phone.button.teil";
+  if (name == "ganz") return "phone.button.ganz";
+  if (name == "automatik") return "phone.button.automatik";
   return nullptr;
 }
 
@@ -160,8 +162,8 @@ std::vector<RemoteCommand> PhoneCommands::HostCommands() const {
   for (const char* name : kRemoteCommands) {
     const int id = CommandIdOf(name);
     if (!m_router.IsEnabled(id)) continue;
-    const char* own = ButtonText(name);
-    const std::string text = own ? own : PlainMenuText(CommandText(id));
+    const char* own = ButtonTextId(name);
+    const std::string text = own ? Tr(own) : PlainMenuText(CommandText(id));
     commands.push_back({name, text});
   }
   return commands;
