@@ -11,7 +11,7 @@ packages=(
   libavformat-dev libavcodec-dev libswscale-dev libavutil-dev ffmpeg chromium python3
   googletest libgtest-dev libbenchmark-dev
   libjpeg-turbo-progs libtiff-tools
-  xvfb xauth xdotool imagemagick fonts-liberation weston qt6-wayland
+  xvfb xauth xdotool imagemagick tesseract-ocr tesseract-ocr-eng fonts-liberation weston qt6-wayland
   dpkg-dev lintian man-db desktop-file-utils appstream shared-mime-info xdg-utils libfile-mimeinfo-perl
   qt6-base-dev-tools libqrencode-dev zbar-tools chromium chromium-driver python3-selenium
 )
