@@ -20,6 +20,7 @@
 #include "lists/list_file.h"
 #include "lists/list_paths.h"
 #include "settings/window_placement.h"
+#include "texts/text_catalogue.h"
 #include "window_flags.h"
 #include "window_rig.h"
 
@@ -441,6 +442,29 @@ class MenuTest : public QObject {
                                                                ">\nDatei kann nicht ge\xC3\xB6"
                                                                "ffnet werden!"});
     QCOMPARE(rig.platform.boxes[0].icon, MsgIcon::Error);
+  }
+
+  // The help window shows the help text of the language in force; one that
+  // is missing leaves the German one.
+  void helpFollowsTheLanguageInForce() {
+    struct English {
+      English() { UseLanguage("en"); }
+      ~English() { UseLanguage("de"); }
+    } english;
+    AppRig rig;
+    rig.Start();
+    WriteBytes(rig.dir.File("hilfe.txt"), "ZORVIK3 - BILDER AUFDECKEN\n");
+    WriteBytes(rig.dir.File("hilfe-en.txt"), "ZORVIK3 - UNCOVERING PICTURES\n");
+    for (const char* expected : {"ZORVIK3 - UNCOVERING PICTURES\n", "ZORVIK3 - BILDER AUFDECKEN\n"}) {
+      MenuAction(rig.Frame(), ID_HELP_TEXT)->trigger();
+      auto* help = rig.Frame()->findChild<CHelpWindow*>();
+      QVERIFY(help);
+      QVERIFY2(help->Text().startsWith(QString::fromUtf8(expected)), qPrintable(help->Text()));
+      QVERIFY(rig.platform.boxes.empty());
+      help->close();
+      QTRY_VERIFY(!rig.Frame()->findChild<CHelpWindow*>());
+      std::remove(rig.dir.File("hilfe-en.txt").c_str());
+    }
   }
 
   // The list manager comes back at the size it was left at (kept in
