@@ -11,8 +11,8 @@ packages=(
   libavformat-dev libavcodec-dev libswscale-dev libavutil-dev ffmpeg chromium python3
   googletest libgtest-dev libbenchmark-dev
   libjpeg-turbo-progs libtiff-tools
-  xvfb xauth xdotool imagemagick fonts-liberation weston qt6-wayland
-  dpkg-dev lintian desktop-file-utils appstream shared-mime-info xdg-utils libfile-mimeinfo-perl
+  xvfb xauth xdotool imagemagick tesseract-ocr tesseract-ocr-eng fonts-liberation weston qt6-wayland
+  dpkg-dev lintian man-db desktop-file-utils appstream shared-mime-info xdg-utils libfile-mimeinfo-perl
   qt6-base-dev-tools libqrencode-dev zbar-tools chromium chromium-driver python3-selenium
 )
 if [ "${ZORVIK_FUZZ:-0}" = 1 ]; then packages+=(clang libclang-rt-14-dev); fi

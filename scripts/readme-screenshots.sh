@@ -2,7 +2,8 @@
 # Makes the README's pictures from the real program under Xvfb:
 # docs/show.png, docs/presenter.png, docs/settings.png, docs/manager.png,
 # docs/scoreboard.png, docs/host-console.png, docs/style-mosaik.png,
-# docs/style-unschaerfe.png, docs/style-zoom.png.
+# docs/style-unschaerfe.png, docs/style-zoom.png, docs/lang-de.png,
+# docs/lang-en.png.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
@@ -35,3 +36,10 @@ ZORVIK_CFG='[SPIEL]\nteams=3\n' scripts/screenshot.sh "$build" docs/scoreboard.p
 ZORVIK_SCREEN=1920x1080x24 ZORVIK_CFG='[SPIEL]\nteams=3\n' scripts/screenshot.sh "$build" docs/host-console.png wait:1 \
   space space space space space space 2 space space space space space 1 space space space space alt+a p wait:1 \
   "place:zorvik3 - Publikum:1380:700:520:360" "place:zorvik3 - .*demo.zvl:0:0:1360:1080" wait:2
+# The two languages: the main window with its third menu open ("Ablauf" in
+# German), chosen by [SPRACHE]. Alt alone steps into the menu bar, so the keys
+# are the same in every language.
+for language in de en; do
+  ZORVIK_CFG="[SPRACHE]\nsprache=$language\n" scripts/screenshot.sh "$build" "docs/lang-$language.png" wait:1 \
+    space space space space space space alt Right Right Down
+done

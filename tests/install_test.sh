@@ -33,9 +33,9 @@ root="$work/root"
 DESTDIR="$root" cmake --install "$build" --prefix /usr >"$work/install.log" || fail "install: $(tail -n 5 "$work/install.log")"
 share="$root/usr/share"
 for f in usr/bin/zorvik3 usr/bin/zorvik3-cli usr/share/zorvik3/defmaske.png usr/share/zorvik3/intro.jpg \
-  usr/share/zorvik3/hilfe.txt usr/share/zorvik3/demo/demo.zvl "usr/share/applications/$id.desktop" \
-  "usr/share/mime/packages/$id.xml" "usr/share/metainfo/$id.metainfo.xml" usr/share/man/man1/zorvik3.1.gz \
-  usr/share/man/man1/zorvik3-cli.1.gz; do
+  usr/share/zorvik3/hilfe.txt usr/share/zorvik3/hilfe-en.txt usr/share/zorvik3/demo/demo.zvl \
+  "usr/share/applications/$id.desktop" "usr/share/mime/packages/$id.xml" "usr/share/metainfo/$id.metainfo.xml" \
+  usr/share/man/man1/zorvik3.1.gz usr/share/man/de/man1/zorvik3.1.gz usr/share/man/man1/zorvik3-cli.1.gz; do
   [ -e "$root/$f" ] || fail "$f was not installed"
 done
 for size in 16 32 48 64 128 256; do
@@ -50,6 +50,17 @@ snapshot >"$work/before"
 for program in zorvik3 zorvik3-cli; do
   env -u DISPLAY "$root/usr/bin/$program" --version | grep -q "^$program 3\." || fail "$program --version"
   env -u DISPLAY "$root/usr/bin/$program" --help >/dev/null || fail "$program --help"
+done
+# zorvik3's help in the language of the environment.
+in_language() { env -u DISPLAY -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG="$1" "$root/usr/bin/zorvik3" --help | head -n 1; }
+[ "$(in_language C)" = "Aufruf: zorvik3 [BILDERLISTE.zvl]" ] || fail "German --help: $(in_language C)"
+[ "$(in_language en_US.UTF-8)" = "Usage: zorvik3 [PICTURELIST.zvl]" ] || fail "English --help: $(in_language en_US.UTF-8)"
+# The manual pages: English first, German under de; both clean for man.
+for page in man/man1/zorvik3.1.gz:'User Commands' man/de/man1/zorvik3.1.gz:Benutzerbefehle; do
+  file="$share/${page%%:*}"
+  zcat "$file" | grep -q "^\.TH ZORVIK3 1 .*\"${page#*:}\"\$" || fail "$file is not the page expected"
+  warnings=$(man --warnings -l "$file" 2>&1 >/dev/null) || fail "man cannot read $file"
+  [ -z "$warnings" ] || fail "man warns on $file: $warnings"
 done
 
 # The installed demo list from elsewhere, with the user's settings in a

@@ -4,10 +4,18 @@
 # code on a screenshot of the room's view (zbarimg), opened in headless
 # chromium driven by chromedriver, which taps team-1 and buzz; the phone
 # then says "Ihr seid dran!" and the window shows the team's banner colour.
-# Usage: tests/phone_browser.sh BUILD_DIR. Exit 0 on success.
+# With LANGUAGE en the program speaks English ([SPRACHE]) and so does the
+# page: "Pick your team.", then "You're up!".
+# Usage: tests/phone_browser.sh BUILD_DIR [LANGUAGE]. Exit 0 on success.
 set -euo pipefail
 
-build=$(cd "${1:?usage: phone_browser.sh BUILD_DIR}" && pwd)
+build=$(cd "${1:?usage: phone_browser.sh BUILD_DIR [LANGUAGE]}" && pwd)
+language=${2:-de}
+case $language in
+  de) choose="Wählt euer Team." first="Ihr seid dran!" ;;
+  en) choose="Pick your team." first="You're up!" ;;
+  *) echo "phone browser test: no texts for the language '$language'" >&2; exit 2 ;;
+esac
 here=$(cd "$(dirname "$0")" && pwd)
 fail() {
   echo "phone browser test FAILED: $*" >&2
@@ -25,7 +33,7 @@ done
 [ -x "$build/bin/zorvik3" ] || fail "$build/bin/zorvik3 has not been built"
 
 if [ -z "${ZORVIK_PHONE_INNER:-}" ]; then
-  ZORVIK_PHONE_INNER=1 exec "$here/../scripts/in-xvfb.sh" 1280x800x24 "$0" "$build" </dev/null
+  ZORVIK_PHONE_INNER=1 exec "$here/../scripts/in-xvfb.sh" 1280x800x24 "$0" "$build" "$language" </dev/null
 fi
 
 work=$(mktemp -d /tmp/zorvik-phone-XXXXXX)
@@ -49,7 +57,8 @@ for item in "$build"/bin/*; do
 done
 # Team 1 in a colour nothing else on screen has; the service on a free
 # port of the loopback address only.
-printf '[SPIEL]\nteams=2\nname1=Rot\nfarbe1=#FF00FF\n[HANDY]\nan=1\nport=0\nadresse=127.0.0.1\n' >"$work/prog/Zorvik.cfg"
+printf '[SPIEL]\nteams=2\nname1=Rot\nfarbe1=#FF00FF\n[HANDY]\nan=1\nport=0\nadresse=127.0.0.1\n[SPRACHE]\nsprache=%s\n' \
+  "$language" >"$work/prog/Zorvik.cfg"
 
 # A buzz needs a picture on show: the demo list plays from a copy (an award
 # would write beside it).
@@ -83,14 +92,14 @@ profile="$work/chromium"
 mkdir -p "$profile"
 sandbox=""
 [ "$(id -u)" -eq 0 ] && sandbox="--no-sandbox"
-"$py" - "$url" "$profile" "$sandbox" <<'PY' || fail "the phone page did not buzz (see above)"
+"$py" - "$url" "$profile" "$sandbox" "$language" "$choose" "$first" <<'PY' || fail "the phone page did not buzz (see above)"
 import sys
 from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.by import By
 from selenium.webdriver.support.ui import WebDriverWait
 
-url, profile, sandbox = sys.argv[1:4]
+url, profile, sandbox, language, choose, first = sys.argv[1:7]
 options = webdriver.ChromeOptions()
 options.binary_location = "/usr/bin/chromium"
 for flag in ["--headless", "--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
@@ -104,10 +113,12 @@ try:
     driver.get(url)
     wait = WebDriverWait(driver, 10)
     wait.until(lambda d: d.find_elements(By.ID, "team-1"))
+    assert driver.find_element(By.TAG_NAME, "html").get_attribute("lang") == language
+    assert driver.find_element(By.ID, "status").text == choose, driver.find_element(By.ID, "status").text
     driver.find_element(By.ID, "team-1").click()
     wait.until(lambda d: d.find_element(By.ID, "buzz").is_displayed())
     driver.find_element(By.ID, "buzz").click()
-    wait.until(lambda d: d.find_element(By.ID, "status").text == "Ihr seid dran!")
+    wait.until(lambda d: d.find_element(By.ID, "status").text == first)
 except Exception:
     print(driver.page_source[:2000], file=sys.stderr)
     for entry in driver.get_log("browser"):

@@ -3,12 +3,9 @@
 #include <utility>
 
 #include "remote/json_text.h"
+#include "remote/page_texts.h"
 #include "remote/remote_token.h"
-
-const char kStatusFirst[] = "Ihr seid dran!";
-const char kStatusTooLate[] = "Zu spät";
-const char kStatusOut[] = "Diesmal raus";
-const char kStatusReady[] = "Bereit";
+#include "texts/text_catalogue.h"
 
 namespace {
 
@@ -90,10 +87,10 @@ bool RemoteService::RemovePhone(const std::string& id) {
 
 std::string RemoteService::StatusOf(int team) const {
   const int holder = m_game->Holder();
-  if (holder == team) return kStatusFirst;
-  if (m_game->LockedOut(team)) return kStatusOut;
-  if (holder != 0) return kStatusTooLate;
-  return kStatusReady;
+  if (holder == team) return Tr("phone.status.first");
+  if (m_game->LockedOut(team)) return Tr("phone.status.out");
+  if (holder != 0) return Tr("phone.status.too_late");
+  return Tr("phone.status.ready");
 }
 
 RemoteReply RemoteService::Refuse(int status, const std::string& peer, int64_t nowMs) {
@@ -127,7 +124,11 @@ RemoteReply RemoteService::Handle(const HttpRequest& r, const std::string& peer,
 RemoteReply RemoteService::Page(const std::string& name) const {
   const auto it = m_pages.find(name);
   if (it == m_pages.end()) return Plain(404);
-  return {200, it->second.type, it->second.bytes};
+  // The texts in the language in force; the style sheet has none.
+  const bool script = name.size() > 3 && name.compare(name.size() - 3, 3, ".js") == 0;
+  const bool html = name.size() > 5 && name.compare(name.size() - 5, 5, ".html") == 0;
+  if (!script && !html) return {200, it->second.type, it->second.bytes};
+  return {200, it->second.type, FillPageTexts(it->second.bytes, script ? PageKind::Script : PageKind::Html)};
 }
 
 RemoteReply RemoteService::Player(const HttpRequest& r, const std::string& rest, const std::string& peer,

@@ -24,17 +24,12 @@ struct RemoteReply {
 // The full HTTP response of a reply; the connection closes after it.
 std::string ReplyBytes(const RemoteReply& reply);
 
-// A built-in page or part of it, by file name ("phone.html", "host.js", …).
+// A built-in page or part of it, by file name ("phone.html", "host.js", …);
+// its texts are filled in when it is served (remote/page_texts.h).
 struct RemotePage {
   std::string type;
   std::string bytes;
 };
-
-// A phone's status line.
-extern const char kStatusFirst[];    // "Ihr seid dran!"
-extern const char kStatusTooLate[];  // "Zu spät"
-extern const char kStatusOut[];      // "Diesmal raus"
-extern const char kStatusReady[];
 
 class RemoteService {
  public:
@@ -57,7 +52,7 @@ class RemoteService {
   int PhonesSerial() const { return m_phonesSerial; }
   bool RemovePhone(const std::string& id);
 
-  // The status line of a team's phones now.
+  // The status line of a team's phones now, in the language in force.
   std::string StatusOf(int team) const;
 
  private:

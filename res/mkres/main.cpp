@@ -1,7 +1,8 @@
 // zorvik3-mkres OUTDIR: writes the program's data files (cover templates,
 // intro picture, icon, demo pictures and demo list) into the program
 // directory OUTDIR. The same OUTDIR gives the same bytes on every run.
-// zorvik3-mkres --help-text SOURCE TARGET: the help text with the commands.
+// zorvik3-mkres --help-text SOURCE TARGET [LANGUAGE]: the help text with the
+// commands, their menu texts in LANGUAGE (German unless named).
 #include <limits.h>
 #include <stdlib.h>
 #include <sys/stat.h>
@@ -23,8 +24,8 @@ bool MakeDir(const std::string& path) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc == 4 && std::string(argv[1]) == "--help-text") {
-    if (MakeHelpText(argv[2], argv[3])) return 0;
+  if ((argc == 4 || argc == 5) && std::string(argv[1]) == "--help-text") {
+    if (MakeHelpText(argv[2], argv[3], argc == 5 ? argv[4] : "de")) return 0;
     std::fprintf(stderr, "zorvik3-mkres: cannot make the help text %s from %s\n", argv[3], argv[2]);
     return 1;
   }

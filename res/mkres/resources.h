@@ -9,8 +9,9 @@
 constexpr char kDesktopId[] = "de.zorvik3.Zorvik3";
 
 bool MakeCoverTemplates(const std::string& dir);
-// `target`: the help text `source` with the list of commands in it.
-bool MakeHelpText(const std::string& source, const std::string& target);
+// `target`: the help text `source` with the list of commands in it, their
+// menu texts in `language` ("de", "en").
+bool MakeHelpText(const std::string& source, const std::string& target, const std::string& language);
 bool MakeIntroPicture(const std::string& dir);
 bool MakeAppIcon(const std::string& dir);
 bool MakeDemoPictures(const std::string& dir);

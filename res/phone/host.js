@@ -7,6 +7,18 @@ const answer = document.getElementById("answer");
 const commands = document.getElementById("commands");
 const standings = document.getElementById("standings");
 let shown = "";
+// The texts come filled in by the program, in its language.
+const texts = {
+  busy: "{{phone.host.busy}}",
+  phones: "{{phone.host.phones}}",
+  noConnection: "{{phone.no_connection}}",
+  pointsNow: "{{phone.host.points_now}}",
+};
+
+// A text with its value put in for {1}.
+function fill(text, value) {
+  return text.split("{1}").join(String(value));
+}
 
 async function run(name) {
   const reply = await fetch(base + "cmd", {
@@ -14,7 +26,7 @@ async function run(name) {
     headers: { "Content-Type": "application/x-www-form-urlencoded" },
     body: "name=" + name,
   });
-  if (reply.status === 409) status.textContent = "Am Rechner ist gerade ein Fenster offen – nicht ausgeführt.";
+  if (reply.status === 409) status.textContent = texts.busy;
 }
 
 function buttons(list) {
@@ -40,21 +52,21 @@ function table(teams) {
     row.style.backgroundColor = t.colour;
     row.insertCell().textContent = t.name;
     row.insertCell().textContent = t.points;
-    row.insertCell().textContent = t.phones + " Handys";
+    row.insertCell().textContent = fill(texts.phones, t.phones);
   }
 }
 
 async function refresh() {
   try {
     const reply = await fetch(base + "state");
-    if (!reply.ok) { status.textContent = "Keine Verbindung zum Spiel."; return; }
+    if (!reply.ok) { status.textContent = texts.noConnection; return; }
     const s = await reply.json();
     answer.textContent = s.comment;
-    status.textContent = "Jetzt " + s.pointsNow + " Punkte";
+    status.textContent = fill(texts.pointsNow, s.pointsNow);
     buttons(s.commands);
     table(s.standings);
   } catch (e) {
-    status.textContent = "Keine Verbindung zum Spiel.";
+    status.textContent = texts.noConnection;
   }
 }
 

@@ -9,6 +9,19 @@ const buzzer = document.getElementById("buzz");
 const title = document.getElementById("team");
 const points = document.getElementById("points");
 let phone = sessionStorage.getItem(key);
+// The texts come filled in by the program, in its language.
+const texts = {
+  chooseTeam: "{{phone.choose_team}}",
+  points: "{{phone.points}}",
+  noConnection: "{{phone.no_connection}}",
+  cannotJoin: "{{phone.cannot_join}}",
+  tooFast: "{{phone.too_fast}}",
+};
+
+// A text with its value put in for {1}.
+function fill(text, value) {
+  return text.split("{1}").join(String(value));
+}
 
 function post(path, body) {
   return fetch(base + path, {
@@ -21,7 +34,7 @@ function post(path, body) {
 function show(state) {
   title.textContent = state.name;
   status.textContent = state.status;
-  points.textContent = state.points + " Punkte";
+  points.textContent = fill(texts.points, state.points);
   document.body.style.backgroundColor = state.colour;
 }
 
@@ -34,9 +47,9 @@ function lost() {
 
 async function showTeams() {
   teamsBox.textContent = "";
-  status.textContent = "Wählt euer Team.";
+  status.textContent = texts.chooseTeam;
   const reply = await fetch(base + "teams");
-  if (!reply.ok) { status.textContent = "Keine Verbindung zum Spiel."; return; }
+  if (!reply.ok) { status.textContent = texts.noConnection; return; }
   for (const t of (await reply.json()).teams) {
     const b = document.createElement("button");
     b.type = "button";
@@ -51,7 +64,7 @@ async function showTeams() {
 
 async function join(team) {
   const reply = await post("join", "team=" + team);
-  if (!reply.ok) { status.textContent = "Beitritt nicht möglich (" + reply.status + ")."; return; }
+  if (!reply.ok) { status.textContent = fill(texts.cannotJoin, reply.status); return; }
   phone = (await reply.json()).phone;
   sessionStorage.setItem(key, phone);
   teamsBox.textContent = "";
@@ -63,7 +76,7 @@ async function buzz() {
   if (!phone) return;
   const reply = await post("buzz", "phone=" + phone);
   if (reply.status === 404) return lost();
-  if (reply.status === 429) status.textContent = "Zu schnell – kurz warten.";
+  if (reply.status === 429) status.textContent = texts.tooFast;
   if (reply.ok) show(await reply.json());
 }
 
@@ -74,7 +87,7 @@ async function refresh() {
     if (reply.status === 404) return lost();
     if (reply.ok) show(await reply.json());
   } catch (e) {
-    status.textContent = "Keine Verbindung zum Spiel.";
+    status.textContent = texts.noConnection;
   }
 }
 

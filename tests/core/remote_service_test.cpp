@@ -9,11 +9,24 @@
 #include "game/buzzer_round.h"
 #include "remote/http_request.h"
 #include "remote/json_text.h"
+#include "remote/page_texts.h"
 #include "remote/rate_limiter.h"
 #include "remote/remote_service.h"
 #include "remote/remote_token.h"
+#include "texts/text_catalogue.h"
 
 namespace {
+
+// A phone's status lines, as the German program says them.
+constexpr char kStatusFirst[] = "Ihr seid dran!";
+constexpr char kStatusTooLate[] = "Zu sp\xC3\xA4t";
+constexpr char kStatusOut[] = "Diesmal raus";
+
+// Speaks `code` while it lives; German again after it.
+struct LanguageGuard {
+  explicit LanguageGuard(const std::string& code) { UseLanguage(code); }
+  ~LanguageGuard() { UseLanguage("de"); }
+};
 
 constexpr char kAuthority[] = "127.0.0.1:8765";
 constexpr char kOrigin[] = "http://127.0.0.1:8765";
@@ -44,9 +57,11 @@ struct ScriptedGame : IRemoteGame {
 
 struct Rig {
   ScriptedGame game;
-  RemoteService service{&game, {{"phone.html", {"text/html", "<p>phone</p>"}}, {"host.html", {"text/html", "<p>host</p>"}}}};
+  RemoteService service;
   int64_t now = 1000;
-  Rig() {
+  explicit Rig(std::map<std::string, RemotePage> pages = {{"phone.html", {"text/html", "<p>phone</p>"}},
+                                                          {"host.html", {"text/html", "<p>host</p>"}}})
+      : service(&game, std::move(pages)) {
     EXPECT_TRUE(service.NewGame());
     service.SetAuthority(kAuthority);
   }
@@ -302,6 +317,47 @@ TEST(RemoteService, SixtyPhonesBuzzingGiveOneWinner) {
   EXPECT_EQ(rig.game.round.Holder(), 1);
   EXPECT_EQ(first, 30);
   EXPECT_EQ(rig.game.buzzes, 60);
+}
+
+// The phone follows the program's language: its status lines and the texts
+// filled into its pages.
+TEST(RemoteService, SpeaksTheLanguageInForce) {
+  LanguageGuard english("en");
+  Rig rig({{"phone.html", {"text/html", "<html lang=\"{{language}}\"><p>{{phone.choose_team}}</p>"}},
+           {"phone.js", {"text/javascript", "t = \"{{phone.too_fast}}\";"}}});
+  const std::string blue = rig.Join(2), red = rig.Join(1);
+  EXPECT_TRUE(Says(rig.Buzz(blue), "You're up!"));
+  EXPECT_TRUE(Says(rig.Buzz(red), "Too late"));
+  EXPECT_EQ(rig.Send("GET", rig.JoinPath(), "", "127.0.0.1", "").body, "<html lang=\"en\"><p>Pick your team.</p>");
+  EXPECT_EQ(rig.Send("GET", rig.JoinPath() + "phone.js", "", "127.0.0.1", "").body,
+            "t = \"Too fast \xE2\x80\x93 wait a moment.\";");
+}
+
+TEST(PageTexts, MarkersAreFilledEscapedForWhereTheyStand) {
+  const struct {
+    const char* page;
+    PageKind kind;
+    const char* filled;
+  } cases[] = {
+      {"<p>{{phone.status.first}}</p>", PageKind::Html, "<p>Ihr seid dran!</p>"},
+      {"<html lang=\"{{language}}\">", PageKind::Html, "<html lang=\"de\">"},
+      // The values of a text are not the page's: its placeholders stay.
+      {"<b>{{phone.list.entry}}</b>", PageKind::Html, "<b>{1}: Handy {2} ({3})</b>"},
+      {"x(\"{{phone.points}}\")", PageKind::Script, "x(\"{1} Punkte\")"},
+      // Not markers: braces of a script, an unclosed one, an id with capitals.
+      {"if (a) {{ b(); }}", PageKind::Script, "if (a) {{ b(); }}"},
+      {"a {{phone.points", PageKind::Html, "a {{phone.points"},
+      {"{{Phone}} {{}}", PageKind::Html, "{{Phone}} {{}}"},
+      // An unknown id shows itself, as every missing text does.
+      {"{{phone.no_such}}", PageKind::Html, "phone.no_such"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(FillPageTexts(c.page, c.kind), c.filled) << c.page;
+}
+
+TEST(PageTexts, AQuoteInATextIsEscapedForWhereItStands) {
+  LanguageGuard english("en");
+  EXPECT_EQ(FillPageTexts("<p title='{{phone.status.first}}'>", PageKind::Html), "<p title='You&#39;re up!'>");
+  EXPECT_EQ(FillPageTexts("s = '{{phone.status.first}}';", PageKind::Script), "s = 'You\\u0027re up!';");
 }
 
 TEST(JsonText, EscapesWhatCouldBreakOut) {

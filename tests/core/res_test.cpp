@@ -111,16 +111,18 @@ TEST(DataFilesTest, DemoListNamesSixPicturesBesideIt) {
   EXPECT_EQ(region.fitWidth, 160);
 }
 
-// The help text's list of commands is made from the command table.
+// Each language's help text has its list of commands made from the command table.
 TEST(DataFilesTest, HelpTextNamesEveryCommandWithItsKeys) {
-  std::string help;
-  ASSERT_EQ(ReadWholeFile(ProgramDir() + "/hilfe.txt", &help), FileReadStatus::Ok);
-  EXPECT_EQ(help.find("@BEFEHLE@"), std::string::npos);
-  for (const Command& c : AllCommands()) {
-    std::string keys;
-    for (const std::string& key : c.defaultKeys) keys += (keys.empty() ? "" : ",") + key;
-    const std::string start = "\n    " + c.name + std::string(15 - c.name.size(), ' ') + (keys.empty() ? "-" : keys);
-    EXPECT_NE(help.find(start), std::string::npos) << c.name;
+  for (const char* file : {"hilfe.txt", "hilfe-en.txt"}) {
+    std::string help;
+    ASSERT_EQ(ReadWholeFile(ProgramDir() + "/" + file, &help), FileReadStatus::Ok) << file;
+    EXPECT_EQ(help.find("@BEFEHLE@"), std::string::npos) << file;
+    for (const Command& c : AllCommands()) {
+      std::string keys;
+      for (const std::string& key : c.defaultKeys) keys += (keys.empty() ? "" : ",") + key;
+      const std::string start = "\n    " + c.name + std::string(15 - c.name.size(), ' ') + (keys.empty() ? "-" : keys);
+      EXPECT_NE(help.find(start), std::string::npos) << file << " " << c.name;
+    }
   }
 }
 

@@ -469,6 +469,29 @@ class MenuTest : public QObject {
     QCOMPARE(rig.platform.boxes[0].icon, MsgIcon::Error);
   }
 
+  // The help window shows the help text of the language in force; one that
+  // is missing leaves the German one.
+  void helpFollowsTheLanguageInForce() {
+    struct English {
+      English() { UseLanguage("en"); }
+      ~English() { UseLanguage("de"); }
+    } english;
+    AppRig rig;
+    rig.Start();
+    WriteBytes(rig.dir.File("hilfe.txt"), "ZORVIK3 - BILDER AUFDECKEN\n");
+    WriteBytes(rig.dir.File("hilfe-en.txt"), "ZORVIK3 - UNCOVERING PICTURES\n");
+    for (const char* expected : {"ZORVIK3 - UNCOVERING PICTURES\n", "ZORVIK3 - BILDER AUFDECKEN\n"}) {
+      MenuAction(rig.Frame(), ID_HELP_TEXT)->trigger();
+      auto* help = rig.Frame()->findChild<CHelpWindow*>();
+      QVERIFY(help);
+      QVERIFY2(help->Text().startsWith(QString::fromUtf8(expected)), qPrintable(help->Text()));
+      QVERIFY(rig.platform.boxes.empty());
+      help->close();
+      QTRY_VERIFY(!rig.Frame()->findChild<CHelpWindow*>());
+      std::remove(rig.dir.File("hilfe-en.txt").c_str());
+    }
+  }
+
   // The list manager comes back at the size it was left at (kept in
   // [FENSTERLAGE]), and its list dialogs open in the folder of the last list.
   void listManagerKeepsItsSizeAndStartsAtTheLastList() {

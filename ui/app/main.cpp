@@ -17,6 +17,7 @@
 #include "settings/language_setting.h"
 #include "settings/process_support.h"
 #include "show/random_generator.h"
+#include "texts/text_catalogue.h"
 
 namespace {
 
@@ -37,14 +38,7 @@ bool AnswersWithoutWindow(int argc, char** argv, int* status) {
   if (argc < 2) return false;
   const std::string arg = argv[1];
   if (arg == "--help" || arg == "-h") {
-    std::printf(
-        "Aufruf: zorvik3 [BILDERLISTE.zvl]\n"
-        "        zorvik3 --help | --version | --commands\n"
-        "\n"
-        "Zorvik3 zeigt die Bilder einer Bilderliste unter Puzzleteilen, die Teil\n"
-        "f\xC3\xBCr Teil aufgedeckt werden. Eine angegebene Bilderliste startet sofort.\n"
-        "SPACE deckt ein Teil auf, ESC das ganze Bild; F11 schaltet das Vollbild.\n"
-        "--commands listet die Befehle mit ihren Tasten (Abschnitt [TASTEN] in Zorvik.cfg).\n");
+    std::fputs(Tr("help.usage").c_str(), stdout);
     *status = 0;
     return true;
   }

@@ -11,6 +11,7 @@
 #include "platform/qt_text.h"
 #include "remote/qr_image.h"
 #include "show/show_core.h"
+#include "texts/text_catalogue.h"
 
 namespace {
 

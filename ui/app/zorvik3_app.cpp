@@ -340,7 +340,7 @@ void CZorvik3App::OnHelpText() {
     open->activateWindow();
     return;
   }
-  const std::string path = MakeProgramPath("%s", "hilfe.txt");
+  const std::string path = HelpTextPath();
   auto* help = new CHelpWindow(m_platform, m_frame.get());
   if (!help->Load(path)) {
     delete help;

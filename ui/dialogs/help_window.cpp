@@ -1,5 +1,6 @@
 #include "dialogs/help_window.h"
 
+#include <unistd.h>
 #include <QDialogButtonBox>
 #include <QFontDatabase>
 #include <QHBoxLayout>
@@ -12,6 +13,16 @@
 
 #include "base/file_bytes.h"
 #include "platform/platform.h"
+#include "settings/program_paths.h"
+#include "texts/text_catalogue.h"
+
+std::string HelpTextPath() {
+  const std::string german = MakeProgramPath("%s", "hilfe.txt");
+  const std::string& language = LanguageInForce();
+  if (language == "de") return german;
+  const std::string own = MakeProgramPath("hilfe-%s.txt", language.c_str());
+  return access(own.c_str(), R_OK) == 0 ? own : german;
+}
 
 CHelpWindow::CHelpWindow(IPlatform* platform, QWidget* parent)
     : QDialog(parent), m_platform(platform), m_find(new QLineEdit(this)), m_text(new QPlainTextEdit(this)) {

@@ -11,6 +11,10 @@ class IPlatform;
 class QLineEdit;
 class QPlainTextEdit;
 
+// The help text beside the program in the language in force: hilfe.txt is
+// German, hilfe-<code>.txt another language; German where that one is missing.
+std::string HelpTextPath();
+
 class CHelpWindow : public QDialog {
  public:
   // `platform` must outlive the window.

@@ -4,6 +4,7 @@
 #include <QTcpSocket>
 
 #include "remote/http_request.h"
+#include "texts/text_catalogue.h"
 
 PhoneServer::PhoneServer(RemoteService* service) : m_service(service) {
   m_server.setMaxPendingConnections(kMaxConnections);
@@ -21,17 +22,15 @@ std::string PhoneServer::Start(const std::string& address, int port) {
   Stop();
   QHostAddress host = QHostAddress::AnyIPv4;
   if (!address.empty() && !host.setAddress(QString::fromStdString(address)))
-    return "Die Adresse " + address + " aus [HANDY] ist keine gültige Adresse. Handys können sich nicht verbinden.";
+    return Tr("phone.error.bad_address", {address});
   // The join address is shown as "address:port"; an IPv6 literal there would need brackets.
-  if (host.protocol() != QAbstractSocket::IPv4Protocol)
-    return "Die Adresse " + address + " aus [HANDY] ist keine IPv4-Adresse. Handys können sich nur über IPv4 verbinden.";
+  if (host.protocol() != QAbstractSocket::IPv4Protocol) return Tr("phone.error.not_ipv4", {address});
   if (!m_server.listen(host, static_cast<quint16>(port))) {
-    if (m_server.serverError() == QAbstractSocket::AddressInUseError)
-      return "Der Port " + std::to_string(port) +
-             " ist schon belegt. Handys können sich nicht verbinden; in Zorvik.cfg, Abschnitt [HANDY], lässt sich "
-             "mit port= ein anderer wählen.";
-    return "Auf " + (address.empty() ? std::string("dem lokalen Netz") : address) + ", Port " + std::to_string(port) +
-           ", kann nicht gelauscht werden: " + m_server.errorString().toStdString();
+    const std::string number = std::to_string(port);
+    if (m_server.serverError() == QAbstractSocket::AddressInUseError) return Tr("phone.error.port_taken", {number});
+    const std::string why = m_server.errorString().toStdString();
+    if (address.empty()) return Tr("phone.error.cannot_listen_local", {number, why});
+    return Tr("phone.error.cannot_listen", {address, number, why});
   }
   m_sweep.start();
   return "";
