@@ -18,9 +18,9 @@ struct SlotDefault {
 
 // Colours far enough apart to tell the teams at a glance on a projector.
 constexpr SlotDefault kSlotDefaults[kMaxTeams] = {
-    {"game.team_red", MakeColorRef(0xD3, 0x2F, 0x2F)},      {"game.team_blue", MakeColorRef(0x19, 0x76, 0xD2)},
-    {"game.team_green", MakeColorRef(0x38, 0x8E, 0x3C)},    {"game.team_yellow", MakeColorRef(0xF9, 0xA8, 0x25)},
-    {"game.team_purple", MakeColorRef(0x7B, 0x1F, 0xA2)},   {"game.team_orange", MakeColorRef(0xEF, 0x6C, 0x00)},
+    {"game.team_red", MakeColorRef(0xD3, 0x2F, 0x2F)},    {"game.team_blue", MakeColorRef(0x19, 0x76, 0xD2)},
+    {"game.team_green", MakeColorRef(0x38, 0x8E, 0x3C)},  {"game.team_yellow", MakeColorRef(0xF9, 0xA8, 0x25)},
+    {"game.team_purple", MakeColorRef(0x7B, 0x1F, 0xA2)}, {"game.team_orange", MakeColorRef(0xEF, 0x6C, 0x00)},
 };
 
 int HexDigit(char c) {

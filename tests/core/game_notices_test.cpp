@@ -19,7 +19,8 @@ TEST(GameNotices, GermanWording) {
   const struct {
     std::string notice, expected;
   } cases[] = {
-      {ResultsNotWrittenNotice("/a/b.csv"), "Die Ergebnisse konnten nicht gespeichert werden:\n/a/b.csv\nDas Spiel geht weiter."},
+      {ResultsNotWrittenNotice("/a/b.csv"),
+       "Die Ergebnisse konnten nicht gespeichert werden:\n/a/b.csv\nDas Spiel geht weiter."},
       {SaveNotWrittenNotice(NoDataFolderName()),
        "Der Spielstand konnte nicht gespeichert werden:\n(kein Datenordner)\nDas Spiel geht weiter."},
       {ResultsElsewhereNotice("/d/x.csv"),
@@ -51,12 +52,15 @@ TEST(GameNotices, EnglishPutsTheReasonAndTheKeptSaveInItsSentence) {
       {SaveCheck::Damaged, 8, "/d/{1}.spiel",
        "The saved game cannot be resumed. It stands at picture 8, but the picture list is shorter.\n"
        "It is kept as:\n/d/{1}.spiel"},
-      {SaveCheck::Newer, 0, "", "The saved game cannot be resumed. It comes from a newer version of the program.\n"
-                                "It could not be moved aside."},
-      {SaveCheck::Damaged, 0, "/d/k.spiel", "The saved game cannot be resumed. It is damaged.\nIt is kept as:\n/d/k.spiel"},
+      {SaveCheck::Newer, 0, "",
+       "The saved game cannot be resumed. It comes from a newer version of the program.\n"
+       "It could not be moved aside."},
+      {SaveCheck::Damaged, 0, "/d/k.spiel",
+       "The saved game cannot be resumed. It is damaged.\nIt is kept as:\n/d/k.spiel"},
   };
   for (const auto& c : cases) EXPECT_EQ(SaveNotResumedNotice(c.why, c.picture, c.kept), c.expected);
-  EXPECT_EQ(SaveNotWrittenNotice(NoDataFolderName()), "The game could not be saved:\n(no data folder)\nThe game goes on.");
+  EXPECT_EQ(SaveNotWrittenNotice(NoDataFolderName()),
+            "The game could not be saved:\n(no data folder)\nThe game goes on.");
 }
 
 }  // namespace

@@ -17,8 +17,9 @@ TEST(ListMessages, GermanWording) {
   } cases[] = {
       {FileMessage("/a/b.zvl", kMsgCannotOpen), "</a/b.zvl>\nDatei kann nicht geöffnet werden!"},
       {FileMessage("/a/b.txt", kMsgNotAList), "</a/b.txt>\nDatei ist keine Bilderliste!"},
-      {FileMessage("/a/\nb.zvl", kMsgCannotCreate), "</a/\xE2\x8F\x8E"
-                                                    "b.zvl>\nDatei kann nicht angelegt werden!"},
+      {FileMessage("/a/\nb.zvl", kMsgCannotCreate),
+       "</a/\xE2\x8F\x8E"
+       "b.zvl>\nDatei kann nicht angelegt werden!"},
       {kMsgNothingToSave, "Es läuft keine Bilderliste, die gespeichert werden könnte."},
       {PicturesNotLoadedMessage({"/a.jpg", "/b.jpg"}), "</a.jpg>\n</b.jpg>\nBild kann nicht geladen werden!"},
       {SettingsNotSavedMessage("/c/Zorvik.cfg"), "</c/Zorvik.cfg>\nEinstellungen können nicht gespeichert werden!"},

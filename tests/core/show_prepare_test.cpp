@@ -298,7 +298,8 @@ TEST(ShowPrepareFailure, TitleAndMessagesInEnglish) {
   PreparedShow p(64, 48, PatternPicture(8, 4));
   const std::string missing = p.dir.File("fehlt.tga"), empty = p.dir.File("leer.png");
   show_test::WriteBytes(empty, "");
-  show_test::WriteList(p.dir.File("l.zvl"), {{kNoRegion, missing}, {kNoRegion, empty}, {kNoRegion, p.dir.File("bild.tga")}});
+  show_test::WriteList(p.dir.File("l.zvl"),
+                       {{kNoRegion, missing}, {kNoRegion, empty}, {kNoRegion, p.dir.File("bild.tga")}});
   ChangeSettings(p.show, [](RunSettings& r) { r.m_templateFile = "fehlt.png"; });
   const bool loaded = p.show.LoadPictureList(p.dir.File("l.zvl"));
   p.show.OnDraw();
@@ -306,7 +307,8 @@ TEST(ShowPrepareFailure, TitleAndMessagesInEnglish) {
   p.show.OnNextTile();
   UseLanguage("de");
   ASSERT_TRUE(loaded);
-  EXPECT_EQ(p.host.titles.back(), "Zorvik3 Version 3.1 \xC2\xB7 Reveal pictures, piece by piece - " + p.dir.File("l.zvl"));
+  EXPECT_EQ(p.host.titles.back(),
+            "Zorvik3 Version 3.1 \xC2\xB7 Reveal pictures, piece by piece - " + p.dir.File("l.zvl"));
   const std::vector<std::string> expected = {
       "<" + missing + ">\nThe picture cannot be loaded!\nFile not found!",
       "<" + empty + ">\nThe picture cannot be loaded!\nPerhaps the format is wrong?!",
