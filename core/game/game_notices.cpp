@@ -1,35 +1,40 @@
 #include "game/game_notices.h"
 
+#include "texts/text_catalogue.h"
+
 std::string ResultsNotWrittenNotice(const std::string& path) {
-  return "Die Ergebnisse konnten nicht gespeichert werden:\n" + path + "\nDas Spiel geht weiter.";
+  return Tr("game.results_not_written", {path});
 }
 
 std::string SaveNotWrittenNotice(const std::string& path) {
-  return "Der Spielstand konnte nicht gespeichert werden:\n" + path + "\nDas Spiel geht weiter.";
+  return Tr("game.save_not_written", {path});
+}
+
+std::string NoDataFolderName() {
+  return Tr("game.no_data_folder");
 }
 
 std::string ResultsElsewhereNotice(const std::string& path) {
-  return "Neben der Bilderliste können keine Ergebnisse gespeichert werden. Sie stehen in:\n" + path;
+  return Tr("game.results_elsewhere", {path});
 }
 
 std::string EarlierResultsKeptNotice(const std::string& archivedPath) {
-  return "Ein neues Spiel beginnt. Die Ergebnisse des früheren Spiels stehen jetzt in:\n" + archivedPath;
+  return Tr("game.earlier_results_kept", {archivedPath});
 }
 
 std::string SaveNotResumedNotice(SaveCheck why, int pictureNumber, const std::string& keptPath) {
+  // Two whole sentences put in: why, then where the save is now.
   std::string reason;
   if (pictureNumber > 0)
-    reason = "Er steht bei Bild " + std::to_string(pictureNumber) + ", die Bilderliste ist kürzer.";
+    reason = Tr("game.save_beyond_list", {std::to_string(pictureNumber)});
   else if (why == SaveCheck::Newer)
-    reason = "Er stammt von einer neueren Programmversion.";
+    reason = Tr("game.save_newer");
   else
-    reason = "Er ist beschädigt.";
-  const std::string kept =
-      keptPath.empty() ? std::string("Er konnte nicht beiseitegelegt werden.") : "Er bleibt erhalten als:\n" + keptPath;
-  return "Der Spielstand kann nicht fortgesetzt werden. " + reason + "\n" + kept;
+    reason = Tr("game.save_damaged");
+  const std::string kept = keptPath.empty() ? Tr("game.save_not_kept") : Tr("game.save_kept", {keptPath});
+  return Tr("game.save_not_resumed", {reason, kept});
 }
 
 std::string ListPlayedElsewhereNotice(const std::string& listPath) {
-  return "Diese Bilderliste wird schon in einem anderen Fenster gespielt:\n" + listPath +
-         "\nHier läuft sie ohne Spiel.";
+  return Tr("game.list_played_elsewhere", {listPath});
 }

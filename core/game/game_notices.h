@@ -9,6 +9,8 @@
 
 std::string ResultsNotWrittenNotice(const std::string& path);
 std::string SaveNotWrittenNotice(const std::string& path);
+// Named in place of the save's path when there is no data folder.
+std::string NoDataFolderName();
 // The results went to the data folder instead of beside the list.
 std::string ResultsElsewhereNotice(const std::string& path);
 std::string EarlierResultsKeptNotice(const std::string& archivedPath);

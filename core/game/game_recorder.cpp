@@ -73,7 +73,7 @@ void GameRecorder::Write(const GameState& state, const std::string& resultsBytes
   const bool saved = WriteGame(m_dataFolder, state);
   if (!saved && m_saveOk) {
     const std::string path = SavePathFor(m_dataFolder, m_listPath);
-    m_notices.push_back(SaveNotWrittenNotice(path.empty() ? std::string("(kein Datenordner)") : path));
+    m_notices.push_back(SaveNotWrittenNotice(path.empty() ? NoDataFolderName() : path));
   }
   m_saveOk = saved;
   std::string written;

@@ -10,6 +10,7 @@
 #include "base/file_bytes.h"
 #include "base/rename_unique.h"
 #include "show/run_settings.h"
+#include "texts/text_catalogue.h"
 
 namespace {
 
@@ -281,10 +282,16 @@ bool KeepSaveAside(const std::string& dataFolder, const std::string& absoluteLis
 }
 
 std::string ResumeQuestion(const std::tm& when) {
-  char text[96];
-  std::snprintf(text, sizeof text, "Spielstand vom %02d.%02d.%04d, %02d:%02d fortsetzen?", when.tm_mday,
-                when.tm_mon + 1, when.tm_year + 1900, when.tm_hour, when.tm_min);
-  return text;
+  const auto two = [](int n) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%02d", n);
+    return std::string(text);
+  };
+  char year[16];
+  std::snprintf(year, sizeof year, "%04d", when.tm_year + 1900);
+  // Day, month, year, hour, minute: each language orders them its way.
+  return Tr("game.resume_question",
+            {two(when.tm_mday), two(when.tm_mon + 1), year, two(when.tm_hour), two(when.tm_min)});
 }
 
 std::string ResumeQuestion(int64_t savedAt) {

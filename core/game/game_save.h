@@ -90,7 +90,7 @@ bool ReadGame(const std::string& dataFolder, const std::string& absoluteListPath
 // `keptPath`.
 bool KeepSaveAside(const std::string& dataFolder, const std::string& absoluteListPath, std::string* keptPath);
 
-// "Spielstand vom 16.12.2026, 15:40 fortsetzen?" for the local time of
-// `savedAt`, or for a broken-down time.
+// "Spielstand vom 16.12.2026, 15:40 fortsetzen?" (in the language in force)
+// for the local time of `savedAt`, or for a broken-down time.
 std::string ResumeQuestion(int64_t savedAt);
 std::string ResumeQuestion(const std::tm& when);

@@ -5,21 +5,22 @@
 
 #include "base/utf8_cut.h"
 #include "settings/process_support.h"
+#include "texts/text_catalogue.h"
 
 namespace {
 
 constexpr char kSection[] = "SPIEL";
 
 struct SlotDefault {
-  const char* name;
+  const char* nameId;  // worded when a setup is made
   ColorRef colour;
 };
 
 // Colours far enough apart to tell the teams at a glance on a projector.
 constexpr SlotDefault kSlotDefaults[kMaxTeams] = {
-    {"Team Rot", MakeColorRef(0xD3, 0x2F, 0x2F)},  {"Team Blau", MakeColorRef(0x19, 0x76, 0xD2)},
-    {"Team Grün", MakeColorRef(0x38, 0x8E, 0x3C)}, {"Team Gelb", MakeColorRef(0xF9, 0xA8, 0x25)},
-    {"Team Lila", MakeColorRef(0x7B, 0x1F, 0xA2)}, {"Team Orange", MakeColorRef(0xEF, 0x6C, 0x00)},
+    {"game.team_red", MakeColorRef(0xD3, 0x2F, 0x2F)},    {"game.team_blue", MakeColorRef(0x19, 0x76, 0xD2)},
+    {"game.team_green", MakeColorRef(0x38, 0x8E, 0x3C)},  {"game.team_yellow", MakeColorRef(0xF9, 0xA8, 0x25)},
+    {"game.team_purple", MakeColorRef(0x7B, 0x1F, 0xA2)}, {"game.team_orange", MakeColorRef(0xEF, 0x6C, 0x00)},
 };
 
 int HexDigit(char c) {
@@ -66,7 +67,7 @@ std::string ReadText(CProcessSupport& store, const std::string& key, const std::
 
 TeamSetup DefaultTeamSetup(int slot) {
   if (slot < 0 || slot >= kMaxTeams) return TeamSetup();
-  return TeamSetup{kSlotDefaults[slot].name, kSlotDefaults[slot].colour, std::string()};
+  return TeamSetup{Tr(kSlotDefaults[slot].nameId), kSlotDefaults[slot].colour, std::string()};
 }
 
 bool ParseHexColour(const std::string& text, ColorRef* colour) {

@@ -23,8 +23,8 @@ struct TeamSetup {
   std::string buzzer;  // a key as a Qt key sequence writes it ("A", "F1"); empty: none
 };
 
-// Team slot `slot` (0..5) as it is before anyone changes it; a slot outside
-// gets an empty setup.
+// Team slot `slot` (0..5) as it is before anyone changes it, named in the
+// language in force; a slot outside gets an empty setup.
 TeamSetup DefaultTeamSetup(int slot);
 
 struct GameSettings {

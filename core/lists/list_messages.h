@@ -1,21 +1,21 @@
-// Texts of the message boxes about picture-list files (UTF-8).
+// Texts of the message boxes about picture-list files, worded when used.
 #pragma once
 
 #include <string>
 #include <vector>
 
-inline constexpr char kMsgCannotOpen[] = "Datei kann nicht geöffnet werden!";
-inline constexpr char kMsgNotAList[] = "Datei ist keine Bilderliste!";
-inline constexpr char kMsgCannotCreate[] = "Datei kann nicht angelegt werden!";
-inline constexpr char kMsgNameWithLineEnd[] =
-    "Der Dateiname enthält einen Zeilenumbruch und kann nicht in eine Bilderliste aufgenommen werden!";
-inline constexpr char kMsgNothingToSave[] = "Es läuft keine Bilderliste, die gespeichert werden könnte.";
-inline constexpr char kMsgEntryWithLineEnd[] =
-    "Ein Eintrag enthält einen Zeilenumbruch. Die Bilderliste wurde nicht gespeichert!";
+#include "texts/text_ref.h"
+
+inline constexpr TextRef kMsgCannotOpen{"list.cannot_open"};
+inline constexpr TextRef kMsgNotAList{"list.not_a_list"};
+inline constexpr TextRef kMsgCannotCreate{"list.cannot_create"};
+inline constexpr TextRef kMsgNameWithLineEnd{"list.name_with_line_end"};
+inline constexpr TextRef kMsgNothingToSave{"list.nothing_to_save"};
+inline constexpr TextRef kMsgEntryWithLineEnd{"list.entry_with_line_end"};
 
 // "<name>" and the text below it; a line break in the name shows as "⏎", so
 // the name stays on its line.
-inline std::string FileMessage(const std::string& name, const char* text) {
+inline std::string FileMessage(const std::string& name, const std::string& text) {
   std::string shown;
   for (size_t i = 0; i < name.size(); ++i) {
     if (name[i] == '\r' && i + 1 < name.size() && name[i + 1] == '\n') continue;
@@ -29,5 +29,5 @@ inline std::string FileMessage(const std::string& name, const char* text) {
 inline std::string PicturesNotLoadedMessage(const std::vector<std::string>& names) {
   std::string listed;
   for (const std::string& name : names) listed += FileMessage(name, "");
-  return listed + "Bild kann nicht geladen werden!";
+  return listed + Tr("list.pictures_not_loaded");
 }

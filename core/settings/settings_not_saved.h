@@ -4,7 +4,9 @@
 
 #include <string>
 
+#include "texts/text_catalogue.h"
+
 // `iniFile` is the settings file's path (UTF-8 text of the box).
 inline std::string SettingsNotSavedMessage(const std::string& iniFile) {
-  return "<" + iniFile + ">\nEinstellungen können nicht gespeichert werden!";
+  return Tr("settings.not_saved", {iniFile});
 }

@@ -8,11 +8,9 @@
 
 #include "settings/program_paths.h"
 #include "show/show_core.h"
+#include "texts/text_catalogue.h"
 
 namespace {
-
-// Why a picture or template that exists did not load.
-constexpr char kWhyWrongFormat[] = "Vielleicht falsches Format?!";
 
 bool FileIsMissing(const std::string& path) {
   struct stat st;
@@ -36,8 +34,9 @@ bool ShowCore::PreparePicture() {
     loaded = LoadAndLayOutPicture(file, key.hasInfo ? &key.infoLine : nullptr, W, H, m_composer.PictureToLoad(),
                                   &layout, PictureOptions(m_settings));
   if (!loaded) {
-    const char* why = FileIsMissing(file) ? "Datei nicht gefunden!" : kWhyWrongFormat;
-    Report(MakeReport(ShowReportKind::Message, "<" + file + ">\nBild kann nicht geladen werden!\n" + why, MsgIcon::Error));
+    // A picture that exists did not load: perhaps its format is wrong.
+    const char* id = FileIsMissing(file) ? "show.picture_missing" : "show.picture_wrong_format";
+    Report(MakeReport(ShowReportKind::Message, Tr(id, {file}), MsgIcon::Error));
     m_pictures.ForgetCurrentFile();
     m_pictureFailed = true;
     return false;
@@ -57,21 +56,20 @@ bool ShowCore::StylePicturePlaced(bool refit) {
     case StyleFailure::None:
       return true;
     case StyleFailure::TemplateUnreadable:
-      ReportTemplate(kWhyWrongFormat);
+      ReportTemplate("show.template_wrong_format");
       return false;
     case StyleFailure::TemplateNotScaled:
-      ReportTemplate(kMsgTemplateNotScaled);
+      ReportTemplate("show.template_not_scaled");
       return false;
   }
   return false;
 }
 
-void ShowCore::ReportTemplate(const std::string& why) {
+void ShowCore::ReportTemplate(const char* messageId) {
   // Said once per picture or settings change, not at every paint.
   if (m_templateFailReported) return;
   m_templateFailReported = true;
-  Report(MakeReport(ShowReportKind::Message, "<" + m_settings.m_templateFile + ">\nPuzzlevorlage kann nicht geladen werden!\n" + why,
-          MsgIcon::Error));
+  Report(MakeReport(ShowReportKind::Message, Tr(messageId, {m_settings.m_templateFile}), MsgIcon::Error));
 }
 
 bool ShowCore::RefitPicture() {

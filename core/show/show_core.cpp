@@ -8,17 +8,12 @@
 #include "settings/program_paths.h"
 #include "show/random_generator.h"
 
-const char* const kTitleBanner = "Zorvik3 Version 3.1 \xC2\xB7 Bilder aufdecken, Teil f\xC3\xBCr Teil - ";
-const char* const kMsgEndOfList = "Alle Bilder wurden angezeigt!";
-const char* const kMsgAskStopAutoRun = "Automatischen Ablauf unterbrechen?";
-const char* const kStatusAutoRun = "Automatischen Ablauf abbrechen mit 'ESC'-Taste!";
-const char* const kStatusPaused = "Automatischer Ablauf in Pausemodus. Weiter mit 'PAUSE'-Taste!\n";
-const char* const kStatusManual =
-    "Mit 'SPACE'-Taste n\xC3\xA4"
-    "chstes Teilbild aufdecken. Ganz aufdecken mit 'ESC'-Taste.";
-const char* const kMsgTemplateNotScaled =
-    "Vorlage l\xC3\xA4sst sich nicht auf die Gr\xC3\xB6\xC3\x9F"
-    "e der Teile bringen!";
+const TextRef kTitleBanner{"show.title_banner"};
+const TextRef kMsgEndOfList{"show.end_of_list"};
+const TextRef kMsgAskStopAutoRun{"show.ask_stop_auto_run"};
+const TextRef kStatusAutoRun{"show.status_auto_run"};
+const TextRef kStatusPaused{"show.status_paused"};
+const TextRef kStatusManual{"show.status_manual"};
 
 namespace {
 // The quick import's list is never offered again in the recent-file list.

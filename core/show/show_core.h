@@ -26,19 +26,19 @@
 #include "show/show_report.h"
 #include "show/source_cache.h"
 #include "show/tile_grid.h"
+#include "texts/text_ref.h"
 
 class CProcessSupport;
 
 // The fixed start of every document title.
-extern const char* const kTitleBanner;
+extern const TextRef kTitleBanner;
 
 // Status texts and messages of the show.
-extern const char* const kMsgEndOfList;
-extern const char* const kMsgAskStopAutoRun;
-extern const char* const kStatusAutoRun;
-extern const char* const kStatusPaused;
-extern const char* const kStatusManual;
-extern const char* const kMsgTemplateNotScaled;
+extern const TextRef kMsgEndOfList;
+extern const TextRef kMsgAskStopAutoRun;
+extern const TextRef kStatusAutoRun;
+extern const TextRef kStatusPaused;
+extern const TextRef kStatusManual;
 
 class ShowCore {
  public:
@@ -189,7 +189,7 @@ class ShowCore {
   // Tells the style the picture was placed or fitted anew; false (and said
   // once) when it cannot use it.
   bool StylePicturePlaced(bool refit);
-  void ReportTemplate(const std::string& why);
+  void ReportTemplate(const char* messageId);  // a catalogue id with the template's name as {1}
   // Fits the prepared picture to a new client size without reading the
   // file again at every step; the grid keeps what was uncovered.
   bool RefitPicture();

@@ -1,11 +1,14 @@
 // The catalogue files as the build wrote them into catalogue_data.cpp.
 #pragma once
 
-#include <vector>
+#include <cstddef>
 
 struct BuiltInCatalogueFile {
   const char* code;
-  const char* bytes;
+  const unsigned char* bytes;  // the file, ending in a 0
 };
 
-extern const std::vector<BuiltInCatalogueFile> kBuiltInCatalogueFiles;
+// Constant data, set before any code runs: a text looked up while other
+// files' statics are made (tests do) must not find the table still empty.
+extern const BuiltInCatalogueFile kBuiltInCatalogueFiles[];
+extern const size_t kBuiltInCatalogueFileCount;

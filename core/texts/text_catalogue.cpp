@@ -98,11 +98,12 @@ struct Languages {
 const Languages& Built() {
   static const Languages languages = [] {
     Languages l;
-    for (const BuiltInCatalogueFile& file : kBuiltInCatalogueFiles) {
+    for (size_t i = 0; i < kBuiltInCatalogueFileCount; ++i) {
+      const BuiltInCatalogueFile& file = kBuiltInCatalogueFiles[i];
       TextCatalogue c;
       c.code = file.code;
       // A broken file fails the build's catalogue test; here it counts as empty.
-      if (!ParseCatalogue(file.bytes, &c, nullptr)) c.entries.clear();
+      if (!ParseCatalogue(reinterpret_cast<const char*>(file.bytes), &c, nullptr)) c.entries.clear();
       l.catalogues.push_back(std::move(c));
     }
     // German first: it is the fallback.

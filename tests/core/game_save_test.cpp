@@ -12,6 +12,7 @@
 
 #include "game/data_folder.h"
 #include "game/game_save.h"
+#include "texts/text_catalogue.h"
 
 namespace {
 
@@ -329,6 +330,20 @@ TEST(GameResume, QuestionNamesDateAndTime) {
     when.tm_sec = 59;
     EXPECT_EQ(ResumeQuestion(when), c.expected);
   }
+}
+
+// English orders the date its own way.
+TEST(GameResume, QuestionInEnglish) {
+  UseLanguage("en");
+  std::tm when{};
+  when.tm_year = 2027 - 1900;
+  when.tm_mon = 0;
+  when.tm_mday = 2;
+  when.tm_hour = 9;
+  when.tm_min = 5;
+  const std::string question = ResumeQuestion(when);
+  UseLanguage("de");
+  EXPECT_EQ(question, "Resume the game saved on 2027-01-02 at 09:05?");
 }
 
 // The time zone comes from TZ, set here to POSIX rules that need no zone files.

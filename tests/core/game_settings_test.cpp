@@ -9,6 +9,7 @@
 
 #include "game/game_settings.h"
 #include "settings/process_support.h"
+#include "texts/text_catalogue.h"
 
 namespace {
 
@@ -25,6 +26,17 @@ TEST(GameSettings, DefaultsAreDistinctTeams) {
     colours.insert(s.team[slot].colour);
   }
   EXPECT_EQ(colours.size(), 6u);
+}
+
+// The default names are worded when settings are made, not when the program
+// starts (the language is chosen after that).
+TEST(GameSettings, DefaultNamesInTheLanguageInForce) {
+  UseLanguage("en");
+  const GameSettings s;
+  UseLanguage("de");
+  EXPECT_EQ(s.team[0].name, "Team Red");
+  EXPECT_EQ(s.team[5].name, "Team Orange");
+  EXPECT_EQ(GameSettings().team[2].name, "Team Gr\xC3\xBCn");
 }
 
 TEST(GameSettings, HexColours) {

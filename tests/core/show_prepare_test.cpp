@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/core/fake_show_host.h"
+#include "texts/text_catalogue.h"
 
 namespace {
 
@@ -289,6 +290,34 @@ TEST(ShowPrepareFailure, TemplateThatDoesNotLoadIsReportedOncePerPicture) {
   p.show.OnDraw();
   EXPECT_TRUE(p.show.Prepared());
   EXPECT_EQ(p.host.boxes.size(), 3u);
+}
+
+// The show words its title and messages in the language in force.
+TEST(ShowPrepareFailure, TitleAndMessagesInEnglish) {
+  UseLanguage("en");
+  PreparedShow p(64, 48, PatternPicture(8, 4));
+  const std::string missing = p.dir.File("fehlt.tga"), empty = p.dir.File("leer.png");
+  show_test::WriteBytes(empty, "");
+  show_test::WriteList(p.dir.File("l.zvl"),
+                       {{kNoRegion, missing}, {kNoRegion, empty}, {kNoRegion, p.dir.File("bild.tga")}});
+  ChangeSettings(p.show, [](RunSettings& r) { r.m_templateFile = "fehlt.png"; });
+  const bool loaded = p.show.LoadPictureList(p.dir.File("l.zvl"));
+  p.show.OnDraw();
+  p.show.OnRevealAll();
+  p.show.OnNextTile();
+  UseLanguage("de");
+  ASSERT_TRUE(loaded);
+  EXPECT_EQ(p.host.titles.back(),
+            "Zorvik3 Version 3.1 \xC2\xB7 Reveal pictures, piece by piece - " + p.dir.File("l.zvl"));
+  const std::vector<std::string> expected = {
+      "<" + missing + ">\nThe picture cannot be loaded!\nFile not found!",
+      "<" + empty + ">\nThe picture cannot be loaded!\nPerhaps the format is wrong?!",
+      "<fehlt.png>\nThe puzzle template cannot be loaded!\nPerhaps the format is wrong?!",
+      "All pictures have been shown!",
+  };
+  std::vector<std::string> told;
+  for (const auto& box : p.host.boxes) told.push_back(box.text);
+  EXPECT_EQ(told, expected);
 }
 
 TEST(ShowPrepareFailure, NoCurrentPictureFillsTheBackgroundOnly) {
