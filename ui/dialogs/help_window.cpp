@@ -12,11 +12,12 @@
 
 #include "base/file_bytes.h"
 #include "platform/platform.h"
+#include "platform/qt_text.h"
 
 CHelpWindow::CHelpWindow(IPlatform* platform, QWidget* parent)
     : QDialog(parent), m_platform(platform), m_find(new QLineEdit(this)), m_text(new QPlainTextEdit(this)) {
   setObjectName(QStringLiteral("CHelpWindow"));
-  setWindowTitle(QStringLiteral("Hilfe - zorvik3"));
+  setWindowTitle(QTr("dlg.help.title"));
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
   setAttribute(Qt::WA_DeleteOnClose);
   m_text->setReadOnly(true);
@@ -25,9 +26,9 @@ CHelpWindow::CHelpWindow(IPlatform* platform, QWidget* parent)
 
   m_find->setObjectName(QStringLiteral("IDC_HELP_FIND"));
   m_find->setClearButtonEnabled(true);
-  auto* findLabel = new QLabel(QStringLiteral("&Suchen:"), this);
+  auto* findLabel = new QLabel(QTr("dlg.help.find"), this);
   findLabel->setBuddy(m_find);
-  auto* findNext = new QPushButton(QStringLiteral("&Weitersuchen"), this);
+  auto* findNext = new QPushButton(QTr("dlg.help.find_next"), this);
   findNext->setAutoDefault(false);
   // Typing searches from the start, Enter and the button go on from the last find.
   connect(m_find, &QLineEdit::textEdited, this, [this](const QString& text) {
@@ -42,9 +43,9 @@ CHelpWindow::CHelpWindow(IPlatform* platform, QWidget* parent)
   findRow->addWidget(findNext);
 
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
-  buttons->button(QDialogButtonBox::Close)->setText(QStringLiteral("Schlie\u00dfen"));
+  buttons->button(QDialogButtonBox::Close)->setText(QTr("dlg.help.close"));
   buttons->button(QDialogButtonBox::Close)->setAutoDefault(false);
-  QPushButton* plain = buttons->addButton(QStringLiteral("Als &Textdatei \u00f6ffnen"), QDialogButtonBox::ActionRole);
+  QPushButton* plain = buttons->addButton(QTr("dlg.help.open_file"), QDialogButtonBox::ActionRole);
   plain->setObjectName(QStringLiteral("IDC_HELP_OPEN_FILE"));
   plain->setAutoDefault(false);
   connect(plain, &QPushButton::clicked, this, [this] {
@@ -74,8 +75,10 @@ bool CHelpWindow::Load(const std::string& path) {
 
 void CHelpWindow::AddKeys(const QString& list) {
   if (list.isEmpty()) return;
-  const QString section =
-      QStringLiteral("\n\nTASTEN, WIE SIE JETZT BELEGT SIND\n---------------------------------\n") + list;
+  // The heading underlined as the help file's own headings are.
+  const QString heading = QTr("dlg.help.keys_heading");
+  const QString section = QStringLiteral("\n\n") + heading + QLatin1Char('\n') + QString(heading.size(), QLatin1Char('-')) +
+                          QLatin1Char('\n') + list;
   QString text = m_text->toPlainText();
   while (text.endsWith(QLatin1Char('\n'))) text.chop(1);
   m_text->setPlainText(text + section);
