@@ -35,10 +35,10 @@ QSize TextSize(const QFontMetrics& fm, const QString& text) {
 QSize CheckNeeds(const QAbstractButton* box, bool radio) {
   const QStyle* style = box->style();
   const QSize text = TextSize(box->fontMetrics(), box->text());
-  const int indicator = style->pixelMetric(radio ? QStyle::PM_ExclusiveIndicatorWidth : QStyle::PM_IndicatorWidth,
-                                           nullptr, box);
-  const int spacing = style->pixelMetric(radio ? QStyle::PM_RadioButtonLabelSpacing : QStyle::PM_CheckBoxLabelSpacing,
-                                         nullptr, box);
+  const int indicator =
+      style->pixelMetric(radio ? QStyle::PM_ExclusiveIndicatorWidth : QStyle::PM_IndicatorWidth, nullptr, box);
+  const int spacing =
+      style->pixelMetric(radio ? QStyle::PM_RadioButtonLabelSpacing : QStyle::PM_CheckBoxLabelSpacing, nullptr, box);
   return QSize(indicator + spacing + text.width(), text.height());
 }
 
@@ -58,8 +58,8 @@ QSize ComboNeeds(const QComboBox* combo) {
     widest = std::max(widest, combo->fontMetrics().horizontalAdvance(combo->itemText(i)));
   QStyleOptionComboBox option;
   option.initFrom(combo);
-  return combo->style()->sizeFromContents(QStyle::CT_ComboBox, &option,
-                                          QSize(widest, combo->fontMetrics().height()), combo);
+  return combo->style()->sizeFromContents(QStyle::CT_ComboBox, &option, QSize(widest, combo->fontMetrics().height()),
+                                          combo);
 }
 
 QSize GroupTitleNeeds(const QGroupBox* group) {

@@ -77,8 +77,8 @@ void CHelpWindow::AddKeys(const QString& list) {
   if (list.isEmpty()) return;
   // The heading underlined as the help file's own headings are.
   const QString heading = QTr("dlg.help.keys_heading");
-  const QString section = QStringLiteral("\n\n") + heading + QLatin1Char('\n') + QString(heading.size(), QLatin1Char('-')) +
-                          QLatin1Char('\n') + list;
+  const QString section = QStringLiteral("\n\n") + heading + QLatin1Char('\n') +
+                          QString(heading.size(), QLatin1Char('-')) + QLatin1Char('\n') + list;
   QString text = m_text->toPlainText();
   while (text.endsWith(QLatin1Char('\n'))) text.chop(1);
   m_text->setPlainText(text + section);

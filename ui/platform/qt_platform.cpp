@@ -28,9 +28,15 @@ std::string PictureFilter() {
     const char* name;
     const char* patterns;
   } kTypes[] = {
-      {"JPEG", "*.jpg;*.jpe;*.jpeg"}, {"TIFF", "*.tif;*.tiff"}, {"PNG", "*.png"},
-      {"TGA", "*.tga"},               {"PCX", "*.pcx"},         {"WebP", "*.webp"},
-      {"GIF", "*.gif"},               {"BMP", "*.bmp"},         {"HEIC", "*.heic;*.heif"},
+      {"JPEG", "*.jpg;*.jpe;*.jpeg"},
+      {"TIFF", "*.tif;*.tiff"},
+      {"PNG", "*.png"},
+      {"TGA", "*.tga"},
+      {"PCX", "*.pcx"},
+      {"WebP", "*.webp"},
+      {"GIF", "*.gif"},
+      {"BMP", "*.bmp"},
+      {"HEIC", "*.heic;*.heif"},
       {"AVIF", "*.avif"},
   };
   std::string all, each;

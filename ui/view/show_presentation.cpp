@@ -262,7 +262,8 @@ QStringList ShowPresentation::PresenterNotes() const {
   } else {
     const QString path = QString::fromLocal8Bit(s.Paths()[s.Index()].c_str());
     const std::string name = QFileInfo(path).fileName().toStdString();
-    QStringList first{QTr("view.notes.picture_of", {std::to_string(s.Index() + 1), std::to_string(s.Paths().size()), name})};
+    const std::string number = std::to_string(s.Index() + 1), count = std::to_string(s.Paths().size());
+    QStringList first{QTr("view.notes.picture_of", {number, count, name})};
     if (m_blank) first << QTr("view.notes.audience_black");
     if (CaptionShown()) first << QTr("view.notes.caption_shown");
     lines << first.join(QStringLiteral("   \u00b7   "));
