@@ -47,9 +47,9 @@ constexpr ControlRow kControls[] = {
     {K::kCheckBox, "IDC_CAMERA_ORIENTATION", "dlg.seq.camera_orientation", 7, 161, 238, 10, kNoFlags},
     {K::kCheckBox, "IDC_TILES_OVER_PICTURE", "dlg.seq.tiles_over_picture", 7, 174, 238, 10, kNoFlags},
     {K::kLabel, nullptr, "dlg.seq.reveal_style", 7, 190, 47, 8, kNoFlags},
-    {K::kComboBox, "IDC_REVEAL_STYLE", nullptr, 63, 188, 90, 60, kNoFlags},
+    {K::kComboBox, "IDC_REVEAL_STYLE", nullptr, 63, 188, 90, 14, kNoFlags},
     {K::kLabel, nullptr, "dlg.seq.language", 167, 190, 36, 8, kNoFlags},
-    {K::kComboBox, "IDC_LANGUAGE", nullptr, 205, 188, 90, 60, kNoFlags},
+    {K::kComboBox, "IDC_LANGUAGE", nullptr, 205, 188, 90, 14, kNoFlags},
 };
 
 // The choices of "Aufdeckart", in the order of kRevealStyleNames.
