@@ -12,6 +12,7 @@
 
 #include "app/game_commands.h"
 #include "settings/window_placement.h"
+#include "texts/text_catalogue.h"
 #include "view/audience_window.h"
 #include "window_rig.h"
 
@@ -112,6 +113,27 @@ class AudienceTest : public QObject {
     QCOMPARE(QSize(rig.Show().Surface().Width(), rig.Show().Surface().Height()), rig.View()->size());
     QVERIFY(rig.CountPixels(kDesktop) > 0);
     QVERIFY(rig.WidgetShowsSurface());
+  }
+
+  // In English the audience window and the presenter's notes are English;
+  // the notes' parts keep their order and their separator.
+  void presenterNotesInEnglish() {
+    struct German {
+      ~German() { UseLanguage("de"); }
+    } restore;
+    UseLanguage("en");
+    AppRig rig;
+    rig.Start();
+    rig.app->OpenDocumentFile(CommentList(rig));
+    CAudienceWindow* audience = Open(rig);
+    QVERIFY(audience);
+    QCOMPARE(audience->windowTitle(), QStringLiteral("zorvik3 - Audience"));
+    QTest::keyClick(rig.View(), Qt::Key_B);
+    QVERIFY(rig.Presentation()->Blanked());
+    const QStringList notes = rig.Presentation()->PresenterNotes();
+    QCOMPARE(notes.size(), 2);
+    QCOMPARE(notes[0], QString::fromUtf8("Picture 1 of 2: bild0.tga   \u00b7   Audience sees black (B)"));
+    QCOMPARE(notes[1], QStringLiteral("Comment: Die Antwort"));
   }
 
   // A picture that does not load puts no box before the room: the main

@@ -1,6 +1,6 @@
 // Checks that a dialog is what its control table says: its own widgets are
 // the rows' controls in the rows' order, each of the row's kind, name, text
-// and place; and the tab stops follow the rows.
+// (the row's id worded) and place; and the tab stops follow the rows.
 #pragma once
 
 #include <QCheckBox>
@@ -16,6 +16,7 @@
 #include "dialogs/dialog_controls.h"
 #include "dialogs/key_field.h"
 #include "dialogs/preview_box.h"
+#include "platform/qt_text.h"
 
 namespace dialog_test {
 
@@ -61,7 +62,7 @@ inline void VerifyFollowsTable(const QWidget* dialog, const ControlTable& table)
     QVERIFY2(IsOfKind(w, row.kind), qPrintable(where));
     QCOMPARE(w->objectName(), QLatin1String(row.name ? row.name : ""));
     QCOMPARE(w->geometry(), du.Rect(row.x, row.y, row.w, row.h));
-    if (row.text) QCOMPARE(w->property("text").toString(), QString::fromUtf8(row.text));
+    if (row.text) QCOMPARE(w->property("text").toString(), QTr(row.text));
   }
 }
 

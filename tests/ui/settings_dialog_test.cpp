@@ -18,6 +18,8 @@
 #include "dialogs/sequence_settings_dlg.h"
 #include "platform/dialog_units.h"
 #include "settings/ini_file.h"
+#include "settings/language_setting.h"
+#include "texts/text_catalogue.h"
 #include "window_flags.h"
 
 using namespace dialog_test;
@@ -107,6 +109,7 @@ class SettingsDialogTest : public QObject {
  private slots:
   void init() { MakeProgramDir(); }
   void cleanup() {
+    UseLanguage("de");
     m_seams.Restore();
     m_dir.reset();
   }
@@ -514,6 +517,100 @@ class SettingsDialogTest : public QObject {
     QVERIFY(show.Prepared());
     QCOMPARE(show.TimerId(), 0u);
     QVERIFY(!Exists(m_dir->File("Zorvik.cfg")));
+  }
+
+  // ---- The language ----
+
+  // "Sprache" shows [SPRACHE] sprache, each language by its own name; a value
+  // the program does not know counts as automatic, as at the start.
+  void languageShowsTheSetting_data() {
+    QTest::addColumn<QString>("stored");  // empty: no such key
+    QTest::addColumn<int>("shown");
+    QTest::newRow("none") << QString() << 0;
+    QTest::newRow("auto") << "auto" << 0;
+    QTest::newRow("de") << "de" << 1;
+    QTest::newRow("en") << "en" << 2;
+    QTest::newRow("unknown") << "fr" << 0;
+  }
+  void languageShowsTheSetting() {
+    QFETCH(QString, stored);
+    QFETCH(int, shown);
+    CProcessSupport store(nullptr, m_dir->File("Zorvik.cfg").c_str());
+    if (!stored.isEmpty()) QVERIFY(WriteLanguageSetting(&store, stored.toStdString()));
+    FakePlatform platform;
+    RunSettings settings;
+    CSequenceSettingsDlg dialog(&settings, &platform, nullptr, &store);
+    auto* combo = dialog.findChild<QComboBox*>(QStringLiteral("IDC_LANGUAGE"));
+    QVERIFY(combo);
+    QStringList texts;
+    for (int i = 0; i < combo->count(); ++i) texts << combo->itemText(i);
+    QCOMPARE(texts, QStringList({"Automatisch", "Deutsch", "English"}));
+    QCOMPARE(combo->currentIndex(), shown);
+  }
+
+  // A changed language is written on OK and said once to hold from the next
+  // start; OK without a change says nothing and writes nothing more.
+  void changedLanguageIsWrittenAndSaidOnce() {
+    ViewRig view(*m_dir);
+    const auto chooseAndOk = [](int index) {
+      QTimer::singleShot(0, [index] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        dialog->findChild<QComboBox*>(QStringLiteral("IDC_LANGUAGE"))->setCurrentIndex(index);
+        dialog->findChild<QPushButton*>(QStringLiteral("IDOK"))->click();
+      });
+    };
+    chooseAndOk(2);
+    view.dialogs.OnSequenceSettings();
+    QCOMPARE(ReadLanguageSetting(&view.store), std::string("en"));
+    QCOMPARE(view.platform.boxes.size(), size_t(1));
+    QCOMPARE(view.platform.boxes[0].text, std::string("Die Sprache wechselt beim n\xC3\xA4" "chsten Start."));
+    // The program goes on in German until it starts again.
+    QCOMPARE(LanguageInForce(), std::string("de"));
+    chooseAndOk(2);
+    view.dialogs.OnSequenceSettings();
+    QCOMPARE(view.platform.boxes.size(), size_t(1));
+    chooseAndOk(0);
+    view.dialogs.OnSequenceSettings();
+    QCOMPARE(ReadLanguageSetting(&view.store), std::string("auto"));
+    QCOMPARE(view.platform.boxes.size(), size_t(2));
+  }
+
+  // A refused field keeps the dialog open and the language unwritten; a
+  // cancel after it leaves the file untouched.
+  void refusedOrCancelledKeepsTheLanguage() {
+    ViewRig view(*m_dir);
+    QTimer::singleShot(0, [] {
+      QWidget* dialog = QApplication::activeModalWidget();
+      dialog->findChild<QComboBox*>(QStringLiteral("IDC_LANGUAGE"))->setCurrentIndex(1);
+      dialog->findChild<QLineEdit*>(QStringLiteral("IDC_TILES_X"))->setText(QStringLiteral("500"));
+      dialog->findChild<QPushButton*>(QStringLiteral("IDOK"))->click();
+      dialog->findChild<QPushButton*>(QStringLiteral("IDCANCEL"))->click();
+    });
+    view.dialogs.OnSequenceSettings();
+    QCOMPARE(view.platform.boxes.size(), size_t(1));
+    QCOMPARE(view.platform.boxes[0].icon, MsgIcon::Warning);
+    QVERIFY(!Exists(m_dir->File("Zorvik.cfg")));
+  }
+
+  // In English the choice and its message are English; the languages keep
+  // their own names.
+  void languageChoiceInEnglish() {
+    UseLanguage("en");
+    ViewRig view(*m_dir);
+    QTimer::singleShot(0, [] {
+      QWidget* dialog = QApplication::activeModalWidget();
+      QCOMPARE(dialog->windowTitle(), QStringLiteral("Run Settings"));
+      auto* combo = dialog->findChild<QComboBox*>(QStringLiteral("IDC_LANGUAGE"));
+      QStringList texts;
+      for (int i = 0; i < combo->count(); ++i) texts << combo->itemText(i);
+      QCOMPARE(texts, QStringList({"Automatic", "Deutsch", "English"}));
+      combo->setCurrentIndex(1);
+      dialog->findChild<QPushButton*>(QStringLiteral("IDOK"))->click();
+    });
+    view.dialogs.OnSequenceSettings();
+    QCOMPARE(ReadLanguageSetting(&view.store), std::string("de"));
+    QCOMPARE(view.platform.boxes.size(), size_t(1));
+    QCOMPARE(view.platform.boxes[0].text, std::string("The language changes at the next start."));
   }
 };
 

@@ -14,7 +14,7 @@ DialogCommands::DialogCommands(CZorvik3View* view, IPlatform* platform, CProcess
 
 void DialogCommands::OnSequenceSettings() {
   RunSettings settings = m_show.Settings();
-  CSequenceSettingsDlg dialog(&settings, m_platform, m_view.window());
+  CSequenceSettingsDlg dialog(&settings, m_platform, m_view.window(), m_store);
   if (dialog.exec() != QDialog::Accepted) return;
   m_show.SetSettings(settings);
   // The new values hold for this run either way; the user learns that they

@@ -3,6 +3,8 @@
 #include <QColorDialog>
 #include <QPixmap>
 
+#include "platform/qt_text.h"
+
 ColourButton::ColourButton(const QString& text, QWidget* parent) : QPushButton(text, parent) {
   SetColour(m_colour);
   connect(this, &QPushButton::clicked, this, &ColourButton::PickColour);
@@ -16,7 +18,7 @@ void ColourButton::SetColour(const QColor& colour) {
 }
 
 void ColourButton::PickColour() {
-  const QColor picked = QColorDialog::getColor(m_colour, this, QStringLiteral("Farbe"));
+  const QColor picked = QColorDialog::getColor(m_colour, this, QTr("dlg.colour.title"));
   // Cancelled: the colour stays.
   if (picked.isValid()) SetColour(picked);
 }

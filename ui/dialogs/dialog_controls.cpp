@@ -12,11 +12,12 @@
 #include "dialogs/colour_button.h"
 #include "dialogs/key_field.h"
 #include "dialogs/preview_box.h"
+#include "platform/qt_text.h"
 
 namespace {
 
-QString Text(const char* utf8) {
-  return utf8 ? QString::fromUtf8(utf8) : QString();
+QString Text(const char* id) {
+  return id ? QTr(id) : QString();
 }
 
 QPushButton* NewButton(QWidget* parent, const ControlRow& row) {
@@ -96,7 +97,7 @@ bool IsTabStop(const QWidget* w) {
 }  // namespace
 
 DialogUnits SetUpDialog(QDialog* dialog, const char* title) {
-  dialog->setWindowTitle(QString::fromUtf8(title));
+  dialog->setWindowTitle(QTr(title));
   dialog->setWindowFlags(DialogWindowFlags());
   dialog->setFont(DialogFont());
   return DialogUnits(dialog->font());

@@ -1,6 +1,7 @@
 // The dialogs' controls from tables: each dialog lists its controls as rows
 // (kind, object name, text, place and size in dialog units, flags) in tab
-// order, and one builder makes them. Static texts and previews let the mouse
+// order, and one builder makes them. A row names its text by its id in the
+// catalogue, worded when the control is made, so in the language in force. Static texts and previews let the mouse
 // through to the dialog, as the list manager's region selection needs.
 #pragma once
 
@@ -38,7 +39,7 @@ enum ControlFlag : unsigned {
 struct ControlRow {
   ControlKind kind;
   const char* name;  // object name, Latin-1; nullptr for none
-  const char* text;  // UTF-8; nullptr for none
+  const char* text;  // the text's id (texts/text_catalogue.h); nullptr for none
   int x, y, w, h;    // dialog units
   unsigned flags;
 };
@@ -56,7 +57,8 @@ constexpr ControlTable MakeControlTable(const ControlRow (&rows)[N]) {
   return {rows, N};
 }
 
-// Title, window flags and font every dialog has; the units of that font.
+// Title (an id, as the rows' texts), window flags and font every dialog
+// has; the units of that font.
 DialogUnits SetUpDialog(QDialog* dialog, const char* title);
 
 // Every row's control in order, in the units of the parent's font; the first

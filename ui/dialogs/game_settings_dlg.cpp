@@ -1,6 +1,7 @@
 #include "dialogs/game_settings_dlg.h"
 
 #include <QKeySequence>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -13,6 +14,7 @@
 #include "dialogs/key_field.h"
 #include "game/points_rule.h"
 #include "platform/platform.h"
+#include "platform/qt_text.h"
 #include "settings/process_support.h"
 #include "settings/settings_not_saved.h"
 
@@ -22,52 +24,52 @@ using K = ControlKind;
 
 // Created in this order, which is also the tab order.
 constexpr ControlRow kControls[] = {
-    {K::kButton, "IDOK", "OK", 192, 190, 50, 14, kDefaultButton},
-    {K::kButton, "IDCANCEL", "Abbrechen", 246, 190, 50, 14, kNoFlags},
-    {K::kLabel, nullptr, "Anzahl der Teams (0 - 6, 0 = kein Spiel):", 7, 12, 140, 8, kNoFlags},
+    {K::kButton, "IDOK", "dlg.ok", 192, 190, 50, 14, kDefaultButton},
+    {K::kButton, "IDCANCEL", "dlg.cancel", 246, 190, 50, 14, kNoFlags},
+    {K::kLabel, nullptr, "dlg.game.teams", 7, 12, 140, 8, kNoFlags},
     {K::kEdit, "IDC_TEAMS", nullptr, 150, 10, 24, 14, kDigitsOnly},
     // A row per team: name, colour, buzzer key and the button that takes the
-    // buzzer away.
-    {K::kLabel, "IDC_TEAM1", "Team 1:", 7, 35, 28, 8, kNoFlags},
+    // buzzer away. The team's label gets its number when the dialog is made.
+    {K::kLabel, "IDC_TEAM1", nullptr, 7, 35, 28, 8, kNoFlags},
     {K::kEdit, "IDC_NAME1", nullptr, 37, 32, 96, 14, kNoFlags},
-    {K::kColourButton, "IDC_COLOUR1", "Farbe ...", 138, 32, 52, 14, kNoFlags},
-    {K::kLabel, "IDC_BUZZER_LABEL1", "Buzzer:", 196, 35, 26, 8, kNoFlags},
+    {K::kColourButton, "IDC_COLOUR1", "dlg.game.colour", 138, 32, 52, 14, kNoFlags},
+    {K::kLabel, "IDC_BUZZER_LABEL1", "dlg.game.buzzer", 196, 35, 26, 8, kNoFlags},
     {K::kKeyField, "IDC_BUZZER1", nullptr, 224, 32, 40, 14, kNoFlags},
-    {K::kButton, "IDC_NO_BUZZER1", "Keine", 268, 32, 28, 14, kNoFlags},
-    {K::kLabel, "IDC_TEAM2", "Team 2:", 7, 53, 28, 8, kNoFlags},
+    {K::kButton, "IDC_NO_BUZZER1", "dlg.game.no_buzzer", 268, 32, 28, 14, kNoFlags},
+    {K::kLabel, "IDC_TEAM2", nullptr, 7, 53, 28, 8, kNoFlags},
     {K::kEdit, "IDC_NAME2", nullptr, 37, 50, 96, 14, kNoFlags},
-    {K::kColourButton, "IDC_COLOUR2", "Farbe ...", 138, 50, 52, 14, kNoFlags},
-    {K::kLabel, "IDC_BUZZER_LABEL2", "Buzzer:", 196, 53, 26, 8, kNoFlags},
+    {K::kColourButton, "IDC_COLOUR2", "dlg.game.colour", 138, 50, 52, 14, kNoFlags},
+    {K::kLabel, "IDC_BUZZER_LABEL2", "dlg.game.buzzer", 196, 53, 26, 8, kNoFlags},
     {K::kKeyField, "IDC_BUZZER2", nullptr, 224, 50, 40, 14, kNoFlags},
-    {K::kButton, "IDC_NO_BUZZER2", "Keine", 268, 50, 28, 14, kNoFlags},
-    {K::kLabel, "IDC_TEAM3", "Team 3:", 7, 71, 28, 8, kNoFlags},
+    {K::kButton, "IDC_NO_BUZZER2", "dlg.game.no_buzzer", 268, 50, 28, 14, kNoFlags},
+    {K::kLabel, "IDC_TEAM3", nullptr, 7, 71, 28, 8, kNoFlags},
     {K::kEdit, "IDC_NAME3", nullptr, 37, 68, 96, 14, kNoFlags},
-    {K::kColourButton, "IDC_COLOUR3", "Farbe ...", 138, 68, 52, 14, kNoFlags},
-    {K::kLabel, "IDC_BUZZER_LABEL3", "Buzzer:", 196, 71, 26, 8, kNoFlags},
+    {K::kColourButton, "IDC_COLOUR3", "dlg.game.colour", 138, 68, 52, 14, kNoFlags},
+    {K::kLabel, "IDC_BUZZER_LABEL3", "dlg.game.buzzer", 196, 71, 26, 8, kNoFlags},
     {K::kKeyField, "IDC_BUZZER3", nullptr, 224, 68, 40, 14, kNoFlags},
-    {K::kButton, "IDC_NO_BUZZER3", "Keine", 268, 68, 28, 14, kNoFlags},
-    {K::kLabel, "IDC_TEAM4", "Team 4:", 7, 89, 28, 8, kNoFlags},
+    {K::kButton, "IDC_NO_BUZZER3", "dlg.game.no_buzzer", 268, 68, 28, 14, kNoFlags},
+    {K::kLabel, "IDC_TEAM4", nullptr, 7, 89, 28, 8, kNoFlags},
     {K::kEdit, "IDC_NAME4", nullptr, 37, 86, 96, 14, kNoFlags},
-    {K::kColourButton, "IDC_COLOUR4", "Farbe ...", 138, 86, 52, 14, kNoFlags},
-    {K::kLabel, "IDC_BUZZER_LABEL4", "Buzzer:", 196, 89, 26, 8, kNoFlags},
+    {K::kColourButton, "IDC_COLOUR4", "dlg.game.colour", 138, 86, 52, 14, kNoFlags},
+    {K::kLabel, "IDC_BUZZER_LABEL4", "dlg.game.buzzer", 196, 89, 26, 8, kNoFlags},
     {K::kKeyField, "IDC_BUZZER4", nullptr, 224, 86, 40, 14, kNoFlags},
-    {K::kButton, "IDC_NO_BUZZER4", "Keine", 268, 86, 28, 14, kNoFlags},
-    {K::kLabel, "IDC_TEAM5", "Team 5:", 7, 107, 28, 8, kNoFlags},
+    {K::kButton, "IDC_NO_BUZZER4", "dlg.game.no_buzzer", 268, 86, 28, 14, kNoFlags},
+    {K::kLabel, "IDC_TEAM5", nullptr, 7, 107, 28, 8, kNoFlags},
     {K::kEdit, "IDC_NAME5", nullptr, 37, 104, 96, 14, kNoFlags},
-    {K::kColourButton, "IDC_COLOUR5", "Farbe ...", 138, 104, 52, 14, kNoFlags},
-    {K::kLabel, "IDC_BUZZER_LABEL5", "Buzzer:", 196, 107, 26, 8, kNoFlags},
+    {K::kColourButton, "IDC_COLOUR5", "dlg.game.colour", 138, 104, 52, 14, kNoFlags},
+    {K::kLabel, "IDC_BUZZER_LABEL5", "dlg.game.buzzer", 196, 107, 26, 8, kNoFlags},
     {K::kKeyField, "IDC_BUZZER5", nullptr, 224, 104, 40, 14, kNoFlags},
-    {K::kButton, "IDC_NO_BUZZER5", "Keine", 268, 104, 28, 14, kNoFlags},
-    {K::kLabel, "IDC_TEAM6", "Team 6:", 7, 125, 28, 8, kNoFlags},
+    {K::kButton, "IDC_NO_BUZZER5", "dlg.game.no_buzzer", 268, 104, 28, 14, kNoFlags},
+    {K::kLabel, "IDC_TEAM6", nullptr, 7, 125, 28, 8, kNoFlags},
     {K::kEdit, "IDC_NAME6", nullptr, 37, 122, 96, 14, kNoFlags},
-    {K::kColourButton, "IDC_COLOUR6", "Farbe ...", 138, 122, 52, 14, kNoFlags},
-    {K::kLabel, "IDC_BUZZER_LABEL6", "Buzzer:", 196, 125, 26, 8, kNoFlags},
+    {K::kColourButton, "IDC_COLOUR6", "dlg.game.colour", 138, 122, 52, 14, kNoFlags},
+    {K::kLabel, "IDC_BUZZER_LABEL6", "dlg.game.buzzer", 196, 125, 26, 8, kNoFlags},
     {K::kKeyField, "IDC_BUZZER6", nullptr, 224, 122, 40, 14, kNoFlags},
-    {K::kButton, "IDC_NO_BUZZER6", "Keine", 268, 122, 28, 14, kNoFlags},
-    {K::kRadioButton, "IDC_RULE_TILES", "Punkte = noch verdeckte Teile", 7, 146, 150, 10, kNoFlags},
-    {K::kRadioButton, "IDC_RULE_FIXED", "Feste Punktzahl je Bild:", 7, 164, 96, 10, kNoFlags},
+    {K::kButton, "IDC_NO_BUZZER6", "dlg.game.no_buzzer", 268, 122, 28, 14, kNoFlags},
+    {K::kRadioButton, "IDC_RULE_TILES", "dlg.game.rule_tiles", 7, 146, 150, 10, kNoFlags},
+    {K::kRadioButton, "IDC_RULE_FIXED", "dlg.game.rule_fixed", 7, 164, 96, 10, kNoFlags},
     {K::kEdit, "IDC_POINTS", nullptr, 106, 162, 30, 14, kDigitsOnly},
-    {K::kLabel, nullptr, "Falsche Antwort kostet (Punkte):", 160, 146, 110, 8, kNoFlags},
+    {K::kLabel, nullptr, "dlg.game.wrong_cost", 160, 146, 110, 8, kNoFlags},
     {K::kEdit, "IDC_WRONG_COST", nullptr, 272, 144, 24, 14, kDigitsOnly},
 };
 
@@ -117,13 +119,15 @@ ControlTable CGameSettingsDlg::Layout() {
 }
 
 void CGameSettingsDlg::CreateControls() {
-  const DialogUnits du = SetUpDialog(this, "Spiel");
+  const DialogUnits du = SetUpDialog(this, "dlg.game.title");
   setFixedSize(du.X(303), du.Y(212));
   BuildControls(this, Layout());
   m_editTeams = NamedControl<QLineEdit>(this, "IDC_TEAMS");
   for (int slot = 0; slot < kMaxTeams; ++slot) {
     TeamRow& row = m_rows[slot];
-    row.label = NamedControl<QWidget>(this, Numbered("IDC_TEAM", slot).c_str());
+    auto* label = NamedControl<QLabel>(this, Numbered("IDC_TEAM", slot).c_str());
+    label->setText(QTr("dlg.game.team", {std::to_string(slot + 1)}));
+    row.label = label;
     row.name = NamedControl<QLineEdit>(this, Numbered("IDC_NAME", slot).c_str());
     row.colour = NamedControl<ColourButton>(this, Numbered("IDC_COLOUR", slot).c_str());
     row.buzzerLabel = NamedControl<QWidget>(this, Numbered("IDC_BUZZER_LABEL", slot).c_str());
@@ -206,13 +210,14 @@ bool CGameSettingsDlg::ReadTeam(int slot, GameSettings* s) {
   const QString name = row.name->text();
   const bool noName = name.trimmed().isEmpty();
   if (playing && noName) {
-    Refuse(row.name, "Bitte einen Namen für Team " + std::to_string(slot + 1) + " eingeben.");
+    Refuse(row.name, Tr("dlg.game.need_name", {std::to_string(slot + 1)}));
     return false;
   }
   const QString buzzer = row.buzzer->text();
   if (playing && !buzzer.isEmpty() &&
       ((keyBound ? keyBound(buzzer) : IsGameKey(buzzer)) || BuzzerTaken(*s, slot, buzzer))) {
-    Refuse(row.buzzer, "Die Taste " + buzzer.toStdString() + " ist schon vergeben.");
+    const std::string key = buzzer.toStdString();
+    Refuse(row.buzzer, Tr("dlg.game.key_taken", {key}));
     return false;
   }
   TeamSetup& team = s->team[slot];

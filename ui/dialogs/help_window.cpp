@@ -13,6 +13,7 @@
 
 #include "base/file_bytes.h"
 #include "platform/platform.h"
+#include "platform/qt_text.h"
 #include "settings/program_paths.h"
 #include "texts/text_catalogue.h"
 
@@ -27,7 +28,7 @@ std::string HelpTextPath() {
 CHelpWindow::CHelpWindow(IPlatform* platform, QWidget* parent)
     : QDialog(parent), m_platform(platform), m_find(new QLineEdit(this)), m_text(new QPlainTextEdit(this)) {
   setObjectName(QStringLiteral("CHelpWindow"));
-  setWindowTitle(QStringLiteral("Hilfe - zorvik3"));
+  setWindowTitle(QTr("dlg.help.title"));
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
   setAttribute(Qt::WA_DeleteOnClose);
   m_text->setReadOnly(true);
@@ -36,9 +37,9 @@ CHelpWindow::CHelpWindow(IPlatform* platform, QWidget* parent)
 
   m_find->setObjectName(QStringLiteral("IDC_HELP_FIND"));
   m_find->setClearButtonEnabled(true);
-  auto* findLabel = new QLabel(QStringLiteral("&Suchen:"), this);
+  auto* findLabel = new QLabel(QTr("dlg.help.find"), this);
   findLabel->setBuddy(m_find);
-  auto* findNext = new QPushButton(QStringLiteral("&Weitersuchen"), this);
+  auto* findNext = new QPushButton(QTr("dlg.help.find_next"), this);
   findNext->setAutoDefault(false);
   // Typing searches from the start, Enter and the button go on from the last find.
   connect(m_find, &QLineEdit::textEdited, this, [this](const QString& text) {
@@ -53,9 +54,9 @@ CHelpWindow::CHelpWindow(IPlatform* platform, QWidget* parent)
   findRow->addWidget(findNext);
 
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
-  buttons->button(QDialogButtonBox::Close)->setText(QStringLiteral("Schlie\u00dfen"));
+  buttons->button(QDialogButtonBox::Close)->setText(QTr("dlg.help.close"));
   buttons->button(QDialogButtonBox::Close)->setAutoDefault(false);
-  QPushButton* plain = buttons->addButton(QStringLiteral("Als &Textdatei \u00f6ffnen"), QDialogButtonBox::ActionRole);
+  QPushButton* plain = buttons->addButton(QTr("dlg.help.open_file"), QDialogButtonBox::ActionRole);
   plain->setObjectName(QStringLiteral("IDC_HELP_OPEN_FILE"));
   plain->setAutoDefault(false);
   connect(plain, &QPushButton::clicked, this, [this] {
@@ -85,8 +86,10 @@ bool CHelpWindow::Load(const std::string& path) {
 
 void CHelpWindow::AddKeys(const QString& list) {
   if (list.isEmpty()) return;
-  const QString section =
-      QStringLiteral("\n\nTASTEN, WIE SIE JETZT BELEGT SIND\n---------------------------------\n") + list;
+  // The heading underlined as the help file's own headings are.
+  const QString heading = QTr("dlg.help.keys_heading");
+  const QString section = QStringLiteral("\n\n") + heading + QLatin1Char('\n') +
+                          QString(heading.size(), QLatin1Char('-')) + QLatin1Char('\n') + list;
   QString text = m_text->toPlainText();
   while (text.endsWith(QLatin1Char('\n'))) text.chop(1);
   m_text->setPlainText(text + section);

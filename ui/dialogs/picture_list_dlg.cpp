@@ -18,10 +18,10 @@
 #include "lists/list_messages.h"
 #include "lists/list_paths.h"
 #include "platform/platform.h"
+#include "platform/qt_text.h"
 
 namespace {
 
-const char* const kMsgSaveChanges = "Änderungen speichern?";
 // The lists' widths at the smallest size, in dialog units; growing keeps their ratio.
 constexpr int kPathListWidth = 184, kCommentListWidth = 208;
 
@@ -39,25 +39,25 @@ using K = ControlKind;
 // Created in this order, which is also the tab order; this is the layout at
 // the smallest size.
 constexpr ControlRow kControls[] = {
-    {K::kButton, "IDOK", "Fertig", 272, 210, 62, 14, kDefaultButton},
+    {K::kButton, "IDOK", "dlg.list.done", 272, 210, 62, 14, kDefaultButton},
     {K::kList, "IDC_COMMENT_LIST", nullptr, 192, 38, kCommentListWidth, 166, kNoFlags},
     {K::kList, "IDC_PATH_LIST", nullptr, 7, 38, kPathListWidth, 166, kNoFlags},
-    {K::kButton, "IDC_MOVE_UP", "Bild &hochschieben", 403, 78, 91, 14, kNoFlags},
-    {K::kButton, "IDC_MOVE_DOWN", "Bild &runterschieben", 403, 94, 91, 14, kNoFlags},
+    {K::kButton, "IDC_MOVE_UP", "dlg.list.move_up", 403, 78, 91, 14, kNoFlags},
+    {K::kButton, "IDC_MOVE_DOWN", "dlg.list.move_down", 403, 94, 91, 14, kNoFlags},
     {K::kEdit, "IDC_PATH_EDIT", nullptr, 7, 16, 183, 14, kDisabled},
-    {K::kButton, "IDC_ADD_PICTURES", "&Bilder hinzufügen", 403, 62, 91, 14, kNoFlags},
+    {K::kButton, "IDC_ADD_PICTURES", "dlg.list.add", 403, 62, 91, 14, kNoFlags},
     {K::kEdit, "IDC_COMMENT_EDIT", nullptr, 192, 16, 208, 14, kNoFlags},
-    {K::kButton, "IDC_APPLY", "Über&nehmen", 427, 42, 50, 14, kHidden},
-    {K::kButton, "IDC_LOAD_LIST", "Liste &laden", 7, 210, 62, 14, kNoFlags},
-    {K::kButton, "IDC_SAVE_LIST", "Liste &speichern", 73, 210, 62, 14, kNoFlags},
-    {K::kLabel, nullptr, "Datei", 7, 7, 18, 8, kNoFlags},
-    {K::kLabel, "IDC_COMMENT_LABEL", "Kommentar (hier editieren)", 193, 7, 82, 8, kNoFlags},
-    {K::kButton, "IDC_REMOVE_PICTURE", "Bild ent&fernen", 403, 110, 91, 14, kNoFlags},
+    {K::kButton, "IDC_APPLY", "dlg.list.apply", 427, 42, 50, 14, kHidden},
+    {K::kButton, "IDC_LOAD_LIST", "dlg.list.load", 7, 210, 62, 14, kNoFlags},
+    {K::kButton, "IDC_SAVE_LIST", "dlg.list.save", 73, 210, 62, 14, kNoFlags},
+    {K::kLabel, nullptr, "dlg.list.file", 7, 7, 18, 8, kNoFlags},
+    {K::kLabel, "IDC_COMMENT_LABEL", "dlg.list.comment", 193, 7, 82, 8, kNoFlags},
+    {K::kButton, "IDC_REMOVE_PICTURE", "dlg.list.remove", 403, 110, 91, 14, kNoFlags},
     {K::kPreview, "IDC_PICTURE_PREVIEW", nullptr, 405, 144, 89, 60, kFrameUntilDrawn},
-    {K::kCheckBox, "IDC_SHOW_PREVIEW", "Vorschau &anzeigen", 405, 131, 89, 10, kNoFlags},
+    {K::kCheckBox, "IDC_SHOW_PREVIEW", "dlg.list.show_preview", 405, 131, 89, 10, kNoFlags},
     {K::kLabel, "IDC_ICON", nullptr, 459, 15, 20, 20, kNoFlags},  // the program's icon
-    {K::kLabel, "IDC_SELECTION_HINT", "(Bildbereich mit Maustasten auswählen)", 369, 212, 125, 8, kNoFlags},
-    {K::kButton, "IDC_NEW_LIST", "Neue Liste", 139, 210, 50, 14, kNoFlags},
+    {K::kLabel, "IDC_SELECTION_HINT", "dlg.list.selection_hint", 369, 212, 125, 8, kNoFlags},
+    {K::kButton, "IDC_NEW_LIST", "dlg.list.new", 139, 210, 50, 14, kNoFlags},
 };
 
 // Strings of the lists are bytes; the lists show them decoded.
@@ -115,6 +115,7 @@ CPictureListDlg::CPictureListDlg(IPlatform* platform, QWidget* parent, const Dec
       m_pictureOptions(pictures),
       m_pPreviewSource(std::make_unique<CRgbImage>()),
       m_pPreviewSharp(std::make_unique<CRgbImage>()) {
+  m_strListPath = Tr("dlg.list.default_name");
   CreateControls();
   OnInitDialog();
 }
@@ -126,7 +127,7 @@ ControlTable CPictureListDlg::Layout() {
 }
 
 void CPictureListDlg::CreateControls() {
-  const DialogUnits du = SetUpDialog(this, "Bilderlisten verwalten");
+  const DialogUnits du = SetUpDialog(this, "dlg.list.title");
   // Moves arrive with the button up too: a drag whose release went elsewhere goes on.
   setMouseTracking(true);
   // The table is the smallest size; a larger dialog gives the room to the
@@ -401,7 +402,7 @@ void CPictureListDlg::MarkIfBroken(QListWidgetItem* item) const {
   if (!item) return;
   const bool broken = m_brokenPaths.count(item->data(Qt::UserRole).toByteArray().toStdString()) != 0;
   item->setIcon(broken ? style()->standardIcon(QStyle::SP_MessageBoxWarning) : QIcon());
-  item->setToolTip(broken ? QString::fromUtf8("Bild kann nicht geladen werden!") : QString());
+  item->setToolTip(broken ? QTr("dlg.list.cannot_load") : QString());
   if (broken)
     item->setForeground(Qt::red);
   else
@@ -459,7 +460,7 @@ std::string CPictureListDlg::ProposedListName() const {
 
 bool CPictureListDlg::SavePrompt() {
   if (!m_bModified) return true;
-  switch (m_platform->MessageBox(this, kMsgSaveChanges, MsgIcon::Question, MsgButtons::YesNoCancel)) {
+  switch (m_platform->MessageBox(this, Tr("dlg.list.save_changes"), MsgIcon::Question, MsgButtons::YesNoCancel)) {
     case MsgResult::Yes:
       // A cancelled or failed save keeps the entries: the asking operation stops.
       return OnSaveList();

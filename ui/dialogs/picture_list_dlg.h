@@ -67,8 +67,9 @@ class CPictureListDlg : public QDialog {
   // The entry's picture did not load when it was added: the path list marks it.
   bool EntryBroken(int index) const;
 
-  // Proposed name in the list-file dialogs; the last list loaded or saved.
-  std::string m_strListPath = "Bilder";
+  // Proposed name in the list-file dialogs ("Bilder" at first); the last
+  // list loaded or saved.
+  std::string m_strListPath;
   // The list the relative entries are relative to: the one loaded, which a
   // save into another folder does not change. Empty before any list.
   std::string m_strEntryBase;

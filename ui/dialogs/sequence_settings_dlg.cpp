@@ -14,7 +14,11 @@
 #include "dialogs/preview_box.h"
 #include "imaging/rgb_image.h"
 #include "platform/platform.h"
+#include "platform/qt_text.h"
+#include "settings/language_setting.h"
+#include "settings/process_support.h"
 #include "settings/program_paths.h"
+#include "settings/settings_not_saved.h"
 
 namespace {
 
@@ -24,31 +28,36 @@ constexpr uint32_t kMaxTransparency = 100;
 using K = ControlKind;
 // Created in this order, which is also the tab order.
 constexpr ControlRow kControls[] = {
-    {K::kButton, "IDOK", "OK", 245, 125, 50, 14, kDefaultButton},
-    {K::kButton, "IDCANCEL", "Abbrechen", 245, 141, 50, 14, kNoFlags},
-    {K::kLabel, nullptr, "Unterteilung des Bildes in Teilbilder (X x Y): ", 7, 12, 137, 8, kNoFlags},
+    {K::kButton, "IDOK", "dlg.ok", 245, 125, 50, 14, kDefaultButton},
+    {K::kButton, "IDCANCEL", "dlg.cancel", 245, 141, 50, 14, kNoFlags},
+    {K::kLabel, nullptr, "dlg.seq.tiles", 7, 12, 137, 8, kNoFlags},
     {K::kEdit, "IDC_TILES_X", nullptr, 148, 10, 27, 14, kDigitsOnly},
     {K::kEdit, "IDC_TILES_Y", nullptr, 185, 10, 27, 14, kDigitsOnly},
-    {K::kLabel, nullptr, "Puzzlevorlage:", 7, 41, 47, 8, kNoFlags},
-    {K::kLabel, nullptr, "Transparenz der verdeckten Teile (0 - 100, 0=undurchsichtig):", 7, 122, 197, 8, kNoFlags},
+    {K::kLabel, nullptr, "dlg.seq.template", 7, 41, 47, 8, kNoFlags},
+    {K::kLabel, nullptr, "dlg.seq.transparency", 7, 122, 197, 8, kNoFlags},
     {K::kEdit, "IDC_TRANSPARENCY", nullptr, 207, 120, 23, 14, kDigitsOnly},
-    {K::kLabel, nullptr, "Verzögerung beim automatischen Ablauf in Sekunden:", 7, 143, 174, 8, kNoFlags},
+    {K::kLabel, nullptr, "dlg.seq.delay", 7, 143, 174, 8, kNoFlags},
     {K::kEdit, "IDC_DELAY", nullptr, 187, 141, 29, 14, kNoFlags},
-    {K::kLabel, nullptr, "%", 233, 122, 8, 8, kNoFlags},
-    {K::kLabel, nullptr, "x", 178, 12, 8, 8, kNoFlags},
+    {K::kLabel, nullptr, "dlg.seq.percent", 233, 122, 8, 8, kNoFlags},
+    {K::kLabel, nullptr, "dlg.seq.times", 178, 12, 8, 8, kNoFlags},
     {K::kList, "IDC_TEMPLATE_LIST", nullptr, 7, 53, 189, 57, kNoFlags},
     {K::kPreview, "IDC_TEMPLATE_PREVIEW", nullptr, 201, 42, 94, 75, kNoFlags},
-    {K::kCheckBox, "IDC_SHOW_FILENAMES", "einzelne Dateinamen in Titel anzeigen (ansonsten Name der Bilderliste)", 7,
-     27, 238, 10, kNoFlags},
-    {K::kCheckBox, "IDC_RANDOM_TEMPLATE", "Zufällige Auswahl bei jedem Bild", 63, 41, 117, 8, kNoFlags},
-    {K::kCheckBox, "IDC_CAMERA_ORIENTATION", "Ausrichtung aus den Kameradaten übernehmen", 7, 161, 238, 10, kNoFlags},
-    {K::kCheckBox, "IDC_TILES_OVER_PICTURE", "Teile über das Bild legen", 7, 174, 238, 10, kNoFlags},
-    {K::kLabel, nullptr, "Aufdeckart:", 7, 190, 47, 8, kNoFlags},
-    {K::kComboBox, "IDC_REVEAL_STYLE", nullptr, 63, 188, 90, 60, kNoFlags},
+    {K::kCheckBox, "IDC_SHOW_FILENAMES", "dlg.seq.show_file_names", 7, 27, 238, 10, kNoFlags},
+    {K::kCheckBox, "IDC_RANDOM_TEMPLATE", "dlg.seq.random_template", 63, 41, 117, 8, kNoFlags},
+    {K::kCheckBox, "IDC_CAMERA_ORIENTATION", "dlg.seq.camera_orientation", 7, 161, 238, 10, kNoFlags},
+    {K::kCheckBox, "IDC_TILES_OVER_PICTURE", "dlg.seq.tiles_over_picture", 7, 174, 238, 10, kNoFlags},
+    {K::kLabel, nullptr, "dlg.seq.reveal_style", 7, 190, 47, 8, kNoFlags},
+    {K::kComboBox, "IDC_REVEAL_STYLE", nullptr, 63, 188, 90, 14, kNoFlags},
+    {K::kLabel, nullptr, "dlg.seq.language", 167, 190, 36, 8, kNoFlags},
+    {K::kComboBox, "IDC_LANGUAGE", nullptr, 205, 188, 90, 14, kNoFlags},
 };
 
 // The choices of "Aufdeckart", in the order of kRevealStyleNames.
-const char* const kRevealStyleTexts[5] = {"Puzzle", "Mosaik", "Unschärfe", "Zoom", "Zufällig"};
+const char* const kRevealStyleTexts[5] = {"dlg.seq.style.puzzle", "dlg.seq.style.mosaic", "dlg.seq.style.blur",
+                                          "dlg.seq.style.zoom", "dlg.seq.style.random"};
+
+// [SPRACHE] sprache for "Automatisch".
+const char* const kLanguageAuto = "auto";
 
 // The list keeps its entries sorted as a sorted list box does: letter case
 // does not count, and an entry goes after those that compare equal.
@@ -72,8 +81,13 @@ void ShowFlag(QCheckBox* check, int value) {
 
 }  // namespace
 
-CSequenceSettingsDlg::CSequenceSettingsDlg(RunSettings* settings, IPlatform* platform, QWidget* parent)
-    : QDialog(parent), m_settings(settings), m_platform(platform), m_pPreviewImage(std::make_unique<CRgbImage>()) {
+CSequenceSettingsDlg::CSequenceSettingsDlg(RunSettings* settings, IPlatform* platform, QWidget* parent,
+                                           CProcessSupport* store)
+    : QDialog(parent),
+      m_settings(settings),
+      m_platform(platform),
+      m_store(store),
+      m_pPreviewImage(std::make_unique<CRgbImage>()) {
   CreateControls();
   OnInitDialog();
 }
@@ -85,7 +99,7 @@ ControlTable CSequenceSettingsDlg::Layout() {
 }
 
 void CSequenceSettingsDlg::CreateControls() {
-  const DialogUnits du = SetUpDialog(this, "Dialog");
+  const DialogUnits du = SetUpDialog(this, "dlg.seq.title");
   setFixedSize(du.X(302), du.Y(206));
   BuildControls(this, Layout());
   m_editTilesX = NamedControl<QLineEdit>(this, "IDC_TILES_X");
@@ -99,7 +113,9 @@ void CSequenceSettingsDlg::CreateControls() {
   m_checkCameraOrientation = NamedControl<QCheckBox>(this, "IDC_CAMERA_ORIENTATION");
   m_checkTilesOverPicture = NamedControl<QCheckBox>(this, "IDC_TILES_OVER_PICTURE");
   m_comboRevealStyle = NamedControl<QComboBox>(this, "IDC_REVEAL_STYLE");
-  for (const char* text : kRevealStyleTexts) m_comboRevealStyle->addItem(QString::fromUtf8(text));
+  for (const char* text : kRevealStyleTexts) m_comboRevealStyle->addItem(QTr(text));
+  m_comboLanguage = NamedControl<QComboBox>(this, "IDC_LANGUAGE");
+  FillLanguages();
   connect(NamedControl<QPushButton>(this, "IDOK"), &QPushButton::clicked, this, &CSequenceSettingsDlg::accept);
   connect(NamedControl<QPushButton>(this, "IDCANCEL"), &QPushButton::clicked, this, &CSequenceSettingsDlg::reject);
 }
@@ -125,6 +141,33 @@ void CSequenceSettingsDlg::OnInitDialog() {
     }
     OnSelchangeTemplateList();
   });
+}
+
+void CSequenceSettingsDlg::FillLanguages() {
+  // Each language by its own name, so that one who cannot read the present
+  // one still finds their own.
+  m_comboLanguage->addItem(QTr("dlg.seq.language_auto"), QString::fromLatin1(kLanguageAuto));
+  for (const TextCatalogue& catalogue : BuiltInCatalogues()) {
+    const std::string* name = catalogue.Find("language.name");
+    m_comboLanguage->addItem(QString::fromStdString(name ? *name : catalogue.code),
+                             QString::fromStdString(catalogue.code));
+  }
+  // A value the program does not know counts as automatic, as at the start.
+  const int shown = m_store ? m_comboLanguage->findData(QString::fromStdString(ReadLanguageSetting(m_store))) : 0;
+  m_shownLanguage = shown < 0 ? 0 : shown;
+  m_comboLanguage->setCurrentIndex(m_shownLanguage);
+}
+
+void CSequenceSettingsDlg::StoreLanguage() {
+  const int chosen = m_comboLanguage->currentIndex();
+  if (!m_store || chosen == m_shownLanguage) return;
+  if (!WriteLanguageSetting(m_store, m_comboLanguage->itemData(chosen).toString().toStdString())) {
+    m_platform->MessageBox(this, SettingsNotSavedMessage(m_store->m_szIniFile), MsgIcon::Error, MsgButtons::Ok);
+    return;
+  }
+  m_shownLanguage = chosen;
+  // The language is put in force at the start only: the choice holds from the next.
+  m_platform->MessageBox(this, Tr("dlg.seq.language_next_start"), MsgIcon::None, MsgButtons::Ok);
 }
 
 void CSequenceSettingsDlg::FillTemplateList() {
@@ -188,7 +231,9 @@ void CSequenceSettingsDlg::OnSelchangeTemplateList() {
 }
 
 void CSequenceSettingsDlg::accept() {
-  if (DoDataExchange(true)) QDialog::accept();
+  if (!DoDataExchange(true)) return;
+  StoreLanguage();
+  QDialog::accept();
 }
 
 void CSequenceSettingsDlg::paintEvent(QPaintEvent* event) {

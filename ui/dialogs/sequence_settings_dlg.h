@@ -2,7 +2,8 @@
 // preview, random template per picture, transparency, automatic-run delay,
 // the title mode and whether pictures turn by their camera orientation. It edits the RunSettings it is given, and only
 // when OK finds every field valid; a refused field shows its warning and keeps the dialog open with the settings
-// untouched.
+// untouched. It also chooses the language ([SPRACHE] sprache), which it writes itself on OK when it was changed:
+// the program speaks it from the next start.
 #pragma once
 
 #include <QDialog>
@@ -11,6 +12,7 @@
 
 #include "show/run_settings.h"
 
+class CProcessSupport;
 class CRgbImage;
 struct ControlTable;
 class IPlatform;
@@ -24,8 +26,11 @@ class CSequenceSettingsDlg : public QDialog {
   Q_OBJECT
 
  public:
-  // `settings` and `platform` must outlive the dialog; `parent` only places it.
-  CSequenceSettingsDlg(RunSettings* settings, IPlatform* platform, QWidget* parent = nullptr);
+  // `settings`, `platform` and `store` must outlive the dialog; `parent` only
+  // places it. Without a store the language shows as automatic and is not
+  // written.
+  CSequenceSettingsDlg(RunSettings* settings, IPlatform* platform, QWidget* parent = nullptr,
+                       CProcessSupport* store = nullptr);
   ~CSequenceSettingsDlg() override;
 
   // The controls, in tab order.
@@ -47,10 +52,14 @@ class CSequenceSettingsDlg : public QDialog {
   void CreateControls();
   void OnInitDialog();
   void FillTemplateList();
+  void FillLanguages();
+  // Writes a changed language and says when it takes effect.
+  void StoreLanguage();
   bool ReadNumber(QLineEdit* edit, uint32_t lo, uint32_t hi, uint32_t* value);
 
   RunSettings* m_settings;
   IPlatform* m_platform;
+  CProcessSupport* m_store;
   std::unique_ptr<CRgbImage> m_pPreviewImage;
   QListWidget* m_listTemplates = nullptr;
   QLineEdit* m_editTilesX = nullptr;
@@ -62,5 +71,7 @@ class CSequenceSettingsDlg : public QDialog {
   QCheckBox* m_checkCameraOrientation = nullptr;
   QCheckBox* m_checkTilesOverPicture = nullptr;
   QComboBox* m_comboRevealStyle = nullptr;
+  QComboBox* m_comboLanguage = nullptr;
+  int m_shownLanguage = 0;  // the entry the dialog opened with
   PreviewBox* m_preview = nullptr;
 };

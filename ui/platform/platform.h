@@ -3,10 +3,12 @@
 // so no test ever waits for a person.
 #pragma once
 
+#include <QByteArrayView>
 #include <string>
 #include <vector>
 
 #include "base/message_box.h"
+#include "texts/text_catalogue.h"
 
 class QWidget;
 
@@ -19,13 +21,38 @@ struct FileDialogSetup {
   std::string proposedName;  // file name the dialog starts with
 };
 
-// The titles the file dialogs have unless told otherwise.
-inline constexpr char kOpenDialogTitle[] = "Öffnen";
-inline constexpr char kSaveDialogTitle[] = "Speichern unter";
+// A text a constant stands for, worded where it is read: so in the language
+// in force then, never in the one before the program chose it.
+class CatalogueText {
+ public:
+  constexpr explicit CatalogueText(const char* id) : m_id(id) {}
+  operator const char*() const { return Tr(m_id).c_str(); }
 
-// Texts of the list-file and picture dialogs.
-extern const char* const kListFilter;
-extern const char* const kPictureFilter;
+ private:
+  const char* m_id;
+};
+
+// The titles the file dialogs have unless told otherwise.
+inline constexpr CatalogueText kOpenDialogTitle{"dlg.file.open_title"};
+inline constexpr CatalogueText kSaveDialogTitle{"dlg.file.save_title"};
+
+// A file dialog's filter: its descriptions in the language in force where it
+// is read, its patterns the same in every language.
+class FileFilterText {
+ public:
+  constexpr explicit FileFilterText(std::string (*compose)()) : m_compose(compose) {}
+  // Worded once per language; the text stays valid for the program's run.
+  operator const char*() const;
+  // The same for Qt's string functions, which take no plain pointer through a conversion.
+  operator QByteArrayView() const { return QByteArrayView(static_cast<const char*>(*this)); }
+
+ private:
+  std::string (*m_compose)();
+};
+
+// The filters of the list-file and picture dialogs.
+extern const FileFilterText kListFilter;
+extern const FileFilterText kPictureFilter;
 
 class IPlatform {
  public:

@@ -8,19 +8,56 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QUrl>
+#include <map>
+#include <utility>
 
 #include "platform/dialog_units.h"
 #include "platform/file_filter.h"
+#include "platform/qt_text.h"
 #include "platform/window_system.h"
 
-const char* const kListFilter = "Zorvik Bilderlisten (*.zvl)|*.zvl|Alle Files|*.*||";
-const char* const kPictureFilter =
-    "Alle Dateien|*.jpg;*.jpe;*.jpeg;*.tif;*.tiff;*.png;*.tga;*.pcx;*.webp;*.gif;*.bmp;*.heic;*.heif;*.avif|JPEG "
-    "Bilder "
-    "(*.jpg;*.jpe;*.jpeg)|*.jpg;*.jpe;*.jpeg|TIFF Bilder (*.tif;*.tiff)|*.tif;*.tiff|PNG Bilder (*.png)|*.png|TGA "
-    "Bilder "
-    "(*.tga)|*.tga|PCX Bilder (*.pcx)|*.pcx|WebP Bilder (*.webp)|*.webp|GIF Bilder (*.gif)|*.gif|BMP Bilder "
-    "(*.bmp)|*.bmp|HEIC Bilder (*.heic;*.heif)|*.heic;*.heif|AVIF Bilder (*.avif)|*.avif||";
+namespace {
+
+std::string ListFilter() {
+  return Tr("dlg.filter.lists", {"*.zvl"}) + "|*.zvl|" + Tr("dlg.filter.all_files") + "|*.*||";
+}
+
+// Every picture type first, then each type by itself.
+std::string PictureFilter() {
+  static const struct {
+    const char* name;
+    const char* patterns;
+  } kTypes[] = {
+      {"JPEG", "*.jpg;*.jpe;*.jpeg"},
+      {"TIFF", "*.tif;*.tiff"},
+      {"PNG", "*.png"},
+      {"TGA", "*.tga"},
+      {"PCX", "*.pcx"},
+      {"WebP", "*.webp"},
+      {"GIF", "*.gif"},
+      {"BMP", "*.bmp"},
+      {"HEIC", "*.heic;*.heif"},
+      {"AVIF", "*.avif"},
+  };
+  std::string all, each;
+  for (const auto& type : kTypes) {
+    all += (all.empty() ? "" : ";") + std::string(type.patterns);
+    each += Tr("dlg.filter.pictures", {type.name, type.patterns}) + "|" + type.patterns + "|";
+  }
+  return Tr("dlg.filter.all_pictures") + "|" + all + "|" + each + "|";
+}
+
+}  // namespace
+
+const FileFilterText kListFilter(ListFilter);
+const FileFilterText kPictureFilter(PictureFilter);
+
+FileFilterText::operator const char*() const {
+  static std::map<std::pair<const FileFilterText*, std::string>, std::string> worded;
+  std::string& text = worded[{this, LanguageInForce()}];
+  if (text.empty()) text = m_compose();
+  return text.c_str();
+}
 
 namespace {
 
@@ -36,6 +73,10 @@ QMessageBox::Icon QtIcon(MsgIcon icon) {
       break;
   }
   return QMessageBox::NoIcon;
+}
+
+QString DialogTitle(const FileDialogSetup& setup, const char* standard) {
+  return QString::fromUtf8(setup.title.empty() ? standard : setup.title.c_str());
 }
 
 void Prepare(QFileDialog* dialog, const FileDialogSetup& setup) {
@@ -68,11 +109,11 @@ MsgResult QtPlatform::MessageBox(QWidget* parent, const std::string& text, MsgIc
                   parent);
   box.setWindowFlags(DialogWindowFlags());
   if (buttons == MsgButtons::YesNo || buttons == MsgButtons::YesNoCancel) {
-    QPushButton* yes = box.addButton(QStringLiteral("&Ja"), QMessageBox::YesRole);
-    QPushButton* no = box.addButton(QStringLiteral("&Nein"), QMessageBox::NoRole);
+    QPushButton* yes = box.addButton(QTr("dlg.yes"), QMessageBox::YesRole);
+    QPushButton* no = box.addButton(QTr("dlg.no"), QMessageBox::NoRole);
     QPushButton* cancel = nullptr;
     if (buttons == MsgButtons::YesNoCancel) {
-      cancel = box.addButton(QStringLiteral("Abbrechen"), QMessageBox::RejectRole);
+      cancel = box.addButton(QTr("dlg.cancel"), QMessageBox::RejectRole);
       box.setEscapeButton(cancel);
     }
     box.setDefaultButton(yes);
@@ -81,13 +122,13 @@ MsgResult QtPlatform::MessageBox(QWidget* parent, const std::string& text, MsgIc
     if (box.clickedButton() == no || !cancel) return MsgResult::No;
     return MsgResult::Cancel;
   }
-  box.setDefaultButton(box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole));
+  box.setDefaultButton(box.addButton(QTr("dlg.ok"), QMessageBox::AcceptRole));
   box.exec();
   return MsgResult::Ok;
 }
 
 bool QtPlatform::OpenFileName(QWidget* parent, const FileDialogSetup& setup, std::string* path) {
-  QFileDialog dialog(parent, QString::fromUtf8(setup.title.empty() ? kOpenDialogTitle : setup.title.c_str()));
+  QFileDialog dialog(parent, DialogTitle(setup, kOpenDialogTitle));
   Prepare(&dialog, setup);
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
   dialog.setFileMode(QFileDialog::ExistingFile);
@@ -97,7 +138,7 @@ bool QtPlatform::OpenFileName(QWidget* parent, const FileDialogSetup& setup, std
 }
 
 bool QtPlatform::OpenFileNames(QWidget* parent, const FileDialogSetup& setup, std::vector<std::string>* paths) {
-  QFileDialog dialog(parent, QString::fromUtf8(setup.title.empty() ? kOpenDialogTitle : setup.title.c_str()));
+  QFileDialog dialog(parent, DialogTitle(setup, kOpenDialogTitle));
   Prepare(&dialog, setup);
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
   dialog.setFileMode(QFileDialog::ExistingFiles);
@@ -108,7 +149,7 @@ bool QtPlatform::OpenFileNames(QWidget* parent, const FileDialogSetup& setup, st
 }
 
 bool QtPlatform::SaveFileName(QWidget* parent, const FileDialogSetup& setup, std::string* path) {
-  QFileDialog dialog(parent, QString::fromUtf8(setup.title.empty() ? kSaveDialogTitle : setup.title.c_str()));
+  QFileDialog dialog(parent, DialogTitle(setup, kSaveDialogTitle));
   Prepare(&dialog, setup);
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);

@@ -6,11 +6,12 @@
 #include <QScreen>
 
 #include "platform/idle_cursor.h"
+#include "platform/qt_text.h"
 #include "platform/window_system.h"
 #include "view/audience_owner.h"
 
 CAudienceWindow::CAudienceWindow(IAudienceOwner* owner) : QWidget(nullptr, Qt::Window), m_owner(owner) {
-  setWindowTitle(QStringLiteral("zorvik3 - Publikum"));
+  setWindowTitle(QTr("view.audience_title"));
   setAttribute(Qt::WA_OpaquePaintEvent);
   // The program ends with its main window, whether this one is open or not.
   setAttribute(Qt::WA_QuitOnClose, false);

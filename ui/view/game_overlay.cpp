@@ -1,5 +1,6 @@
 #include "view/game_overlay.h"
 
+#include "platform/qt_text.h"
 #include "view/show_font.h"
 
 #include <QFontMetrics>
@@ -263,7 +264,7 @@ void PaintScoreboard(QPainter& painter, const QRect& area, const std::vector<Sco
   painter.fillRect(g.panel, kPanel);
   painter.setPen(Qt::white);
   painter.setFont(GameFont(g.title.height() * 3 / 5));
-  painter.drawText(g.title, Qt::AlignCenter, final ? QStringLiteral("Endstand") : QStringLiteral("Punktestand"));
+  painter.drawText(g.title, Qt::AlignCenter, QTr(final ? "view.final_standings" : "view.scoreboard"));
   painter.setFont(GameFont(g.fontPixels));
   for (const ScoreRowGeometry& row : g.rows) PaintRow(painter, row, rows[row.source], final);
   painter.restore();

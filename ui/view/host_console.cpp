@@ -1,5 +1,6 @@
 #include "view/host_console.h"
 
+#include "platform/qt_text.h"
 #include "view/show_font.h"
 
 #include <QFontMetrics>
@@ -42,16 +43,18 @@ int CommentHeight(const QString& comment, int pixels, int width) {
 }
 
 QString PointsText(int points) {
-  return QStringLiteral("Punkte jetzt: %1").arg(points);
+  return QTr("view.points_now", {std::to_string(points)});
 }
 QString TimeText(int seconds) {
-  return QStringLiteral("Zeit für dieses Bild: %1").arg(FormatDuration(seconds));
+  const std::string duration = FormatDuration(seconds).toStdString();
+  return QTr("view.time_on_picture", {duration});
 }
 QString ClockText(const QTime& clock) {
-  return QStringLiteral("Uhrzeit: %1").arg(clock.toString(QStringLiteral("HH:mm")));
+  const std::string time = clock.toString(QStringLiteral("HH:mm")).toStdString();
+  return QTr("view.clock", {time});
 }
 QString NextText(bool hasNext) {
-  return hasNext ? QStringLiteral("Nächstes Bild:") : QStringLiteral("Letztes Bild");
+  return QTr(hasNext ? "view.next_picture" : "view.last_picture");
 }
 
 // The layout at one letter size; `fits` tells whether the column holds it.

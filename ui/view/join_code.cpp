@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "platform/qt_text.h"
+
 namespace {
 
 // The code with its text below on a white card; `box` is the square for the code.
@@ -41,8 +43,8 @@ void PaintConsoleCodes(QPainter& painter, const QRect& area, const ConsoleCodes&
   const int text = std::max(12, side / 8);
   const QRect host(area.right() - side - text, area.bottom() - side - 2 * text, side, side);
   const QRect join(host.left() - side - 2 * text, host.top(), side, side);
-  PaintCard(painter, join, codes.joinCode, QStringLiteral("Teams"), text);
-  PaintCard(painter, host, codes.hostCode, QStringLiteral("Fernbedienung"), text);
+  PaintCard(painter, join, codes.joinCode, QTr("view.code_teams"), text);
+  PaintCard(painter, host, codes.hostCode, QTr("view.code_remote"), text);
   QFont font = painter.font();
   font.setPixelSize(text);
   painter.setFont(font);

@@ -9,6 +9,7 @@
 
 #include "platform/idle_cursor.h"
 #include "platform/key_state.h"
+#include "platform/qt_text.h"
 #include "view/audience_window.h"
 #include "platform/device_pixels.h"
 #include "view/presentation_frame.h"
@@ -257,16 +258,17 @@ QStringList ShowPresentation::PresenterNotes() const {
   QStringList lines;
   const PictureSequence& s = m_show.Sequence();
   if (s.Index() < 0 || s.Index() >= static_cast<int>(s.Paths().size())) {
-    lines << QStringLiteral("Keine Bilderliste gestartet");
+    lines << QTr("view.notes.no_list");
   } else {
     const QString path = QString::fromLocal8Bit(s.Paths()[s.Index()].c_str());
-    QString first =
-        QStringLiteral("Bild %1 von %2: %3").arg(s.Index() + 1).arg(s.Paths().size()).arg(QFileInfo(path).fileName());
-    if (m_blank) first += QStringLiteral("   \u00b7   Publikum sieht Schwarz (B)");
-    if (CaptionShown()) first += QStringLiteral("   \u00b7   Kommentar eingeblendet (K)");
-    lines << first;
-    const QString comment = CaptionText();
-    lines << (comment.isEmpty() ? QStringLiteral("Kein Kommentar") : QStringLiteral("Kommentar: ") + comment);
+    const std::string name = QFileInfo(path).fileName().toStdString();
+    const std::string number = std::to_string(s.Index() + 1), count = std::to_string(s.Paths().size());
+    QStringList first{QTr("view.notes.picture_of", {number, count, name})};
+    if (m_blank) first << QTr("view.notes.audience_black");
+    if (CaptionShown()) first << QTr("view.notes.caption_shown");
+    lines << first.join(QStringLiteral("   \u00b7   "));
+    const std::string comment = CaptionText().toStdString();
+    lines << (comment.empty() ? QTr("view.notes.no_comment") : QTr("view.notes.comment", {comment}));
   }
   return lines;
 }
