@@ -1,6 +1,5 @@
 #include "base/dialog_number.h"
 
-const char* const kMsgNotAPositiveInteger = "Geben Sie bitte eine positive ganze Zahl ein.";
 
 namespace {
 
@@ -63,8 +62,4 @@ DialogNumberStatus CheckDialogUnsigned(const std::string& text, uint32_t lo, uin
   if (v < lo || v > hi) return DialogNumberStatus::OutOfRange;
   *value = v;
   return DialogNumberStatus::Ok;
-}
-
-std::string RangeMessage(uint32_t lo, uint32_t hi) {
-  return "Geben Sie bitte eine ganze Zahl zwischen " + std::to_string(lo) + " und " + std::to_string(hi) + " ein.";
 }

@@ -17,6 +17,3 @@ bool ReadDialogUnsigned(const std::string& text, uint32_t* value);
 // Reads as above, then checks lo <= value <= hi. *value is set only on Ok.
 DialogNumberStatus CheckDialogUnsigned(const std::string& text, uint32_t lo, uint32_t hi, uint32_t* value);
 
-// The two warnings (UTF-8), the second with its bounds filled in.
-extern const char* const kMsgNotAPositiveInteger;
-std::string RangeMessage(uint32_t lo, uint32_t hi);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "base/dialog_number.h"
+#include "texts/number_messages.h"
 
 namespace {
 
@@ -77,7 +78,7 @@ TEST(DialogNumberCheck, RangeIsInclusiveAndReportedAfterTheNumberTest) {
 }
 
 TEST(DialogNumberMessages, Texts) {
-  EXPECT_STREQ(kMsgNotAPositiveInteger, "Geben Sie bitte eine positive ganze Zahl ein.");
+  EXPECT_EQ(kMsgNotAPositiveInteger.Text(), "Geben Sie bitte eine positive ganze Zahl ein.");
   EXPECT_EQ(RangeMessage(2, 40), "Geben Sie bitte eine ganze Zahl zwischen 2 und 40 ein.");
   EXPECT_EQ(RangeMessage(0, 10000), "Geben Sie bitte eine ganze Zahl zwischen 0 und 10000 ein.");
 }

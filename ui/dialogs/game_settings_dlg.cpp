@@ -9,6 +9,7 @@
 #include <iterator>
 
 #include "base/dialog_number.h"
+#include "texts/number_messages.h"
 #include "dialogs/colour_button.h"
 #include "dialogs/dialog_controls.h"
 #include "dialogs/key_field.h"

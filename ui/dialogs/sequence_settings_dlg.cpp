@@ -10,6 +10,7 @@
 #include <QPushButton>
 
 #include "base/dialog_number.h"
+#include "texts/number_messages.h"
 #include "dialogs/dialog_controls.h"
 #include "dialogs/preview_box.h"
 #include "imaging/rgb_image.h"
