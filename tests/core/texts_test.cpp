@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "base/file_bytes.h"
 #include "texts/language_choice.h"
 #include "texts/text_catalogue.h"
 
@@ -36,6 +37,28 @@ TEST(TextCatalogue, EveryLanguageHasEveryTextWithTheSamePlaceholders) {
     }
     for (const auto& entry : c.entries) EXPECT_NE(german->Find(entry.first), nullptr) << c.code << " " << entry.first;
   }
+}
+
+// German stays word for word as it was: the catalogue against the table
+// taken from the sources before the texts moved into it.
+TEST(TextCatalogue, GermanIsByteForByteTheTableTakenBefore) {
+  std::string bytes;
+  ASSERT_EQ(ReadWholeFile(std::string(ZORVIK_SOURCE_DIR) + "/tests/core/german_texts.tsv", &bytes), FileReadStatus::Ok);
+  TextCatalogue before;
+  int line = 0;
+  ASSERT_TRUE(ParseCatalogue(bytes, &before, &line)) << "line " << line;
+  ASSERT_GT(before.entries.size(), 200u);
+  const TextCatalogue* german = Catalogue("de");
+  ASSERT_NE(german, nullptr);
+  for (const auto& [id, text] : before.entries) {
+    const std::string* now = german->Find(id);
+    if (!now) {
+      ADD_FAILURE() << id << " is gone";
+      continue;
+    }
+    EXPECT_EQ(*now, text) << id;
+  }
+  for (const auto& entry : german->entries) EXPECT_NE(before.Find(entry.first), nullptr) << entry.first << " is new";
 }
 
 TEST(TextCatalogue, LinesParseAndBadOnesAreNamed) {
