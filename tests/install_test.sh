@@ -32,7 +32,7 @@ trap cleanup EXIT
 root="$work/root"
 DESTDIR="$root" cmake --install "$build" --prefix /usr >"$work/install.log" || fail "install: $(tail -n 5 "$work/install.log")"
 share="$root/usr/share"
-for f in usr/bin/zorvik3 usr/bin/zorvik3-cli usr/share/zorvik3/defmaske.png usr/share/zorvik3/intro.jpg \
+for f in usr/bin/zorvik3 usr/bin/zorvik3-cli usr/share/zorvik3/defmaske.png usr/share/zorvik3/intro.jpg usr/share/zorvik3/intro-en.jpg \
   usr/share/zorvik3/hilfe.txt usr/share/zorvik3/hilfe-en.txt usr/share/zorvik3/demo/demo.zvl \
   "usr/share/applications/$id.desktop" "usr/share/mime/packages/$id.xml" "usr/share/metainfo/$id.metainfo.xml" \
   usr/share/man/man1/zorvik3.1.gz usr/share/man/de/man1/zorvik3.1.gz usr/share/man/man1/zorvik3-cli.1.gz; do

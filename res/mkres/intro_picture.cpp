@@ -11,6 +11,7 @@
 #include "res/mkres/resources.h"
 #include "res/mkres/shapes.h"
 #include "res/mkres/stroke_font.h"
+#include "texts/text_catalogue.h"
 
 namespace {
 
@@ -80,13 +81,11 @@ void PaintTitle(Canvas& canvas, const StrokeText& text, double rim, Colour top, 
       [&](double, double y) { return Mix(top, bottom, Clamp01((y - text.Top()) / text.Height())); });
 }
 
-}  // namespace
-
-bool MakeIntroPicture(const std::string& dir) {
+bool MakeIntro(const std::string& path, const std::string& subtitle) {
   Canvas canvas(kWidth, kHeight);
   PaintBackground(canvas);
 
-  const std::string title = "ZORVIK3", subtitle = "BILDER AUFDECKEN";
+  const std::string title = "ZORVIK3";
   const double titleHeight = 170, subHeight = 44;
   const StrokeText big(title, (kWidth - StrokeTextWidth(title, titleHeight)) / 2, 210, titleHeight, 30);
   PaintTitle(canvas, big, 7, {255, 250, 205}, {255, 185, 60}, 12);
@@ -96,5 +95,18 @@ bool MakeIntroPicture(const std::string& dir) {
   PaintTitle(canvas, small, 3, {255, 255, 255}, {225, 235, 255}, 5);
 
   const std::vector<uint8_t> rgb = canvas.ToRgb();
-  return WriteJpegRgb(dir + "/intro.jpg", rgb.data(), kWidth, kHeight, 90);
+  return WriteJpegRgb(path, rgb.data(), kWidth, kHeight, 90);
+}
+
+}  // namespace
+
+// One intro per language: intro.jpg in German, intro-<code>.jpg in another,
+// its subtitle from that language's catalogue.
+bool MakeIntroPicture(const std::string& dir) {
+  for (const TextCatalogue& language : BuiltInCatalogues()) {
+    const std::string* subtitle = language.Find("show.intro_subtitle");
+    const std::string name = language.code == "de" ? "intro.jpg" : "intro-" + language.code + ".jpg";
+    if (!subtitle || !MakeIntro(dir + "/" + name, *subtitle)) return false;
+  }
+  return true;
 }

@@ -11,6 +11,7 @@
 
 #include "base/directory_listing.h"
 #include "settings/process_support.h"
+#include "texts/text_catalogue.h"
 #include "tests/core/fake_show_host.h"
 
 namespace {
@@ -615,6 +616,19 @@ TEST(ShowControls, FirstTickPlaysTheIntroOnce) {
   EXPECT_EQ(s.show.Sequence().Paths().size(), 1u);
   s.show.OnNextTile();  // nothing left: the intro was the only entry
   EXPECT_EQ(s.BoxesSaying(kEndOfList), 1u);
+}
+
+// Another language plays its own intro where there is one, else the German.
+TEST(ShowControls, TheIntroIsThePictureOfTheLanguageInForce) {
+  for (bool englishThere : {true, false}) {
+    ListShow s;
+    show_test::WriteJpeg(s.dir.File("intro.jpg"), PatternPicture(64, 48));
+    if (englishThere) show_test::WriteJpeg(s.dir.File("intro-en.jpg"), PatternPicture(64, 48));
+    UseLanguage("en");
+    s.show.OnTimer(1);
+    UseLanguage("de");
+    EXPECT_EQ(s.show.Sequence().CurrentFile(), s.dir.File(englishThere ? "intro-en.jpg" : "intro.jpg"));
+  }
 }
 
 TEST(ShowControls, EscStopsTheIntroAfterItsFirstTile) {
