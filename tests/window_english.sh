@@ -3,8 +3,9 @@
 # in Zorvik.cfg) under its own Xvfb. A phone address that is no IPv4 one
 # brings a message box whose text, read from its picture (tesseract), is the
 # English one;
-# with a good address the list of connected phones opens (on F9, bound in
-# [TASTEN]) under its English window title.
+# with a good address the main window's menu bar, read the same way, has
+# English menu titles, and the list of connected phones opens (on F9, bound
+# in [TASTEN]) under its English window title.
 # Usage: tests/window_english.sh BUILD_DIR. Exit 0 on success.
 set -euo pipefail
 
@@ -69,8 +70,15 @@ wait_window() {
   fail "no window named '$1' within 20 s"
 }
 
-# The message box (its caption is "zorvik3" alone), read three times its
-# size; its lines joined by spaces. Read again until it has been painted.
+# read_picture PNG OUT: the text in PNG, read three times its size; its lines
+# joined by spaces.
+read_picture() {
+  convert "$1" -resize 300% -colorspace Gray "$2"
+  tesseract "$2" - 2>/dev/null | tr -s ' \n' '  ' | sed 's/^ *//; s/ *$//' || true
+}
+
+# The message box (its caption is "zorvik3" alone). Read again until it has
+# been painted.
 start ::1
 wait_window '^zorvik3$'
 box=$found
@@ -79,18 +87,28 @@ said=""
 for _ in $(seq 20); do
   sleep 0.2
   import -window "$box" "$work/box.png" 2>/dev/null || continue
-  convert "$work/box.png" -resize 300% -colorspace Gray "$work/box-large.png"
-  said=$(tesseract "$work/box-large.png" - 2>/dev/null | tr -s ' \n' '  ' | sed 's/^ *//; s/ *$//' || true)
+  said=$(read_picture "$work/box.png" "$work/box-large.png")
   case $said in *"$expected"*) break ;; esac
 done
 case $said in *"$expected"*) ;; *) fail "the message box reads: '$said'" ;; esac
 stop_program
 
-# The window title of the phones' list.
+# The menu bar: the top strip of the main window. Read again until it has
+# been painted.
 start 127.0.0.1
 find_list_window "$list" "$work/program.log"
+menus=""
+for _ in $(seq 20); do
+  sleep 0.2
+  import -window "$window" -crop x26+0+0 +repage "$work/menus.png" 2>/dev/null || continue
+  menus=$(read_picture "$work/menus.png" "$work/menus-large.png")
+  case " $menus " in *" File "*" Help "*) break ;; esac
+done
+case " $menus " in *" File "*" Help "*) ;; *) fail "the menu bar reads: '$menus'" ;; esac
+
+# The window title of the phones' list.
 xdotool windowfocus --sync "$window" 2>/dev/null || true
 xdotool key --clearmodifiers F9 2>/dev/null || xdotool key --window "$window" F9
 wait_window '^Connected Phones$'
 stop_program
-echo "English window test passed: the message box and the window title speak English"
+echo "English window test passed: the message box, the menu bar and the window title speak English"
