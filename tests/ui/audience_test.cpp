@@ -12,6 +12,7 @@
 
 #include "app/game_commands.h"
 #include "settings/window_placement.h"
+#include "tests/support/in_language.h"
 #include "texts/text_catalogue.h"
 #include "view/audience_window.h"
 #include "window_rig.h"
@@ -118,10 +119,7 @@ class AudienceTest : public QObject {
   // In English the audience window and the presenter's notes are English;
   // the notes' parts keep their order and their separator.
   void presenterNotesInEnglish() {
-    struct German {
-      ~German() { UseLanguage("de"); }
-    } restore;
-    UseLanguage("en");
+    const InLanguage english("en");
     AppRig rig;
     rig.Start();
     rig.app->OpenDocumentFile(CommentList(rig));

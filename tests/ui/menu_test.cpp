@@ -20,6 +20,7 @@
 #include "lists/list_file.h"
 #include "lists/list_paths.h"
 #include "settings/window_placement.h"
+#include "tests/support/in_language.h"
 #include "texts/text_catalogue.h"
 #include "window_flags.h"
 #include "window_rig.h"
@@ -152,10 +153,7 @@ class MenuTest : public QObject {
   }
 
   void menusAndTitleSpeakTheLanguageInForce() {
-    struct German {
-      ~German() { UseLanguage("de"); }
-    } restore;
-    UseLanguage("en");
+    const InLanguage english("en");
     AppRig rig;
     rig.Start();
     QStringList titles;
