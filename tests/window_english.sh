@@ -97,6 +97,9 @@ stop_program
 # been painted.
 start 127.0.0.1
 find_list_window "$list" "$work/program.log"
+# The main window's title: the show's English banner before the list.
+title=$(xdotool getwindowname "$window" 2>/dev/null || true)
+case $title in *"Reveal pictures, piece by piece - "*"$(basename "$list")"*) ;; *) fail "the window title reads: '$title'" ;; esac
 menus=""
 for _ in $(seq 20); do
   sleep 0.2
@@ -111,4 +114,4 @@ xdotool windowfocus --sync "$window" 2>/dev/null || true
 xdotool key --clearmodifiers F9 2>/dev/null || xdotool key --window "$window" F9
 wait_window '^Connected Phones$'
 stop_program
-echo "English window test passed: the message box, the menu bar and the window title speak English"
+echo "English window test passed: the message box, the menu bar and the window titles speak English"
