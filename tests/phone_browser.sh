@@ -45,16 +45,10 @@ cleanup() {
 }
 trap cleanup EXIT
 
-export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_RUNTIME_DIR="$work/run"
-export XDG_DATA_HOME="$work/home/.local/share"
-mkdir -p "$HOME" "$XDG_RUNTIME_DIR"
-chmod 700 "$XDG_RUNTIME_DIR"
+private_home "$work"
 export QT_QPA_PLATFORM=xcb
 
-mkdir -p "$work/prog"
-for item in "$build"/bin/*; do
-  case $(basename "$item") in Zorvik.cfg | zorvik3-cli | zorvik3-bench | demo) ;; *) cp -r "$item" "$work/prog/" ;; esac
-done
+copy_program "$build" "$work/prog"
 # Team 1 in a colour nothing else on screen has; the service on a free
 # port of the loopback address only.
 printf '[SPIEL]\nteams=2\nname1=Rot\nfarbe1=#FF00FF\n[HANDY]\nan=1\nport=0\nadresse=127.0.0.1\n[SPRACHE]\nsprache=%s\n' \

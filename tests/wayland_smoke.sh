@@ -10,6 +10,8 @@
 # A machine without weston or Qt's Wayland plugin fails the test: make test
 # installs both.
 set -euo pipefail
+# shellcheck source=tests/x_window.sh
+. "$(dirname "$0")/x_window.sh"
 
 build=$(cd "${1:?usage: wayland_smoke.sh BUILD_DIR}" && pwd)
 fail() {
@@ -44,9 +46,7 @@ cleanup() {
 trap cleanup EXIT
 
 # The compositor's socket lives in a runtime folder of this run alone.
-export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_RUNTIME_DIR="$work/run"
-mkdir -p "$HOME" "$XDG_RUNTIME_DIR"
-chmod 700 "$XDG_RUNTIME_DIR"
+private_home "$work"
 socket="zorvik-wayland-$$"
 weston --backend=x11-backend.so --width=1024 --height=640 --idle-time=0 \
   --socket="$socket" >"$work/weston.log" 2>&1 &
@@ -59,10 +59,7 @@ done
 [ -S "$XDG_RUNTIME_DIR/$socket" ] || fail "weston opened no socket within 10 s"
 
 # The program from a copy of its directory with the demo list, as the X test does.
-mkdir -p "$work/prog"
-for item in "$build"/bin/*; do
-  case $(basename "$item") in Zorvik.cfg | zorvik3-cli | zorvik3-bench | demo) ;; *) cp -r "$item" "$work/prog/" ;; esac
-done
+copy_program "$build" "$work/prog"
 [ -f "$build/bin/demo/demo.zvl" ] || fail "the build has no demo list"
 cp -r "$build/bin/demo" "$work/demo"
 list="$work/demo/demo.zvl"

@@ -36,18 +36,12 @@ stop_program() {
 }
 trap 'stop_program; rm -rf "$work"' EXIT
 
-export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_RUNTIME_DIR="$work/run"
-export XDG_DATA_HOME="$work/home/.local/share"
-mkdir -p "$HOME" "$XDG_RUNTIME_DIR"
-chmod 700 "$XDG_RUNTIME_DIR"
+private_home "$work"
 export QT_QPA_PLATFORM=xcb
 unset LANGUAGE LC_ALL LC_MESSAGES
 export LANG=en_US.UTF-8
 
-mkdir -p "$work/prog"
-for item in "$build"/bin/*; do
-  case $(basename "$item") in Zorvik.cfg | zorvik3.conf | zorvik3-cli | zorvik3-bench | demo) ;; *) cp -r "$item" "$work/prog/" ;; esac
-done
+copy_program "$build" "$work/prog"
 [ -f "$build/bin/demo/demo.zvl" ] || fail "the build has no demo list"
 cp -r "$build/bin/demo" "$work/demo"
 list="$work/demo/demo.zvl"

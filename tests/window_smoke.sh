@@ -39,9 +39,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_RUNTIME_DIR="$work/run"
-mkdir -p "$HOME" "$XDG_RUNTIME_DIR"
-chmod 700 "$XDG_RUNTIME_DIR"
+private_home "$work"
 export QT_QPA_PLATFORM=xcb
 
 # A solid 160 x 120 picture as an uncompressed 24-bit TGA (bytes in blue,
@@ -62,10 +60,7 @@ write_tga() {
 # settings and window places someone left in the build stay out of the test,
 # and the test leaves none there. The bundled demo list when the build has
 # it; otherwise a cover template and a small list of its own.
-mkdir -p "$work/prog"
-for item in "$build"/bin/*; do
-  case $(basename "$item") in Zorvik.cfg | zorvik3.conf | zorvik3-cli | zorvik3-bench | demo) ;; *) cp -r "$item" "$work/prog/" ;; esac
-done
+copy_program "$build" "$work/prog"
 program="$work/prog/zorvik3"
 # A quiz of two teams: an award writes its results beside the list, so the
 # demo list plays from a copy.
