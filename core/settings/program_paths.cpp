@@ -13,6 +13,7 @@
 
 #include "base/directory_listing.h"
 #include "base/test_seams.h"
+#include "texts/text_catalogue.h"
 
 namespace {
 
@@ -134,4 +135,13 @@ std::vector<std::string> ListTemplateNames() {
     if (!known) names.push_back(own);
   }
   return names;
+}
+
+std::string LanguageProgramPath(const std::string& stem, const std::string& extension) {
+  const std::string& language = LanguageInForce();
+  if (language != "de") {
+    const std::string own = MakeProgramPath("%s-%s.%s", stem.c_str(), language.c_str(), extension.c_str());
+    if (access(own.c_str(), R_OK) == 0) return own;
+  }
+  return MakeProgramPath("%s.%s", stem.c_str(), extension.c_str());
 }

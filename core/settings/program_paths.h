@@ -38,6 +38,10 @@ ProgramFolders GetProgramFolders();
 // Formats by printf rules (at most 499 characters, or the empty string is
 // returned) and resolves the name with JoinProgramPath against the data folder.
 std::string MakeProgramPath(const char* format, ...) __attribute__((format(printf, 1, 2)));
+// The program's file `<stem>.<extension>` as the language in force has it:
+// `<stem>-<code>.<extension>` where that is readable, else the German one,
+// `<stem>.<extension>` (hilfe.txt, intro.jpg).
+std::string LanguageProgramPath(const std::string& stem, const std::string& extension);
 // The settings file `name` in the settings folder.
 std::string MakeConfigPath(const std::string& name);
 // A cover template by name: the user's own file of that name wins over the

@@ -1,8 +1,5 @@
 // The intro: "intro.jpg" uncovered tile by tile on the first timer tick.
-#include <unistd.h>
-
 #include "settings/program_paths.h"
-#include "texts/text_catalogue.h"
 #include "show/show_core.h"
 
 namespace {
@@ -10,22 +7,8 @@ namespace {
 constexpr uint64_t kIntroMs = 2500;
 }  // namespace
 
-namespace {
-
-// intro.jpg says it in German; another language has intro-<code>.jpg.
-std::string IntroPicturePath() {
-  const std::string& language = LanguageInForce();
-  if (language != "de") {
-    const std::string own = MakeProgramPath("intro-%s.jpg", language.c_str());
-    if (access(own.c_str(), R_OK) == 0) return own;
-  }
-  return MakeProgramPath("%s", "intro.jpg");
-}
-
-}  // namespace
-
 void ShowCore::RunIntro() {
-  m_pictures.StartIntro(IntroPicturePath(), "[-1,-1,-1,-1, -1,-1,-1,-1]");
+  m_pictures.StartIntro(LanguageProgramPath("intro", "jpg"), "[-1,-1,-1,-1, -1,-1,-1,-1]");
   ++m_pictureSerial;
   const std::string& intro = m_pictures.CurrentFile();
   if (m_composer.PictureToLoad()->Load(intro, PictureOptions(m_settings)) != 0) return;

@@ -151,17 +151,22 @@ std::array<IRevealStyle*, 4> ShowCore::Styles() {
   return {&m_puzzle, &m_mosaic, &m_blur, &m_zoom};
 }
 
+IRevealStyle* ShowCore::StyleNamed(const std::string& name) {
+  for (IRevealStyle* style : Styles())
+    if (name == style->Name()) return style;
+  return nullptr;
+}
+
+void ShowCore::UseStyle(IRevealStyle* style) {
+  m_style = style;
+  for (IRevealStyle* other : Styles())
+    if (other != m_style) other->Release();
+}
+
 void ShowCore::PickStyle() {
-  const std::array<IRevealStyle*, 4> styles = Styles();
-  if (m_settings.m_revealStyle == "zufall") {
-    m_style = styles[static_cast<size_t>(ShowRandom()) % 4];
-  } else {
-    m_style = &m_puzzle;
-    for (IRevealStyle* style : styles)
-      if (m_settings.m_revealStyle == style->Name()) m_style = style;
-  }
-  for (IRevealStyle* style : styles)
-    if (style != m_style) style->Release();
+  IRevealStyle* named = StyleNamed(m_settings.m_revealStyle);
+  if (m_settings.m_revealStyle == "zufall") named = Styles()[static_cast<size_t>(ShowRandom()) % 4];
+  UseStyle(named ? named : &m_puzzle);
 }
 
 bool ShowCore::UncoverRandomTile() {
@@ -223,14 +228,11 @@ bool ShowCore::ContinueAt(int index, const RevealSave& save) {
   if (!NextPicture()) return false;
   // A resumed picture goes on in the style it was saved in, whatever a
   // random choice gave now.
-  const std::string savedStyle = save.style.substr(0, save.style.find(' '));
-  const std::array<IRevealStyle*, 4> styles = Styles();
-  for (IRevealStyle* style : styles)
-    if (savedStyle == style->Name() && style != m_style) {
-      m_style->Release();
-      m_style = style;
-      m_style->CoverAll();
-    }
+  IRevealStyle* saved = StyleNamed(save.style.substr(0, save.style.find(' ')));
+  if (saved && saved != m_style) {
+    UseStyle(saved);
+    m_style->CoverAll();
+  }
   m_style->Restore(save);
   DrawAndPresent();
   return true;

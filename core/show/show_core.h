@@ -197,6 +197,10 @@ class ShowCore {
   void PickRandomTemplate();
   // The style of the run settings for the picture that comes next.
   std::array<IRevealStyle*, 4> Styles();
+  // The style of that name in Zorvik.cfg and saves, or null.
+  IRevealStyle* StyleNamed(const std::string& name);
+  // Makes `style` the one in use; the others let go of their pictures.
+  void UseStyle(IRevealStyle* style);
   void PickStyle();
   PrefetchKey PrefetchKeyFor(int index) const;
   // Has the worker make the next entry ready while this one is shown.

@@ -1,6 +1,5 @@
 #include "dialogs/help_window.h"
 
-#include <unistd.h>
 #include <QDialogButtonBox>
 #include <QFontDatabase>
 #include <QHBoxLayout>
@@ -15,14 +14,9 @@
 #include "platform/platform.h"
 #include "platform/qt_text.h"
 #include "settings/program_paths.h"
-#include "texts/text_catalogue.h"
 
 std::string HelpTextPath() {
-  const std::string german = MakeProgramPath("%s", "hilfe.txt");
-  const std::string& language = LanguageInForce();
-  if (language == "de") return german;
-  const std::string own = MakeProgramPath("hilfe-%s.txt", language.c_str());
-  return access(own.c_str(), R_OK) == 0 ? own : german;
+  return LanguageProgramPath("hilfe", "txt");
 }
 
 CHelpWindow::CHelpWindow(IPlatform* platform, QWidget* parent)
